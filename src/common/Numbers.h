@@ -1,0 +1,22 @@
+#pragma once
+// Amounts and whole numbers as the program writes them: decimal comma, no
+// thousand separator, no exponent. Never the C library or QLocale, whose
+// behaviour follows the user's locale.
+#include <QString>
+#include <optional>
+
+namespace qv {
+
+// Optional blanks, an optional sign, digits with at most one comma, optional
+// blanks. At least one digit. Nothing else (no point, exponent, inf or nan).
+std::optional<double> ParseNumber(const QString& text);
+
+// Up to 15 significant digits, "," before the decimals, no trailing zeros after
+// the comma, never an exponent. -0 prints as "0".
+QString FormatNumber(double value);
+
+// x rounded to n decimals: multiply by ten to the n (1 when n <= 0), add one
+// half, take the floor, divide back. Halves go up; whole numbers are unchanged.
+double Rounder(const double& x, int n);
+
+}  // namespace qv

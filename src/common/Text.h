@@ -1,0 +1,25 @@
+#pragma once
+// Text helpers shared by every window. "Trim" and the case changes here are the
+// program's own rules, not QString's: trimming removes characters of code 32 and
+// below at both ends, and case changes touch only the ASCII letters.
+#include <QString>
+#include <cstdint>
+
+namespace qv {
+
+QString Trim(const QString& s);
+QString UpperAscii(const QString& s);
+QString LowerAscii(const QString& s);
+// Trimmed and upper-cased: the normal form of codes, provinces, passwords.
+QString TrimUpper(const QString& s);
+
+// The first n characters of s (all of s when n is at least its length).
+QString LeftStr(const QString& s, std::uint16_t n);
+// Up to count characters of s from the 1-based position start.
+QString MidStr(const QString& s, std::uint16_t start, std::uint16_t count);
+// The last min(n, length) characters of s.
+QString RightStr(const QString& s, std::uint16_t n);
+// True when every character is 0-9; true for the empty text.
+bool IsStrANumber(const QString& s);
+
+}  // namespace qv

@@ -1,0 +1,9 @@
+// Quorvane: the program's entry point.
+#include <QApplication>
+
+#include "shell/menu/Avvio.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return qv::RunProgram(app);
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "common/Dates.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+
+using namespace qv;
+
+namespace {
+QString S(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+TEST(TextHelpers, TrimRemovesOnlyCodesUpTo32) {
+    EXPECT_EQ(Trim(S(" \t\r\n\x01 ab c \x1f")), S("ab c"));
+    EXPECT_EQ(Trim(S("\u00a0x\u00a0")), S("\u00a0x\u00a0"));  // NBSP is not a blank here
+    EXPECT_EQ(Trim(S("   ")), QString());
+}
+
+TEST(TextHelpers, CaseChangesTouchAsciiLettersOnly) {
+    EXPECT_EQ(UpperAscii(S("abz èß ABC 1")), S("ABZ èß ABC 1"));
+    EXPECT_EQ(LowerAscii(S("ABZ ÈÀ abc")), S("abz ÈÀ abc"));
+    EXPECT_EQ(TrimUpper(S("  rm ")), S("RM"));
+}
+
+TEST(TextHelpers, CuttingAndDigitTests) {
+    EXPECT_EQ(LeftStr(S("abc"), 5), S("abc"));
+    EXPECT_EQ(LeftStr(S("abc"), 0), QString());
+    EXPECT_EQ(RightStr(S("abc"), 5), S("abc"));
+    EXPECT_EQ(RightStr(S("abcdef"), 2), S("ef"));
+    const QString padded = S("05/03/2024          ");
+    EXPECT_EQ(MidStr(padded, 4, 2), S("03"));
+    EXPECT_EQ(MidStr(padded, 7, 4), S("2024"));
+    EXPECT_EQ(MidStr(S("abc"), 4, 2), QString());
+    EXPECT_TRUE(IsStrANumber(QString()));
+    EXPECT_TRUE(IsStrANumber(S("0123456789")));
+    EXPECT_FALSE(IsStrANumber(S(" 1")));
+    EXPECT_FALSE(IsStrANumber(S("1,5")));
+    EXPECT_FALSE(IsStrANumber(S("١")));  // Arabic-Indic one is not 0-9
+}
+
+TEST(Numbers, RounderHalvesGoUpAndWholesStay) {
+    struct Case { double x; int n; double want; };
+    const Case cases[] = {
+        {2.5, 0, 3},      {0.125, 2, 0.13},   {12.34567, 4, 12.3457}, {1234.5, 0, 1235},
+        {-2, 0, -2},      {-2.4, 0, -2},      {-2.5, 0, -2},          {-2.6, 0, -3},
+        {7, -1, 7},       {1e17, 0, 1e17},    {-123456789012.0, 0, -123456789012.0},
+        {9007199254740993.0, 0, 9007199254740993.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(Rounder(c.x, c.n), c.want) << c.x << " to " << c.n;
+    }
+    double x = 2.5;
+    Rounder(x, 0);
+    EXPECT_EQ(x, 2.5);
+}
+
+TEST(Numbers, StrictParser) {
+    struct Case { const char* text; std::optional<double> want; };
+    const Case cases[] = {
+        {"12,50", 12.5}, {" -3 ", -3.0}, {"+4,", 4.0}, {",5", 0.5}, {"-,5", -0.5}, {"007", 7.0},
+        {"", std::nullopt}, {",", std::nullopt}, {"1,2,3", std::nullopt}, {"1.5", std::nullopt},
+        {"1e5", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1 000", std::nullopt},
+        {"--1", std::nullopt}, {"0x10", std::nullopt}, {"\t1", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseNumber(S(c.text)), c.want) << c.text;
+    }
+}
+
+TEST(Numbers, FormatHasNoExponentAndFifteenDigits) {
+    struct Case { double x; const char* want; };
+    const Case cases[] = {
+        {12.5, "12,5"}, {12, "12"}, {0, "0"}, {-0.0, "0"}, {1e-5, "0,00001"}, {1e15, "1000000000000000"},
+        {1e20, "100000000000000000000"}, {0.1 + 0.2, "0,3"}, {-3.14159, "-3,14159"},
+        {123456789012345678.0, "123456789012346000"}, {1.0 / 3.0, "0,333333333333333"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatNumber(c.x), S(c.want)) << c.want;
+    }
+}
+
+TEST(Dates, IsDateAcceptsOnlyRealFullDates) {
+    struct Case { const char* text; bool want; };
+    const Case cases[] = {
+        {"29/02/2024", true}, {"29/02/2023", false}, {"31/04/2024", false}, {"00/01/2024", false},
+        {"", false}, {"5/3/2024", true}, {" 05 / 03 / 2024 ", true}, {"05/03/24", false},
+        {"05/03", false}, {"01/01/0000", false}, {"05.03.2024", false}, {"05/13/2024", false},
+        {"05/03/2024x", false}, {"+5/03/2024", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsDate(S(c.text)), c.want) << c.text;
+    }
+    EXPECT_EQ(FormatDate(QDate(2024, 3, 5)), S("05/03/2024"));
+}
