@@ -1,0 +1,82 @@
+#pragma once
+// Field input rules shared by every window. A window only declares, field by
+// field, its rule and its Return target; the behaviour lives here.
+//
+//   applyFieldRule(ui.txtCap, {.rule = FieldRule::Digits, .returnTarget = ui.txtCitta, .maxLength = 5});
+//
+// Fields are QLineEdit or editable QComboBox. Key codes written as numbers in
+// the window descriptions (13, 8, 46, 37, 39) mean Return, Backspace, Delete,
+// Left and Right.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QKeyEvent;
+class QLabel;
+class QWidget;
+
+namespace qv {
+
+enum class FieldRule {
+    Plain,         // Return moves the focus; other keys pass
+    Digits,        // only 0-9, Backspace, Delete, Left, Right (and Return)
+    Money,         // as Digits plus ","; FormatMoneyText on leaving
+    WholeNumber,   // as Digits; FormatQuantityText on leaving
+    LockedPick,    // only Return; values come from the drop-down
+    DateTimePick,  // Backspace/Delete empty the whole text; Left, Right pass
+    Code,          // on key release: trimmed and upper-cased
+    UpperCase,     // on key release: upper-cased, not trimmed
+    EMail,         // on key release: trimmed
+    Province,      // on leaving: trimmed and upper-cased
+};
+
+enum class PickList { None, Day, Month, Hour, Minute, MonthAnyCase };
+
+struct FieldSpec {
+    FieldRule rule = FieldRule::Plain;
+    // Where Return moves the focus; nullptr leaves the focus where it is.
+    QWidget* returnTarget = nullptr;
+    // Typing cap (characters); 0 for none. Text set by code is never cut.
+    int maxLength = 0;
+    // Pick lists clear, on leaving, a text that is not one of these values.
+    PickList pick = PickList::None;
+    // E-mail fields whose window asks for it: trimmed again on leaving.
+    bool trimOnLeave = false;
+    // Replaces the focus move on Return (the login runs OK instead).
+    std::function<void()> onReturn;
+    // Runs after the rule's own work on leaving the field.
+    std::function<void()> onLeave;
+};
+
+// Installs the rule on a field. A highlight frame named "eff" + the field's
+// name without "txt" is created behind the field when the field has a parent.
+void applyFieldRule(QWidget* field, const FieldSpec& spec);
+
+// The frame of a field (nullptr when it has none). Shown while the field has
+// the focus.
+QWidget* highlightFrame(const QWidget* field);
+
+// Key filter of digits-only and money fields: true when the key passes.
+// Return is not handled here (the caller moves the focus).
+bool FilterNumericKeys(const QKeyEvent& event, bool allowComma);
+
+// Normalisers run on leaving a money or whole-number field.
+QString FormatMoneyText(const QString& text);
+QString FormatQuantityText(const QString& text);
+
+// The values of a pick list, in order.
+const QStringList& PickListValues(PickList list);
+// The text unchanged when its trimmed form is one of the list's values, else
+// the empty text.
+QString ValidatePickList(const QString& text, PickList list);
+
+// Status-line hints: moving the mouse over a control with a hint shows it in
+// panInfo; moving over one of the window's background widgets clears it.
+void setHint(QWidget* control, const QString& hint);
+void installStatusHints(QWidget* window, QLabel* panInfo, const QList<QWidget*>& backgrounds);
+
+// Common hints.
+inline const QString kHintGuida = QStringLiteral("Visualizza la pagina della guida sensibile al contesto.");
+inline const QString kHintEsci = QStringLiteral("Esci da questo ambiente di lavoro.");
+
+}  // namespace qv
