@@ -1,0 +1,397 @@
+#include "customers/Clienti.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/Provinces.h"
+#include "common/Text.h"
+#include "common/ui/FieldRules.h"
+#include "common/ui/RegisterCard.h"
+#include "customers/ClientiCard.h"
+#include "customers/ClientiLinks.h"
+
+namespace qv {
+
+TfrmClienti* frmClienti = nullptr;
+
+namespace {
+
+using Controls = TfrmClienti::Controls;
+
+enum class Section { Personal, Contacts, Other };
+
+// One edit field of the card, in record order (the order of the Return
+// chain too). Exactly one of edit and combo is set.
+struct FieldDef {
+    QLineEdit* Controls::* edit;
+    QComboBox* Controls::* combo;
+    const char* name;
+    const char* label;
+    int width;
+    FieldRule rule;
+    Section section;
+};
+
+const FieldDef kFields[] = {
+    {&Controls::txtCliente, nullptr, "txtCliente", "Cognome e nome:", 50, FieldRule::Plain, Section::Personal},
+    {&Controls::txtDataNasc, nullptr, "txtDataNasc", "Data di nascita:", 30, FieldRule::Plain, Section::Personal},
+    {&Controls::txtComuneNasc, nullptr, "txtComuneNasc", "Comune di nascita:", 50, FieldRule::Plain,
+     Section::Personal},
+    {nullptr, &Controls::txtProvNasc, "txtProvNasc", "Prov.", 2, FieldRule::Code, Section::Personal},
+    {&Controls::txtSesso, nullptr, "txtSesso", "Sesso:", 1, FieldRule::UpperCase, Section::Personal},
+    {&Controls::txtRecapito, nullptr, "txtRecapito", "Recapito preferenziale:", 50, FieldRule::Plain,
+     Section::Personal},
+    {&Controls::txtIndirizzoRes, nullptr, "txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 50,
+     FieldRule::Plain, Section::Personal},
+    {nullptr, &Controls::txtProvRes, "txtProvRes", "Prov.", 2, FieldRule::Code, Section::Personal},
+    {&Controls::txtComuneRes, nullptr, "txtComuneRes", "Comune di residenza:", 50, FieldRule::Plain,
+     Section::Personal},
+    {&Controls::txtCapRes, nullptr, "txtCapRes", "CAP:", 5, FieldRule::UpperCase, Section::Personal},
+    {&Controls::txtEstremi, nullptr, "txtEstremi", "Modalità di pagamento:", 250, FieldRule::Plain,
+     Section::Contacts},
+    {&Controls::txtTelCasa, nullptr, "txtTelCasa", "Tel. casa:", 30, FieldRule::Plain, Section::Contacts},
+    {&Controls::txtTelUff, nullptr, "txtTelUff", "Tel. ufficio:", 30, FieldRule::Plain, Section::Contacts},
+    {&Controls::txtTelCel, nullptr, "txtTelCel", "Tel. cellulare:", 30, FieldRule::Plain, Section::Contacts},
+    {&Controls::txtFax, nullptr, "txtFax", "Fax:", 30, FieldRule::Plain, Section::Contacts},
+    {&Controls::txtEmail, nullptr, "txtEmail", "E-mail:", 50, FieldRule::EMail, Section::Contacts},
+    {&Controls::txtCodFisc, nullptr, "txtCodFisc", "Codice fiscale:", 16, FieldRule::Code, Section::Contacts},
+    {&Controls::txtCarta, nullptr, "txtCarta", "Carta di credito n.", 30, FieldRule::Digits, Section::Contacts},
+    {&Controls::txtScadeCarta, nullptr, "txtScadeCarta", "Scadenza:", 30, FieldRule::Plain, Section::Contacts},
+    {&Controls::txtPartitaIva, nullptr, "txtPartitaIva", "Partita IVA:", 11, FieldRule::Digits, Section::Contacts},
+    {&Controls::txtIban, nullptr, "txtIban", "IBAN:", 27, FieldRule::Code, Section::Contacts},
+    {&Controls::txtDocumento, nullptr, "txtDocumento", "Estremi documento:", 120, FieldRule::Plain,
+     Section::Other},
+    {&Controls::txtOccupazione, nullptr, "txtOccupazione", "Occupazione:", 50, FieldRule::Plain, Section::Other},
+    {&Controls::txtCivile, nullptr, "txtCivile", "Stato civile:", 50, FieldRule::Plain, Section::Other},
+    {&Controls::txtTitoli, nullptr, "txtTitoli", "Titoli e qualifiche:", 120, FieldRule::Plain, Section::Other},
+    {&Controls::txtProdotti, nullptr, "txtProdotti", "Prodotti o servizi di interesse:", 120, FieldRule::Plain,
+     Section::Other},
+    {&Controls::txtZona, nullptr, "txtZona", "Zona di appartenenza:", 50, FieldRule::Plain, Section::Other},
+    {&Controls::txtQuestioni, nullptr, "txtQuestioni", "Questioni in sospeso:", 250, FieldRule::Plain,
+     Section::Other},
+    {&Controls::txtNote, nullptr, "txtNote", "Note:", 250, FieldRule::Plain, Section::Other},
+};
+
+QLabel* Controls::* const kAttachmentLabels[] = {&Controls::lblFile01, &Controls::lblFile02, &Controls::lblFile03,
+                                                 &Controls::lblDesc01, &Controls::lblDesc02, &Controls::lblDesc03};
+
+QWidget* fieldOf(const Controls& ui, const FieldDef& def) {
+    if (def.edit) return ui.*(def.edit);
+    return ui.*(def.combo);
+}
+
+// A command of the card: a clickable image that takes no focus, reachable by
+// screen readers through its hint.
+QToolButton* imageButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIconSize(QSize(32, 32));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(hint);
+    setHint(button, hint);
+    return button;
+}
+
+QPushButton* textButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setAccessibleName(caption);
+    setHint(button, hint);
+    return button;
+}
+
+}  // namespace
+
+TfrmClienti::TfrmClienti(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmClienti"));
+    setWindowTitle(QStringLiteral(" Quorvane 3.0 - Anagrafica Clienti"));
+
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(buildCommands());
+    root->addWidget(buildFields(), 1);
+    root->addWidget(buildButtons());
+
+    auto* strip = new QFrame(this);
+    strip->setObjectName(QStringLiteral("shpInfo"));
+    strip->setAutoFillBackground(true);
+    strip->setStyleSheet(QStringLiteral("#shpInfo { background-color: #2f4f6f; } QLabel { color: white; }"));
+    auto* stripLayout = new QHBoxLayout(strip);
+    ui.panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), strip);
+    ui.panInfo->setObjectName(QStringLiteral("panInfo"));
+    stripLayout->addWidget(ui.panInfo);
+    root->addWidget(strip);
+
+    // Attachment paths and descriptions: kept in the card, never shown.
+    for (QLabel* Controls::* member : kAttachmentLabels) {
+        auto* label = new QLabel(this);
+        label->hide();
+        ui.*member = label;
+    }
+    ui.lblFile01->setObjectName(QStringLiteral("lblFile01"));
+    ui.lblFile02->setObjectName(QStringLiteral("lblFile02"));
+    ui.lblFile03->setObjectName(QStringLiteral("lblFile03"));
+    ui.lblDesc01->setObjectName(QStringLiteral("lblDesc01"));
+    ui.lblDesc02->setObjectName(QStringLiteral("lblDesc02"));
+    ui.lblDesc03->setObjectName(QStringLiteral("lblDesc03"));
+
+    applyRules();
+    createCard();
+    installStatusHints(this, ui.panInfo, findChildren<QWidget*>(QStringLiteral("background")) << this << strip);
+    frmClienti = this;
+}
+
+TfrmClienti::~TfrmClienti() {
+    if (frmClienti == this) frmClienti = nullptr;
+}
+
+QWidget* TfrmClienti::buildFields() {
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("background"));
+    auto* columns = new QHBoxLayout(area);
+    const QString titles[] = {QStringLiteral("Dati anagrafici"), QStringLiteral("Recapiti e dati fiscali"),
+                              QStringLiteral("Altre informazioni")};
+    QGridLayout* grids[3];
+    QGroupBox* boxes[3];
+    for (int i = 0; i < 3; ++i) {
+        boxes[i] = new QGroupBox(titles[i], area);
+        boxes[i]->setObjectName(QStringLiteral("background"));
+        grids[i] = new QGridLayout(boxes[i]);
+        columns->addWidget(boxes[i], 1);
+    }
+
+    for (const FieldDef& def : kFields) {
+        QGroupBox* box = boxes[static_cast<int>(def.section)];
+        QGridLayout* grid = grids[static_cast<int>(def.section)];
+        const QString caption = QString::fromUtf8(def.label);
+        QWidget* field;
+        if (def.edit) {
+            auto* edit = new QLineEdit(box);
+            ui.*(def.edit) = edit;
+            field = edit;
+        } else {
+            auto* combo = new QComboBox(box);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->addItems(ProvinceCodes());
+            ui.*(def.combo) = combo;
+            field = combo;
+        }
+        field->setObjectName(QString::fromLatin1(def.name));
+        field->setAccessibleName(caption);
+        auto* label = new QLabel(caption, box);
+        label->setBuddy(field);
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+    }
+
+    ui.chkRicontatta = new QCheckBox(QStringLiteral("Da ricontattare"), boxes[2]);
+    ui.chkRicontatta->setObjectName(QStringLiteral("chkRicontatta"));
+    ui.chkRicontatta->setAccessibleName(ui.chkRicontatta->text());
+    setHint(ui.chkRicontatta, QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
+    grids[2]->addWidget(ui.chkRicontatta, grids[2]->rowCount(), 1);
+
+    // The check and e-mail buttons sit beside their fields.
+    struct Beside {
+        QLineEdit* field;
+        const char* name;
+        const char* caption;
+        const char* hint;
+    };
+    const Beside beside[] = {
+        {ui.txtEmail, "btnEmail", "Invia e-mail", "Invia una e-mail all'indirizzo indicato."},
+        {ui.txtCodFisc, "btnCodFisc", "Controlla", "Controlla il codice fiscale."},
+        {ui.txtCarta, "btnCarta", "Controlla", "Controlla il numero di carta di credito."},
+        {ui.txtPartitaIva, "btnPartitaIva", "Controlla", "Controlla il numero di partita IVA."},
+        {ui.txtIban, "btnIban", "Controlla", "Controlla l'IBAN."},
+    };
+    for (const Beside& b : beside) {
+        auto* button = textButton(boxes[1], b.name, QString::fromUtf8(b.caption), QString::fromUtf8(b.hint));
+        // Several buttons share the caption "Controlla": name them by what they check.
+        button->setAccessibleName(QString::fromUtf8(b.hint));
+        int row = 0, col = 0, rs = 0, cs = 0;
+        grids[1]->getItemPosition(grids[1]->indexOf(b.field), &row, &col, &rs, &cs);
+        grids[1]->addWidget(button, row, 2);
+    }
+    auto* children = boxes[1];
+    connect(children->findChild<QPushButton*>(QStringLiteral("btnEmail")), &QPushButton::clicked, this,
+            &TfrmClienti::btnEmailClick);
+    connect(children->findChild<QPushButton*>(QStringLiteral("btnCodFisc")), &QPushButton::clicked, this,
+            &TfrmClienti::btnCodFiscClick);
+    connect(children->findChild<QPushButton*>(QStringLiteral("btnPartitaIva")), &QPushButton::clicked, this, [this] {
+        if (auto& link = clientiLinks().checkVatNumber) link(this, Trim(ui.txtPartitaIva->text()));
+    });
+    connect(children->findChild<QPushButton*>(QStringLiteral("btnCarta")), &QPushButton::clicked, this, [this] {
+        if (auto& link = clientiLinks().checkCardNumber) link(this, Trim(ui.txtCarta->text()));
+    });
+    connect(children->findChild<QPushButton*>(QStringLiteral("btnIban")), &QPushButton::clicked, this, [this] {
+        if (auto& link = clientiLinks().checkIban) link(this, Trim(ui.txtIban->text()));
+    });
+    return area;
+}
+
+QWidget* TfrmClienti::buildCommands() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("background"));
+    auto* row = new QHBoxLayout(bar);
+    struct Command {
+        const char* name;
+        QStyle::StandardPixmap icon;
+        const char* hint;
+    };
+    const Command before[] = {
+        {"cmdPrimo", QStyle::SP_MediaSkipBackward, "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", QStyle::SP_MediaSeekBackward, "Visualizza la scheda precedente in archivio."},
+    };
+    const Command after[] = {
+        {"cmdAvanti", QStyle::SP_MediaSeekForward, "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", QStyle::SP_MediaSkipForward, "Visualizza l'ultima scheda in archivio."},
+        {"cmdNuovo", QStyle::SP_FileIcon, "Prepara la schermata per la registrazione di una nuova scheda."},
+        {"cmdSalva", QStyle::SP_DialogSaveButton, "Salva in archivio la scheda corrente."},
+        {"cmdTrova", QStyle::SP_FileDialogContentsView, "Trova una scheda in archivio."},
+        {"cmdRicontatta", QStyle::SP_FileDialogDetailedView, "Visualizza il riepilogo dei clienti da ricontattare."},
+        {"cmdEsporta", QStyle::SP_DriveFDIcon, "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdStampa", QStyle::SP_ComputerIcon, "Stampa la scheda corrente."},
+        {"cmdAnteprima", QStyle::SP_FileDialogInfoView, "Visualizza l'anteprima di stampa della scheda corrente."},
+        {"cmdPDF", QStyle::SP_FileLinkIcon, "Esporta la scheda corrente in formato PDF."},
+        {"cmdFile", QStyle::SP_DirLinkIcon, "Allega file alla scheda corrente."},
+        {"cmdCartella", QStyle::SP_DirOpenIcon, "Apri la cartella abbinata alla scheda corrente."},
+        {"cmdGuida", QStyle::SP_DialogHelpButton,
+         "Visualizza la pagina della guida riferita all'ambiente di lavoro corrente."},
+        {"cmdEsci", QStyle::SP_DialogCloseButton, "Esci dalla schermata di lavoro corrente."},
+    };
+    for (const Command& c : before) row->addWidget(imageButton(bar, c.name, c.icon, QString::fromUtf8(c.hint)));
+    ui.lblPosizione = new QLabel(bar);
+    ui.lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    ui.lblPosizione->setMinimumWidth(60);
+    ui.lblPosizione->setAlignment(Qt::AlignCenter);
+    ui.lblPosizione->setAccessibleName(QStringLiteral("Posizione della scheda in archivio"));
+    row->addWidget(ui.lblPosizione);
+    for (const Command& c : after) row->addWidget(imageButton(bar, c.name, c.icon, QString::fromUtf8(c.hint)));
+    row->addStretch(1);
+
+    connect(bar->findChild<QToolButton*>(QStringLiteral("cmdTrova")), &QToolButton::clicked, this,
+            &TfrmClienti::cmdTrovaClick);
+    connect(bar->findChild<QToolButton*>(QStringLiteral("cmdGuida")), &QToolButton::clicked, this,
+            &TfrmClienti::cmdGuidaClick);
+    connect(bar->findChild<QToolButton*>(QStringLiteral("cmdEsci")), &QToolButton::clicked, this, &QWidget::close);
+    return bar;
+}
+
+QWidget* TfrmClienti::buildButtons() {
+    // The customer actions; their windows come with the calls, sales and
+    // schedule registers.
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("background"));
+    auto* row = new QHBoxLayout(bar);
+    struct Action {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    };
+    const Action actions[] = {
+        {"btnChiamata", "Nuova chiamata", "Registra una nuova chiamata fatta al cliente."},
+        {"btnVendita", "Nuova vendita", "Registra una nuova vendita conclusa con il cliente."},
+        {"btnAppuntamento", "Nuovo appuntamento", "Registra un nuovo appuntamento preso con il cliente."},
+        {"btnRiepChiamate", "Riepilogo chiamate",
+         "Visualizza il riepilogo delle chiamate fatte al cliente in un anno solare."},
+        {"btnRiepVendite", "Riepilogo vendite",
+         "Visualizza il riepilogo delle vendite concluse con il cliente in un anno solare."},
+        {"btnRiepAppuntamenti", "Riepilogo appuntamenti",
+         "Visualizza il riepilogo degli appuntamenti presi con il cliente in un anno solare."},
+    };
+    for (const Action& a : actions) {
+        row->addWidget(textButton(bar, a.name, QString::fromUtf8(a.caption), QString::fromUtf8(a.hint)));
+    }
+    row->addStretch(1);
+    return bar;
+}
+
+void TfrmClienti::applyRules() {
+    const int count = static_cast<int>(std::size(kFields));
+    for (int i = 0; i < count; ++i) {
+        const FieldDef& def = kFields[i];
+        FieldSpec spec;
+        spec.rule = def.rule;
+        // Return walks the record order; from the notes back to the name.
+        spec.returnTarget = fieldOf(ui, kFields[(i + 1) % count]);
+        spec.maxLength = def.width;
+        if (def.rule == FieldRule::EMail) spec.trimOnLeave = true;
+        if (def.combo) {
+            // Provinces: trimmed and upper-cased on every key release (the
+            // code rule) and again on leaving.
+            QComboBox* combo = ui.*(def.combo);
+            spec.onLeave = [combo] {
+                const QString normal = TrimUpper(combo->currentText());
+                if (normal != combo->currentText()) combo->setEditText(normal);
+            };
+        }
+        applyFieldRule(fieldOf(ui, def), spec);
+    }
+}
+
+void TfrmClienti::normaliseOnLeave() {
+    for (QComboBox* combo : {ui.txtProvNasc, ui.txtProvRes}) {
+        const QString normal = TrimUpper(combo->currentText());
+        if (normal != combo->currentText()) combo->setEditText(normal);
+    }
+    const QString email = Trim(ui.txtEmail->text());
+    if (email != ui.txtEmail->text()) ui.txtEmail->setText(email);
+}
+
+void TfrmClienti::createCard() {
+    RegisterCardSpec spec = ClientiCardSpec(*this);
+    spec.normalise = [this] { normaliseOnLeave(); };
+    card_ = new RegisterCard(this, std::move(spec));
+}
+
+void TfrmClienti::showFromMenu() {
+    card_->newCard();
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void TfrmClienti::closeEvent(QCloseEvent* event) {
+    // The card lives as long as the program: closing only hides it.
+    event->accept();
+    hide();
+    if (auto& link = clientiLinks().showMainMenu) link();
+}
+
+void TfrmClienti::btnEmailClick() {
+    const QString link = QStringLiteral("\"mailto:") + Trim(ui.txtEmail->text()) + QLatin1Char('"');
+    if (auto& open = clientiLinks().openOnDesktop) open(link);
+}
+
+void TfrmClienti::btnCodFiscClick() {
+    // All digits (and not empty) is a VAT number given as fiscal code.
+    const QString code = Trim(ui.txtCodFisc->text());
+    if (code.isEmpty() || !IsStrANumber(code)) {
+        if (auto& link = clientiLinks().checkFiscalCode) link(this, code);
+    } else {
+        if (auto& link = clientiLinks().checkVatNumber) link(this, code);
+    }
+}
+
+void TfrmClienti::cmdTrovaClick() {}
+
+void TfrmClienti::cmdGuidaClick() {
+    if (auto& link = clientiLinks().showHelp) link(this, helpTopic());
+}
+
+}  // namespace qv

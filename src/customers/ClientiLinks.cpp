@@ -1,0 +1,20 @@
+#include "customers/ClientiLinks.h"
+
+#include "common/Desktop.h"
+
+namespace qv {
+
+ClientiLinks& clientiLinks() {
+    static ClientiLinks links{
+        .showMainMenu = {},
+        .showHelp = {},
+        .openOnDesktop = [](const QString& text) { desktop().open(text); },
+        .checkFiscalCode = {},
+        .checkVatNumber = {},
+        .checkCardNumber = {},
+        .checkIban = {},
+    };
+    return links;
+}
+
+}  // namespace qv
