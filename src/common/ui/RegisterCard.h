@@ -5,8 +5,8 @@
 //
 //   RegisterCardSpec spec;
 //   spec.file = [] { return programPath("Clienti.pro"); };
-//   spec.layout = &CustomerLayout();
-//   spec.bindings = {{ui.txtCliente, "Cliente"}, ...};
+//   spec.layout = &kCustomerLayout;
+//   spec.bindings = {{ui.txtCliente, customer::Cliente}, ...};
 //   spec.checks = {requireText(ui.txtCliente, "Attenzione: ...")};
 //   card = new RegisterCard(this, std::move(spec));
 //
@@ -28,14 +28,14 @@ class QWidget;
 
 namespace qv {
 
+class RecordBuffer;
 class RecordLayout;
-class Record;
 
 // One control bound to one record field. Edit boxes and editable combo boxes
 // take the field's text, check boxes the yes/no flag, labels hidden values.
 struct CardBinding {
     QWidget* control = nullptr;
-    QString field;
+    int field = 0;  // index in the layout
 };
 
 // One save check: when `fails` answers true, `message` is shown in a box of
@@ -122,22 +122,19 @@ public:
 
     // Puts a record read elsewhere (a search, a list) into the card and shows
     // its 1-based number.
-    void loadRecord(const Record& record, qint64 number);
+    void loadRecord(const RecordBuffer& record, qint64 number);
     // The card's fields as a record, as Save would write it.
-    void storeInto(Record& record) const;
+    void storeInto(RecordBuffer& record) const;
 
     const RegisterCardSpec& spec() const { return spec_; }
 
 private:
     QWidget* window() const;
-    void load(const Record& record);
     void showPosition(qint64 number);
     // Runs one command's file work; false when it failed (already reported).
     bool guarded(const std::function<void()>& work);
-    void showArchiveLast();
 
     RegisterCardSpec spec_;
-    std::vector<int> fieldIndex_;  // per binding
 };
 
 }  // namespace qv
