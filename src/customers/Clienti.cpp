@@ -20,6 +20,7 @@
 #include "common/ui/RegisterCard.h"
 #include "customers/ClientiCard.h"
 #include "customers/ClientiLinks.h"
+#include "customers/CustomerPick.h"
 
 namespace qv {
 
@@ -27,13 +28,15 @@ TfrmClienti* frmClienti = nullptr;
 
 namespace {
 
+const QString kClientiMarker = QStringLiteral("clienti");
+
 using Controls = TfrmClienti::Controls;
 
 enum class Section { Personal, Contacts, Other };
 
 // One edit field of the card, in record order (the order of the Return
 // chain too). Exactly one of edit and combo is set.
-struct FieldDef {
+struct CardField {
     QLineEdit* Controls::* edit;
     QComboBox* Controls::* combo;
     const char* name;
@@ -43,7 +46,7 @@ struct FieldDef {
     Section section;
 };
 
-const FieldDef kFields[] = {
+const CardField kFields[] = {
     {&Controls::txtCliente, nullptr, "txtCliente", "Cognome e nome:", 50, FieldRule::Plain, Section::Personal},
     {&Controls::txtDataNasc, nullptr, "txtDataNasc", "Data di nascita:", 30, FieldRule::Plain, Section::Personal},
     {&Controls::txtComuneNasc, nullptr, "txtComuneNasc", "Comune di nascita:", 50, FieldRule::Plain,
@@ -86,7 +89,7 @@ const FieldDef kFields[] = {
 QLabel* Controls::* const kAttachmentLabels[] = {&Controls::lblFile01, &Controls::lblFile02, &Controls::lblFile03,
                                                  &Controls::lblDesc01, &Controls::lblDesc02, &Controls::lblDesc03};
 
-QWidget* fieldOf(const Controls& ui, const FieldDef& def) {
+QWidget* fieldOf(const Controls& ui, const CardField& def) {
     if (def.edit) return ui.*(def.edit);
     return ui.*(def.combo);
 }
@@ -151,10 +154,15 @@ TfrmClienti::TfrmClienti(QWidget* parent) : QWidget(parent) {
     applyRules();
     createCard();
     installStatusHints(this, ui.panInfo, findChildren<QWidget*>(QStringLiteral("background")) << this << strip);
+    // The customer search in mode "clienti" loads the chosen customer here.
+    CustomerPickTargets::registerTarget(kClientiMarker, [this](const CustomerPick& pick) {
+        card_->loadRecord(pick.record, pick.recordNumber);
+    });
     frmClienti = this;
 }
 
 TfrmClienti::~TfrmClienti() {
+    CustomerPickTargets::unregisterTarget(kClientiMarker);
     if (frmClienti == this) frmClienti = nullptr;
 }
 
@@ -173,7 +181,7 @@ QWidget* TfrmClienti::buildFields() {
         columns->addWidget(boxes[i], 1);
     }
 
-    for (const FieldDef& def : kFields) {
+    for (const CardField& def : kFields) {
         QGroupBox* box = boxes[static_cast<int>(def.section)];
         QGridLayout* grid = grids[static_cast<int>(def.section)];
         const QString caption = QString::fromUtf8(def.label);
@@ -324,7 +332,7 @@ QWidget* TfrmClienti::buildButtons() {
 void TfrmClienti::applyRules() {
     const int count = static_cast<int>(std::size(kFields));
     for (int i = 0; i < count; ++i) {
-        const FieldDef& def = kFields[i];
+        const CardField& def = kFields[i];
         FieldSpec spec;
         spec.rule = def.rule;
         // Return walks the record order; from the notes back to the name.

@@ -11,6 +11,7 @@
 #include "common/RecordBuffer.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
+#include "common/ui/ArchiveGuard.h"
 
 namespace qv {
 
@@ -71,16 +72,6 @@ qint64 labelNumber(const QString& text) {
 
 }  // namespace
 
-static bool runArchiveGuarded(QWidget* parent, MessageKind kind, const std::function<void()>& work) {
-    try {
-        work();
-        return true;
-    } catch (const ArchiveError&) {
-        dialogs().message(parent, kind, kArchiveAccessMessage);
-        return false;
-    }
-}
-
 CardCheck requireText(QWidget* field, const QString& message) {
     return {[field] { return Trim(controlText(field)).isEmpty(); }, message, field, MessageKind::Warning};
 }
@@ -116,7 +107,7 @@ void RegisterCard::storeInto(RecordBuffer& record) const {
 }
 
 bool RegisterCard::guarded(const std::function<void()>& work) {
-    return runArchiveGuarded(window(), spec_.archiveBoxKind, work);
+    return guardArchive(window(), spec_.archiveBoxKind, work);
 }
 
 void RegisterCard::first() {
