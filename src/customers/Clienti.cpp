@@ -153,6 +153,7 @@ TfrmClienti::TfrmClienti(QWidget* parent) : QWidget(parent) {
 
     applyRules();
     createCard();
+    card_->newCard();
     installStatusHints(this, ui.panInfo, findChildren<QWidget*>(QStringLiteral("background")) << this << strip);
     // The customer search in mode "clienti" loads the chosen customer here.
     CustomerPickTargets::registerTarget(kClientiMarker, [this](const CustomerPick& pick) {
@@ -195,6 +196,9 @@ QWidget* TfrmClienti::buildFields() {
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->addItems(ProvinceCodes());
+            // Typing stays what the user types: inline completion would
+            // fight the upper-casing on every key release.
+            combo->setCompleter(nullptr);
             ui.*(def.combo) = combo;
             field = combo;
         }

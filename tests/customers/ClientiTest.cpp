@@ -1,0 +1,353 @@
+// The customer card as the office uses it: typing, saving, browsing, the
+// check buttons, the e-mail button, the search's hand-back and the menu.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include "common/CustomerRecord.h"
+#include "common/Provinces.h"
+#include "common/RecordBuffer.h"
+#include "common/ui/RegisterCard.h"
+#include "customers/Clienti.h"
+#include "customers/ClientiCard.h"
+#include "customers/ClientiLinks.h"
+#include "customers/CustomerPick.h"
+#include "support/Fakes.h"
+#include "support/Widgets.h"
+
+namespace qv::test {
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+struct Call {
+    QString what;
+    QString text;
+    bool operator==(const Call&) const = default;
+};
+
+void PrintTo(const Call& c, std::ostream* os) { *os << c.what.toStdString() << "(" << c.text.toStdString() << ")"; }
+
+class ClientiTest : public SeamTest {
+protected:
+    ClientiTest() : saved_(clientiLinks()) {
+        ClientiLinks& links = clientiLinks();
+        links.showMainMenu = [this] { calls.push_back({QStringLiteral("menu"), {}}); };
+        links.showHelp = [this](QWidget*, const HelpTopic& topic) { help = topic; };
+        links.checkFiscalCode = [this](QWidget*, const QString& t) { calls.push_back({QStringLiteral("cf"), t}); };
+        links.checkVatNumber = [this](QWidget*, const QString& t) { calls.push_back({QStringLiteral("iva"), t}); };
+        links.checkCardNumber = [this](QWidget*, const QString& t) { calls.push_back({QStringLiteral("carta"), t}); };
+        links.checkIban = [this](QWidget*, const QString& t) { calls.push_back({QStringLiteral("iban"), t}); };
+    }
+    ~ClientiTest() override { clientiLinks() = saved_; }
+
+    template <typename T = QAbstractButton>
+    void click(const char* name) {
+        T* button = child<T>(form, name);
+        ASSERT_TRUE(button);
+        button->click();
+    }
+
+    QByteArray fileBytes() const {
+        QFile file(path(QStringLiteral("Clienti.pro")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The card's record n (1-based) as stored.
+    RecordBuffer stored(int n) const {
+        RecordBuffer record(kCustomerLayout);
+        const QByteArray bytes = fileBytes();
+        const int size = kCustomerLayout.size();
+        if (bytes.size() >= n * size) record.assign(bytes.constData() + (n - 1) * size);
+        return record;
+    }
+
+    TfrmClienti form;
+    TfrmClienti::Controls& ui = form.ui;
+    std::vector<Call> calls;
+    HelpTopic help;
+
+private:
+    ClientiLinks saved_;
+};
+
+// What each field does with typing: upper-casing, trimming, digits only and
+// the typing cap, as a person would type it.
+TEST_F(ClientiTest, KeyRulesOfEveryKind) {
+    ASSERT_TRUE(showActive(form));
+    struct Typing {
+        QWidget* field;
+        QString typed;
+        QString shown;
+    };
+    const Typing cases[] = {
+        {ui.txtProvNasc, S("ab"), S("AB")},      // not in the list, still accepted
+        {ui.txtProvRes, S("rm "), S("RM")},      // the blank goes at once
+        {ui.txtSesso, S("x"), S("X")},
+        {ui.txtCapRes, S("ab1 "), S("AB1 ")},    // upper-cased, not trimmed
+        {ui.txtCodFisc, S("rssè "), S("RSSè")},  // only a to z change case
+        {ui.txtIban, S(" it60x "), S("IT60X")},
+        {ui.txtEmail, S(" Mario@Posta.it "), S("Mario@Posta.it")},
+        {ui.txtCarta, S("4111-aa 11"), S("411111")},
+        {ui.txtPartitaIva, S("0123456789012"), S("01234567890")},  // digits, capped at 11
+        {ui.txtCodFisc, S("ABCDEFGHIJKLMNOPQRS"), S("RSSèABCDEFGHIJKL")},
+        {ui.txtCliente, S("de Rossi  "), S("de Rossi  ")},  // a plain field keeps what is typed
+    };
+    for (const Typing& t : cases) {
+        t.field->setFocus();
+        typeText(t.field, t.typed);
+        const QString shown = qobject_cast<QComboBox*>(t.field) ? qobject_cast<QComboBox*>(t.field)->currentText()
+                                                                : qobject_cast<QLineEdit*>(t.field)->text();
+        EXPECT_EQ(shown, t.shown) << t.field->objectName().toStdString();
+    }
+}
+
+// Return walks the fields in record order and from the notes back to the
+// name; leaving a province or the e-mail normalises text that came in
+// without typing.
+TEST_F(ClientiTest, ReturnChainAndLeavingRules) {
+    ASSERT_TRUE(showActive(form));
+    ui.txtCliente->setFocus();
+    QTest::keyClick(ui.txtCliente, Qt::Key_Return);
+    EXPECT_TRUE(ui.txtDataNasc->hasFocus());
+    ui.txtComuneNasc->setFocus();
+    QTest::keyClick(ui.txtComuneNasc, Qt::Key_Return);
+    EXPECT_TRUE(ui.txtProvNasc->hasFocus());
+    ui.txtProvNasc->setEditText(S(" mi "));
+    QTest::keyClick(ui.txtProvNasc, Qt::Key_Return);
+    EXPECT_TRUE(ui.txtSesso->hasFocus());
+    EXPECT_EQ(ui.txtProvNasc->currentText(), S("MI"));
+    ui.txtEmail->setFocus();
+    ui.txtEmail->setText(S("  a@b.it "));
+    QTest::keyClick(ui.txtEmail, Qt::Key_Return);
+    EXPECT_TRUE(ui.txtCodFisc->hasFocus());
+    EXPECT_EQ(ui.txtEmail->text(), S("a@b.it"));
+    ui.txtNote->setFocus();
+    QTest::keyClick(ui.txtNote, Qt::Key_Return);
+    EXPECT_TRUE(ui.txtCliente->hasFocus());
+}
+
+TEST_F(ClientiTest, ProvinceCombosOfferTheList) {
+    ASSERT_EQ(ProvinceCodes().size(), 112);
+    for (QComboBox* combo : {ui.txtProvNasc, ui.txtProvRes}) {
+        ASSERT_EQ(combo->count(), 112);
+        EXPECT_EQ(combo->itemText(0), S("AG"));
+        EXPECT_EQ(combo->itemText(85), S("RM"));
+        EXPECT_EQ(combo->itemText(111), S("VV"));
+    }
+}
+
+// Name first, then fiscal code; nothing is written until both are there.
+TEST_F(ClientiTest, SaveChecksNameThenFiscalCode) {
+    ASSERT_TRUE(showActive(form));
+    click("cmdSalva");
+    EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Warning, kClienteRequired}}));
+    EXPECT_TRUE(ui.txtCliente->hasFocus());
+
+    dialogs.messages.clear();
+    ui.txtCliente->setText(S("Rossi Mario"));
+    ui.txtCodFisc->setText(S("   "));
+    click("cmdSalva");
+    EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Warning, kCodFiscRequired}}));
+    EXPECT_TRUE(ui.txtCodFisc->hasFocus());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Clienti.pro"))));
+    EXPECT_EQ(ui.lblPosizione->text(), QString());
+}
+
+// Every field reaches its place in the record and comes back; two customers
+// with the same fiscal code are both kept.
+TEST_F(ClientiTest, AllFieldsRoundTripThroughTheFile) {
+    const auto& bindings = form.card().spec().bindings;
+    ASSERT_EQ(bindings.size(), size_t(customer::FieldCount));
+    for (const CardBinding& b : bindings) {
+        const QString value = QStringLiteral("v") + QString::number(b.field);
+        if (auto* e = qobject_cast<QLineEdit*>(b.control)) e->setText(value);
+        if (auto* c = qobject_cast<QComboBox*>(b.control)) c->setEditText(S("rm"));
+        if (auto* l = qobject_cast<QLabel*>(b.control)) l->setText(value);
+    }
+    ui.txtSesso->setText(S("F"));
+    ui.chkRicontatta->setChecked(true);
+    ui.txtEmail->setText(S(" m@x.it"));
+    click("cmdSalva");
+    EXPECT_EQ(dialogs.texts(), QStringList{kInsertedMessage});
+    EXPECT_EQ(ui.lblPosizione->text(), S("1"));
+
+    const RecordBuffer first = stored(1);
+    EXPECT_EQ(first.text(customer::Cliente), S("v0"));
+    EXPECT_EQ(first.text(customer::ProvNasc), S("RM")) << "normalised at the start of the save";
+    EXPECT_EQ(first.text(customer::Email), S("m@x.it"));
+    EXPECT_EQ(first.text(customer::Note), S("v28"));
+    EXPECT_EQ(first.text(customer::Desc03), S("v35"));
+    EXPECT_EQ(first.bytes().mid(kCustomerLayout.offset(customer::Ricontatta), 3), QByteArray("\x02S\xec"));
+
+    click("cmdNuovo");
+    ui.txtCliente->setText(S("Altro"));
+    ui.txtCodFisc->setText(S("v16"));  // the same fiscal code as the first
+    click("cmdSalva");
+    EXPECT_EQ(ui.lblPosizione->text(), S("2"));
+    EXPECT_EQ(fileBytes().size(), 2 * 3372);
+
+    click("cmdPrimo");
+    for (const CardBinding& b : bindings) {
+        auto* e = qobject_cast<QLineEdit*>(b.control);
+        if (e && e != ui.txtSesso && e != ui.txtEmail) {
+            EXPECT_EQ(e->text(), QStringLiteral("v") + QString::number(b.field));
+        }
+        if (auto* l = qobject_cast<QLabel*>(b.control)) {
+            EXPECT_EQ(l->text(), QStringLiteral("v") + QString::number(b.field));
+        }
+    }
+    EXPECT_EQ(ui.txtProvRes->currentText(), S("RM"));
+    EXPECT_TRUE(ui.chkRicontatta->isChecked());
+    // The second record's flag is "No": Next unticks the box.
+    click("cmdAvanti");
+    EXPECT_EQ(ui.txtCliente->text(), S("Altro"));
+    EXPECT_FALSE(ui.chkRicontatta->isChecked());
+    EXPECT_EQ(ui.lblFile01->text(), QString());
+}
+
+// A flag that holds neither "Sì" nor "No" loads unticked, whatever the card
+// showed before.
+TEST_F(ClientiTest, ForeignFlagLoadsUnticked) {
+    RecordBuffer record(kCustomerLayout);
+    record.setText(customer::Cliente, S("Bianchi"));
+    record.setText(customer::Ricontatta, S("si"));
+    QFile file(path(QStringLiteral("Clienti.pro")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(record.bytes()), 3372);
+    file.close();
+    ui.chkRicontatta->setChecked(true);
+    click("cmdUltimo");
+    EXPECT_EQ(ui.txtCliente->text(), S("Bianchi"));
+    EXPECT_FALSE(ui.chkRicontatta->isChecked());
+}
+
+// A fiscal code of digits only is a VAT number: it goes to the VAT check.
+// Empty goes to the fiscal-code check.
+TEST_F(ClientiTest, FiscalCodeButtonRoutes) {
+    const std::pair<QString, Call> cases[] = {
+        {S(""), {S("cf"), S("")}},
+        {S("   "), {S("cf"), S("")}},
+        {S(" RSSMRA80A01H501U "), {S("cf"), S("RSSMRA80A01H501U")}},
+        {S("1234567890A"), {S("cf"), S("1234567890A")}},
+        {S(" 12345678901 "), {S("iva"), S("12345678901")}},
+        {S("0"), {S("iva"), S("0")}},
+    };
+    for (const auto& [code, want] : cases) {
+        calls.clear();
+        ui.txtCodFisc->setText(code);
+        click("btnCodFisc");
+        EXPECT_EQ(calls, std::vector<Call>{want}) << code.toStdString();
+    }
+}
+
+TEST_F(ClientiTest, CheckAndEmailButtonsPassTheTrimmedText) {
+    ui.txtPartitaIva->setText(S(" 01234567890 "));
+    ui.txtCarta->setText(S("4111 "));
+    ui.txtIban->setText(S(" IT60X"));
+    click("btnPartitaIva");
+    click("btnCarta");
+    click("btnIban");
+    EXPECT_EQ(calls, (std::vector<Call>{{S("iva"), S("01234567890")}, {S("carta"), S("4111")},
+                                        {S("iban"), S("IT60X")}}));
+
+    ui.txtEmail->setText(S(" mario@posta.it "));
+    click("btnEmail");
+    ui.txtEmail->clear();
+    click("btnEmail");
+    EXPECT_EQ(desktop.opened, (QStringList{S("\"mailto:mario@posta.it\""), S("\"mailto:\"")}));
+}
+
+// The search hands the chosen customer back under "clienti": the whole
+// record and its number.
+TEST_F(ClientiTest, SearchHandBackLoadsTheRecord) {
+    CustomerPick pick;
+    pick.record.setText(customer::Cliente, S("Verdi Anna"));
+    pick.record.setText(customer::ProvRes, S("TO"));
+    pick.record.setFlag(customer::Ricontatta, true);
+    pick.record.setText(customer::File02, S("/home/a.pdf"));
+    pick.recordNumber = 12;
+    ASSERT_TRUE(CustomerPickTargets::handBack(S(" clienti "), pick));
+    EXPECT_EQ(ui.txtCliente->text(), S("Verdi Anna"));
+    EXPECT_EQ(ui.txtProvRes->currentText(), S("TO"));
+    EXPECT_TRUE(ui.chkRicontatta->isChecked());
+    EXPECT_EQ(ui.lblFile02->text(), S("/home/a.pdf"));
+    EXPECT_EQ(ui.lblPosizione->text(), S("12"));
+}
+
+// Each showing from the main menu starts from a new card; a show that does
+// not come from the menu keeps what the user typed. Closing goes back to the
+// menu.
+TEST_F(ClientiTest, MenuShowsANewCardAndClosingReturnsToIt) {
+    ui.txtCliente->setText(S("Rossi"));
+    ui.txtProvNasc->setCurrentIndex(3);
+    ui.chkRicontatta->setChecked(true);
+    ui.lblDesc01->setText(S("contratto"));
+    ui.lblPosizione->setText(S("4"));
+    form.showFromMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(ui.txtCliente->text(), QString());
+    EXPECT_EQ(ui.txtProvNasc->currentIndex(), -1);
+    EXPECT_EQ(ui.txtProvNasc->currentText(), QString());
+    EXPECT_FALSE(ui.chkRicontatta->isChecked());
+    EXPECT_EQ(ui.lblDesc01->text(), QString());
+    EXPECT_EQ(ui.lblPosizione->text(), QString());
+    EXPECT_TRUE(ui.txtCliente->hasFocus());
+    EXPECT_EQ(form.windowTitle(), S(" Quorvane 3.0 - Anagrafica Clienti"));
+
+    ui.txtCliente->setText(S("Bianchi"));
+    form.hide();
+    form.show();
+    EXPECT_EQ(ui.txtCliente->text(), S("Bianchi"));
+
+    click("cmdEsci");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(calls, (std::vector<Call>{{S("menu"), {}}}));
+}
+
+TEST_F(ClientiTest, HelpShowsTheCardsTopic) {
+    click("cmdGuida");
+    EXPECT_EQ(help.title, S("Applicazione Anagrafica Clienti."));
+    EXPECT_EQ(help.paragraphs.size(), 17);
+    EXPECT_FALSE(help.text().startsWith(S("\r\n")));
+    EXPECT_TRUE(help.text().contains(S("\r\n\r\n")));
+}
+
+// Every command is there with its hint, reachable by screen readers; the
+// status line shows the hint under the mouse.
+TEST_F(ClientiTest, CommandsCarryTheirHints) {
+    const std::pair<const char*, const char*> hints[] = {
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdRicontatta", "Visualizza il riepilogo dei clienti da ricontattare."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdStampa", "Stampa la scheda corrente."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda corrente."},
+        {"cmdPDF", "Esporta la scheda corrente in formato PDF."},
+        {"cmdFile", "Allega file alla scheda corrente."},
+        {"cmdCartella", "Apri la cartella abbinata alla scheda corrente."},
+        {"cmdEsci", "Esci dalla schermata di lavoro corrente."},
+    };
+    for (const auto& [name, hint] : hints) {
+        auto* button = child<QToolButton>(form, name);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->accessibleName(), S(hint));
+    }
+    for (const char* name : {"btnChiamata", "btnVendita", "btnAppuntamento", "btnRiepChiamate", "btnRiepVendite",
+                             "btnRiepAppuntamenti"}) {
+        EXPECT_TRUE(child<QPushButton>(form, name)) << name;
+    }
+    EXPECT_EQ(ui.panInfo->text(), S("Pronto per archiviare una nuova scheda..."));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(ui.chkRicontatta, &enter);
+    EXPECT_EQ(ui.panInfo->text(), S("Annota che il cliente è da ricontattare per questioni in sospeso."));
+    QCoreApplication::sendEvent(&form, &enter);
+    EXPECT_EQ(ui.panInfo->text(), QString());
+}
+
+}  // namespace
+}  // namespace qv::test
