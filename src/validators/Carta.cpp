@@ -30,7 +30,7 @@ TfrmCarta::TfrmCarta(QWidget* parent)
                            .editName = QStringLiteral("txtNumero"),
                            .rule = FieldRule::Digits,
                            .maxLength = 30,
-                           .normaliseOnKeyRelease = true}) {}
+                           .alsoCodeField = true}) {}
 
 void TfrmCarta::btnControllaClick() {
     const QString number = Trim(edit()->text());

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "common/Text.h"
 #include "validators/Banner.h"
 
 namespace qv {
@@ -49,8 +48,7 @@ bool isReturn(const QEvent* event) {
 }  // namespace
 
 CheckDialog::CheckDialog(QWidget* parent, const CheckDialogSetup& setup)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      normaliseOnKeyRelease_(setup.normaliseOnKeyRelease) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(setup.objectName);
     setWindowTitle(setup.caption);
     setFixedSize(setup.clientSize);
@@ -95,13 +93,19 @@ CheckDialog::CheckDialog(QWidget* parent, const CheckDialogSetup& setup)
     layout->addStretch();
     layout->addLayout(buttons);
 
-    // Installed before the field rule, so the rule sees each key first.
-    edit_->installEventFilter(this);
+    // The rule moves the focus on Return and swallows the key, so it never
+    // reaches the dialog.
     FieldSpec spec;
     spec.rule = setup.rule;
     spec.returnTarget = btnControlla_;
     spec.maxLength = setup.maxLength;
     applyFieldRule(edit_, spec);
+    if (setup.alsoCodeField) {
+        FieldSpec code;
+        code.rule = FieldRule::Code;
+        code.returnTarget = btnControlla_;
+        applyFieldRule(edit_, code);
+    }
     btnControlla_->installEventFilter(this);
     btnChiudi_->installEventFilter(this);
 
@@ -129,20 +133,6 @@ void CheckDialog::showEvent(QShowEvent* event) {
 }
 
 bool CheckDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_) {
-        // The field rule has moved the focus on Return; the key must not go
-        // on to the dialog, which would take it as "press the default button".
-        if (isReturn(event)) return true;
-        if (normaliseOnKeyRelease_ && event->type() == QEvent::KeyRelease) {
-            const QString normal = TrimUpper(edit_->text());
-            if (normal != edit_->text()) {
-                const int caret = qMin(edit_->cursorPosition(), int(normal.size()));
-                edit_->setText(normal);
-                edit_->setCursorPosition(caret);
-            }
-        }
-        return false;
-    }
     // A focused button is pressed by Return as by Space.
     if ((watched == btnControlla_ || watched == btnChiudi_) && isReturn(event)) {
         static_cast<QPushButton*>(watched)->click();

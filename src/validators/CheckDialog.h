@@ -24,9 +24,9 @@ struct CheckDialogSetup {
     QString editName;     // txtCodFisc, txtPartitaIva, ...
     FieldRule rule = FieldRule::Code;
     int maxLength = 0;    // typing cap; text set by the caller is never cut
-    // A digits-only edit that is also a code field: trimmed and upper-cased on
-    // every key release, like the Code rule.
-    bool normaliseOnKeyRelease = false;
+    // A digits-only edit that is also a code field: the Code rule goes on top
+    // of the key rule, so the text is trimmed and upper-cased on key release.
+    bool alsoCodeField = false;
 };
 
 class CheckDialog : public QDialog {
@@ -53,7 +53,6 @@ private:
     QLineEdit* edit_ = nullptr;
     QPushButton* btnControlla_ = nullptr;
     QPushButton* btnChiudi_ = nullptr;
-    bool normaliseOnKeyRelease_ = false;
 };
 
 }  // namespace qv

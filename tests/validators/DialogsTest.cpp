@@ -222,5 +222,89 @@ TEST_F(CheckDialogsTest, ChiudiClosesWithoutAVerdict) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// Drives an opened dialog from the keyboard: the script gets the dialog and its edit, shown and focused.
+void runKeyed(test::FakeDialogs& fake, const Opener& open, const QString& fieldText,
+              const std::function<void(QDialog&, QLineEdit&)>& keys) {
+    fake.modalScripts.push_back([&](QDialog& dialog) {
+        auto& edit = *static_cast<CheckDialog&>(dialog).edit();
+        EXPECT_TRUE(test::showActive(dialog));
+        EXPECT_EQ(QApplication::focusWidget(), &edit);  // the focus starts in the edit
+        keys(dialog, edit);
+        return dialog.result();
+    });
+    open(nullptr, fieldText);
+}
+
+TEST_F(CheckDialogsTest, ReturnInTheEditMovesToControllaWithoutPressingIt) {
+    for (const Opener& open : {Opener(OpenCodFiscDialog), Opener(OpenPartitaIvaDialog), Opener(OpenCartaDialog),
+                               Opener(OpenIbanDialog)}) {
+        dialogs.messages.clear();
+        runKeyed(dialogs, open, QStringLiteral("4111111111111111"), [&](QDialog& dialog, QLineEdit& edit) {
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                edit.setFocus();
+                QTest::keyClick(&edit, key);
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_TRUE(dialogs.messages.empty());
+                EXPECT_EQ(QApplication::focusWidget(), test::child(dialog, "btnControlla"));
+            }
+            // Return on the focused button presses it.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(dialogs.messages.size(), 1u);
+        });
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+    }
+}
+
+TEST_F(CheckDialogsTest, DigitsOnlyEditsTakeDigitsAndTheEditingKeys) {
+    struct KeyCase {
+        Opener open;
+        int cap;
+    };
+    for (const KeyCase& c : {KeyCase{OpenPartitaIvaDialog, 11}, KeyCase{OpenCartaDialog, 30}}) {
+        SCOPED_TRACE(c.cap);
+        runKeyed(dialogs, c.open, QString(), [&](QDialog&, QLineEdit& edit) {
+            // ".", "%" and "'" carry the key numbers 46, 37 and 39 in Qt: they
+            // are not Delete, Left and Right.
+            QTest::keyClicks(&edit, QStringLiteral("1a2.3%4'5 -,\t"));
+            EXPECT_EQ(edit.text(), QStringLiteral("12345"));
+            QTest::keyClick(&edit, Qt::Key_Left);
+            QTest::keyClick(&edit, Qt::Key_Left);
+            QTest::keyClick(&edit, Qt::Key_Delete);
+            QTest::keyClick(&edit, Qt::Key_Right);
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+            EXPECT_EQ(edit.text(), QStringLiteral("123"));
+            QTest::keyClicks(&edit, QString(40, QLatin1Char('9')));
+            EXPECT_EQ(edit.text().size(), c.cap);
+        });
+    }
+}
+
+TEST_F(CheckDialogsTest, CodeEditsAreTrimmedAndUpperCasedAsTyped) {
+    struct CodeCase {
+        Opener open;
+        const char* typed;
+        const char* shown;
+    };
+    const CodeCase cases[] = {
+        {OpenCodFiscDialog, " rssmra85t10a562s ", "RSSMRA85T10A562S"},
+        {OpenCodFiscDialog, "rssmra85t10a562sxyz", "RSSMRA85T10A562S"},  // typing stops at 16
+        {OpenIbanDialog, " it60x0542811101000000123456xx", "IT60X0542811101000000123456"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        runKeyed(dialogs, c.open, QString(), [&](QDialog&, QLineEdit& edit) {
+            QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+            EXPECT_EQ(edit.text(), QString::fromLatin1(c.shown));
+        });
+    }
+    // The card edit is digits-only and a code field too: a pasted blank goes
+    // at the next key release.
+    runKeyed(dialogs, OpenCartaDialog, QString(), [&](QDialog&, QLineEdit& edit) {
+        edit.setText(QStringLiteral(" 4111 "));
+        QTest::keyClick(&edit, Qt::Key_Left);
+        EXPECT_EQ(edit.text(), QStringLiteral("4111"));
+    });
+}
+
 }  // namespace
 }  // namespace qv
