@@ -4,8 +4,18 @@
 //
 //   CustomerPickTargets::registerTarget("clienti", [](const CustomerPick& pick) { ... });
 //
-// Markers in use: "clienti" (customer card), "chiamate", "registro",
-// "scadenzario", "riepilogo" (calls, sales, schedule, profit summary).
+// Markers and what each receiver takes (every value as RecordBuffer::text
+// gives it; a narrower target field is cut when that record is stored):
+//   "clienti"     the customer card: every field, the flag, the six attachment
+//                 labels, and the position label := recordNumber (only this
+//                 receiver sets a position);
+//   "chiamate"    txtCliente := Cliente, txtCodFisc := CodFisc, txtZona := Zona,
+//                 txtEmail := Email, txtTelCel := TelCel, txtRecapito := Recapito;
+//   "registro"    as "chiamate", and txtPagamento := Estremi;
+//   "scadenzario" txtPagatore := Cliente, txtCodFisc := CodFisc,
+//                 txtNumTessera := Zona, txtCarica := Questioni,
+//                 txtTelCel := TelCel, txtRecapito := Recapito;
+//   "riepilogo"   txtCliente := CodFisc.
 #include <QtGlobal>
 
 #include "common/CustomerRecord.h"
