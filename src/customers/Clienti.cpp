@@ -16,11 +16,14 @@
 
 #include "common/Provinces.h"
 #include "common/Text.h"
+#include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/RegisterCard.h"
 #include "customers/ClientiCard.h"
 #include "customers/ClientiLinks.h"
 #include "customers/CustomerPick.h"
+#include "customers/TrovaClienti.h"
+#include "validators/Validators.h"
 
 namespace qv {
 
@@ -242,17 +245,16 @@ QWidget* TfrmClienti::buildFields() {
     auto* children = boxes[1];
     connect(children->findChild<QPushButton*>(QStringLiteral("btnEmail")), &QPushButton::clicked, this,
             &TfrmClienti::btnEmailClick);
+    // The check dialogs take the field's text and trim it themselves; a
+    // fiscal code of digits only goes to the VAT-number check.
     connect(children->findChild<QPushButton*>(QStringLiteral("btnCodFisc")), &QPushButton::clicked, this,
-            &TfrmClienti::btnCodFiscClick);
-    connect(children->findChild<QPushButton*>(QStringLiteral("btnPartitaIva")), &QPushButton::clicked, this, [this] {
-        if (auto& link = clientiLinks().checkVatNumber) link(this, Trim(ui.txtPartitaIva->text()));
-    });
-    connect(children->findChild<QPushButton*>(QStringLiteral("btnCarta")), &QPushButton::clicked, this, [this] {
-        if (auto& link = clientiLinks().checkCardNumber) link(this, Trim(ui.txtCarta->text()));
-    });
-    connect(children->findChild<QPushButton*>(QStringLiteral("btnIban")), &QPushButton::clicked, this, [this] {
-        if (auto& link = clientiLinks().checkIban) link(this, Trim(ui.txtIban->text()));
-    });
+            [this] { CheckFiscalCodeButton(this, ui.txtCodFisc->text()); });
+    connect(children->findChild<QPushButton*>(QStringLiteral("btnPartitaIva")), &QPushButton::clicked, this,
+            [this] { OpenPartitaIvaDialog(this, ui.txtPartitaIva->text()); });
+    connect(children->findChild<QPushButton*>(QStringLiteral("btnCarta")), &QPushButton::clicked, this,
+            [this] { OpenCartaDialog(this, ui.txtCarta->text()); });
+    connect(children->findChild<QPushButton*>(QStringLiteral("btnIban")), &QPushButton::clicked, this,
+            [this] { OpenIbanDialog(this, ui.txtIban->text()); });
     return area;
 }
 
@@ -390,17 +392,11 @@ void TfrmClienti::btnEmailClick() {
     if (auto& open = clientiLinks().openOnDesktop) open(link);
 }
 
-void TfrmClienti::btnCodFiscClick() {
-    // All digits (and not empty) is a VAT number given as fiscal code.
-    const QString code = Trim(ui.txtCodFisc->text());
-    if (code.isEmpty() || !IsStrANumber(code)) {
-        if (auto& link = clientiLinks().checkFiscalCode) link(this, code);
-    } else {
-        if (auto& link = clientiLinks().checkVatNumber) link(this, code);
-    }
+void TfrmClienti::cmdTrovaClick() {
+    TfrmTrovaClienti search(this);
+    search.setMarker(kClientiMarker);
+    dialogs().exec(search);
 }
-
-void TfrmClienti::cmdTrovaClick() {}
 
 void TfrmClienti::cmdGuidaClick() {
     if (auto& link = clientiLinks().showHelp) link(this, helpTopic());

@@ -85,7 +85,6 @@ private:
     void normaliseOnLeave();
 
     void btnEmailClick();
-    void btnCodFiscClick();
     void cmdTrovaClick();
     void cmdGuidaClick();
 

@@ -9,10 +9,6 @@ ClientiLinks& clientiLinks() {
         .showMainMenu = {},
         .showHelp = {},
         .openOnDesktop = [](const QString& text) { desktop().open(text); },
-        .checkFiscalCode = {},
-        .checkVatNumber = {},
-        .checkCardNumber = {},
-        .checkIban = {},
     };
     return links;
 }

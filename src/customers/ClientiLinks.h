@@ -1,7 +1,6 @@
 #pragma once
-// Where the customer card reaches windows that live in other parts of the
-// program: the main menu, the help viewer, the desktop opener and the check
-// dialogs. Start-up connects them; tests replace them. A link left empty does
+// Where the customer card reaches windows of the application shell: the main
+// menu, the help viewer and the desktop opener. Start-up connects them; tests replace them. A link left empty does
 // nothing.
 #include <QString>
 #include <functional>
@@ -19,11 +18,6 @@ struct ClientiLinks {
     std::function<void(QWidget* parent, const HelpTopic& topic)> showHelp;
     // Hands a text to the desktop's open command (mail links).
     std::function<void(const QString& text)> openOnDesktop;
-    // The four check dialogs, each given the trimmed text of its field.
-    std::function<void(QWidget* parent, const QString& code)> checkFiscalCode;
-    std::function<void(QWidget* parent, const QString& number)> checkVatNumber;
-    std::function<void(QWidget* parent, const QString& number)> checkCardNumber;
-    std::function<void(QWidget* parent, const QString& iban)> checkIban;
 };
 
 ClientiLinks& clientiLinks();

@@ -1,6 +1,7 @@
 // The customer card as the office uses it: typing, saving, browsing, the
 // check buttons, the e-mail button, the search's hand-back and the menu.
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -39,10 +40,16 @@ protected:
         ClientiLinks& links = clientiLinks();
         links.showMainMenu = [this] { calls.push_back({QStringLiteral("menu"), {}}); };
         links.showHelp = [this](QWidget*, const HelpTopic& topic) { help = topic; };
-        links.checkFiscalCode = [this](QWidget*, const QString& t) { calls.push_back({QStringLiteral("cf"), t}); };
-        links.checkVatNumber = [this](QWidget*, const QString& t) { calls.push_back({QStringLiteral("iva"), t}); };
-        links.checkCardNumber = [this](QWidget*, const QString& t) { calls.push_back({QStringLiteral("carta"), t}); };
-        links.checkIban = [this](QWidget*, const QString& t) { calls.push_back({QStringLiteral("iban"), t}); };
+    }
+
+    // Answers the next modal run by noting the dialog and the text of its
+    // edit, then closing it.
+    void expectDialog(const char* edit) {
+        dialogs.modalScripts.push_back([this, edit](QDialog& dialog) {
+            auto* field = dialog.findChild<QLineEdit*>(QString::fromLatin1(edit));
+            calls.push_back({dialog.objectName(), field ? field->text() : QStringLiteral("<no %1>").arg(edit)});
+            return int(QDialog::Rejected);
+        });
     }
     ~ClientiTest() override { clientiLinks() = saved_; }
 
@@ -230,31 +237,36 @@ TEST_F(ClientiTest, ForeignFlagLoadsUnticked) {
 // A fiscal code of digits only is a VAT number: it goes to the VAT check.
 // Empty goes to the fiscal-code check.
 TEST_F(ClientiTest, FiscalCodeButtonRoutes) {
-    const std::pair<QString, Call> cases[] = {
-        {S(""), {S("cf"), S("")}},
-        {S("   "), {S("cf"), S("")}},
-        {S(" RSSMRA80A01H501U "), {S("cf"), S("RSSMRA80A01H501U")}},
-        {S("1234567890A"), {S("cf"), S("1234567890A")}},
-        {S(" 12345678901 "), {S("iva"), S("12345678901")}},
-        {S("0"), {S("iva"), S("0")}},
+    const Call cases[] = {
+        {S(""), S("frmCodFisc")},
+        {S("   "), S("frmCodFisc")},
+        {S(" RSSMRA80A01H501U "), S("frmCodFisc")},
+        {S("1234567890A"), S("frmCodFisc")},
+        {S(" 12345678901 "), S("frmPartitaIva")},
+        {S("0"), S("frmPartitaIva")},
     };
-    for (const auto& [code, want] : cases) {
+    for (const auto& [code, dialog] : cases) {
         calls.clear();
         ui.txtCodFisc->setText(code);
+        expectDialog(dialog == S("frmCodFisc") ? "txtCodFisc" : "txtPartitaIva");
         click("btnCodFisc");
-        EXPECT_EQ(calls, std::vector<Call>{want}) << code.toStdString();
+        EXPECT_EQ(calls, (std::vector<Call>{{dialog, code.trimmed()}})) << code.toStdString();
     }
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(ClientiTest, CheckAndEmailButtonsPassTheTrimmedText) {
     ui.txtPartitaIva->setText(S(" 01234567890 "));
     ui.txtCarta->setText(S("4111 "));
     ui.txtIban->setText(S(" IT60X"));
+    expectDialog("txtPartitaIva");
     click("btnPartitaIva");
+    expectDialog("txtNumero");
     click("btnCarta");
+    expectDialog("txtIban");
     click("btnIban");
-    EXPECT_EQ(calls, (std::vector<Call>{{S("iva"), S("01234567890")}, {S("carta"), S("4111")},
-                                        {S("iban"), S("IT60X")}}));
+    EXPECT_EQ(calls, (std::vector<Call>{{S("frmPartitaIva"), S("01234567890")}, {S("frmCarta"), S("4111")},
+                                        {S("frmIban"), S("IT60X")}}));
 
     ui.txtEmail->setText(S(" mario@posta.it "));
     click("btnEmail");
@@ -278,6 +290,17 @@ TEST_F(ClientiTest, SearchHandBackLoadsTheRecord) {
     EXPECT_TRUE(ui.chkRicontatta->isChecked());
     EXPECT_EQ(ui.lblFile02->text(), S("/home/a.pdf"));
     EXPECT_EQ(ui.lblPosizione->text(), S("12"));
+}
+
+// The search opens in mode "clienti"; its hand-back lands in this card.
+TEST_F(ClientiTest, SearchOpensInCustomerMode) {
+    dialogs.modalScripts.push_back([](QDialog& dialog) {
+        auto* marker = dialog.findChild<QLabel*>(QStringLiteral("lblMemory"));
+        EXPECT_TRUE(marker && marker->text() == QStringLiteral("clienti"));
+        return int(QDialog::Rejected);
+    });
+    click("cmdTrova");
+    EXPECT_EQ(dialogs.modalsRun, QStringList{S("frmTrovaClienti")});
 }
 
 // Each showing from the main menu starts from a new card; a show that does
