@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/CustomerRecord.h"
 #include "common/Provinces.h"
 #include "common/Text.h"
 #include "common/ui/Dialogs.h"
@@ -40,57 +41,70 @@ enum class Section { Personal, Contacts, Other };
 // One edit field of the card, in record order (the order of the Return
 // chain too). Exactly one of edit and combo is set.
 struct CardField {
-    QLineEdit* Controls::* edit;
-    QComboBox* Controls::* combo;
+    QLineEdit* Controls::*edit;
+    QComboBox* Controls::*combo;
     const char* name;
     const char* label;
-    int width;
+    customer::Field field;  // its width caps the typing
     FieldRule rule;
     Section section;
 };
 
 const CardField kFields[] = {
-    {&Controls::txtCliente, nullptr, "txtCliente", "Cognome e nome:", 50, FieldRule::Plain, Section::Personal},
-    {&Controls::txtDataNasc, nullptr, "txtDataNasc", "Data di nascita:", 30, FieldRule::Plain, Section::Personal},
-    {&Controls::txtComuneNasc, nullptr, "txtComuneNasc", "Comune di nascita:", 50, FieldRule::Plain,
+    {&Controls::txtCliente, nullptr, "txtCliente", "Cognome e nome:", customer::Cliente, FieldRule::Plain,
      Section::Personal},
-    {nullptr, &Controls::txtProvNasc, "txtProvNasc", "Prov.", 2, FieldRule::Code, Section::Personal},
-    {&Controls::txtSesso, nullptr, "txtSesso", "Sesso:", 1, FieldRule::UpperCase, Section::Personal},
-    {&Controls::txtRecapito, nullptr, "txtRecapito", "Recapito preferenziale:", 50, FieldRule::Plain,
+    {&Controls::txtDataNasc, nullptr, "txtDataNasc", "Data di nascita:", customer::DataNasc, FieldRule::Plain,
      Section::Personal},
-    {&Controls::txtIndirizzoRes, nullptr, "txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 50,
-     FieldRule::Plain, Section::Personal},
-    {nullptr, &Controls::txtProvRes, "txtProvRes", "Prov.", 2, FieldRule::Code, Section::Personal},
-    {&Controls::txtComuneRes, nullptr, "txtComuneRes", "Comune di residenza:", 50, FieldRule::Plain,
+    {&Controls::txtComuneNasc, nullptr, "txtComuneNasc", "Comune di nascita:", customer::ComuneNasc, FieldRule::Plain,
      Section::Personal},
-    {&Controls::txtCapRes, nullptr, "txtCapRes", "CAP:", 5, FieldRule::UpperCase, Section::Personal},
-    {&Controls::txtEstremi, nullptr, "txtEstremi", "Modalità di pagamento:", 250, FieldRule::Plain,
+    {nullptr, &Controls::txtProvNasc, "txtProvNasc", "Prov.", customer::ProvNasc, FieldRule::Code, Section::Personal},
+    {&Controls::txtSesso, nullptr, "txtSesso", "Sesso:", customer::Sesso, FieldRule::UpperCase, Section::Personal},
+    {&Controls::txtRecapito, nullptr, "txtRecapito", "Recapito preferenziale:", customer::Recapito, FieldRule::Plain,
+     Section::Personal},
+    {&Controls::txtIndirizzoRes, nullptr, "txtIndirizzoRes",
+     "Residente in Via / Piazza e numero civico:", customer::IndirizzoRes, FieldRule::Plain, Section::Personal},
+    {nullptr, &Controls::txtProvRes, "txtProvRes", "Prov.", customer::ProvRes, FieldRule::Code, Section::Personal},
+    {&Controls::txtComuneRes, nullptr, "txtComuneRes", "Comune di residenza:", customer::ComuneRes, FieldRule::Plain,
+     Section::Personal},
+    {&Controls::txtCapRes, nullptr, "txtCapRes", "CAP:", customer::CapRes, FieldRule::UpperCase, Section::Personal},
+    {&Controls::txtEstremi, nullptr, "txtEstremi", "Modalità di pagamento:", customer::Estremi, FieldRule::Plain,
      Section::Contacts},
-    {&Controls::txtTelCasa, nullptr, "txtTelCasa", "Tel. casa:", 30, FieldRule::Plain, Section::Contacts},
-    {&Controls::txtTelUff, nullptr, "txtTelUff", "Tel. ufficio:", 30, FieldRule::Plain, Section::Contacts},
-    {&Controls::txtTelCel, nullptr, "txtTelCel", "Tel. cellulare:", 30, FieldRule::Plain, Section::Contacts},
-    {&Controls::txtFax, nullptr, "txtFax", "Fax:", 30, FieldRule::Plain, Section::Contacts},
-    {&Controls::txtEmail, nullptr, "txtEmail", "E-mail:", 50, FieldRule::EMail, Section::Contacts},
-    {&Controls::txtCodFisc, nullptr, "txtCodFisc", "Codice fiscale:", 16, FieldRule::Code, Section::Contacts},
-    {&Controls::txtCarta, nullptr, "txtCarta", "Carta di credito n.", 30, FieldRule::Digits, Section::Contacts},
-    {&Controls::txtScadeCarta, nullptr, "txtScadeCarta", "Scadenza:", 30, FieldRule::Plain, Section::Contacts},
-    {&Controls::txtPartitaIva, nullptr, "txtPartitaIva", "Partita IVA:", 11, FieldRule::Digits, Section::Contacts},
-    {&Controls::txtIban, nullptr, "txtIban", "IBAN:", 27, FieldRule::Code, Section::Contacts},
-    {&Controls::txtDocumento, nullptr, "txtDocumento", "Estremi documento:", 120, FieldRule::Plain,
+    {&Controls::txtTelCasa, nullptr, "txtTelCasa", "Tel. casa:", customer::TelCasa, FieldRule::Plain,
+     Section::Contacts},
+    {&Controls::txtTelUff, nullptr, "txtTelUff", "Tel. ufficio:", customer::TelUff, FieldRule::Plain,
+     Section::Contacts},
+    {&Controls::txtTelCel, nullptr, "txtTelCel", "Tel. cellulare:", customer::TelCel, FieldRule::Plain,
+     Section::Contacts},
+    {&Controls::txtFax, nullptr, "txtFax", "Fax:", customer::Fax, FieldRule::Plain, Section::Contacts},
+    {&Controls::txtEmail, nullptr, "txtEmail", "E-mail:", customer::Email, FieldRule::EMail, Section::Contacts},
+    {&Controls::txtCodFisc, nullptr, "txtCodFisc", "Codice fiscale:", customer::CodFisc, FieldRule::Code,
+     Section::Contacts},
+    {&Controls::txtCarta, nullptr, "txtCarta", "Carta di credito n.", customer::Carta, FieldRule::Digits,
+     Section::Contacts},
+    {&Controls::txtScadeCarta, nullptr, "txtScadeCarta", "Scadenza:", customer::ScadeCarta, FieldRule::Plain,
+     Section::Contacts},
+    {&Controls::txtPartitaIva, nullptr, "txtPartitaIva", "Partita IVA:", customer::PartitaIva, FieldRule::Digits,
+     Section::Contacts},
+    {&Controls::txtIban, nullptr, "txtIban", "IBAN:", customer::Iban, FieldRule::Code, Section::Contacts},
+    {&Controls::txtDocumento, nullptr, "txtDocumento", "Estremi documento:", customer::Documento, FieldRule::Plain,
      Section::Other},
-    {&Controls::txtOccupazione, nullptr, "txtOccupazione", "Occupazione:", 50, FieldRule::Plain, Section::Other},
-    {&Controls::txtCivile, nullptr, "txtCivile", "Stato civile:", 50, FieldRule::Plain, Section::Other},
-    {&Controls::txtTitoli, nullptr, "txtTitoli", "Titoli e qualifiche:", 120, FieldRule::Plain, Section::Other},
-    {&Controls::txtProdotti, nullptr, "txtProdotti", "Prodotti o servizi di interesse:", 120, FieldRule::Plain,
+    {&Controls::txtOccupazione, nullptr, "txtOccupazione", "Occupazione:", customer::Occupazione, FieldRule::Plain,
      Section::Other},
-    {&Controls::txtZona, nullptr, "txtZona", "Zona di appartenenza:", 50, FieldRule::Plain, Section::Other},
-    {&Controls::txtQuestioni, nullptr, "txtQuestioni", "Questioni in sospeso:", 250, FieldRule::Plain,
+    {&Controls::txtCivile, nullptr, "txtCivile", "Stato civile:", customer::Civile, FieldRule::Plain, Section::Other},
+    {&Controls::txtTitoli, nullptr, "txtTitoli", "Titoli e qualifiche:", customer::Titoli, FieldRule::Plain,
      Section::Other},
-    {&Controls::txtNote, nullptr, "txtNote", "Note:", 250, FieldRule::Plain, Section::Other},
+    {&Controls::txtProdotti, nullptr, "txtProdotti", "Prodotti o servizi di interesse:", customer::Prodotti,
+     FieldRule::Plain, Section::Other},
+    {&Controls::txtZona, nullptr, "txtZona", "Zona di appartenenza:", customer::Zona, FieldRule::Plain, Section::Other},
+    {&Controls::txtQuestioni, nullptr, "txtQuestioni", "Questioni in sospeso:", customer::Questioni, FieldRule::Plain,
+     Section::Other},
+    {&Controls::txtNote, nullptr, "txtNote", "Note:", customer::Note, FieldRule::Plain, Section::Other},
 };
 
-QLabel* Controls::* const kAttachmentLabels[] = {&Controls::lblFile01, &Controls::lblFile02, &Controls::lblFile03,
-                                                 &Controls::lblDesc01, &Controls::lblDesc02, &Controls::lblDesc03};
+const std::pair<QLabel * Controls::*, const char*> kAttachmentLabels[] = {
+    {&Controls::lblFile01, "lblFile01"}, {&Controls::lblFile02, "lblFile02"}, {&Controls::lblFile03, "lblFile03"},
+    {&Controls::lblDesc01, "lblDesc01"}, {&Controls::lblDesc02, "lblDesc02"}, {&Controls::lblDesc03, "lblDesc03"},
+};
 
 QWidget* fieldOf(const Controls& ui, const CardField& def) {
     if (def.edit) return ui.*(def.edit);
@@ -142,26 +156,20 @@ TfrmClienti::TfrmClienti(QWidget* parent) : QWidget(parent) {
     root->addWidget(strip);
 
     // Attachment paths and descriptions: kept in the card, never shown.
-    for (QLabel* Controls::* member : kAttachmentLabels) {
+    for (const auto& [member, name] : kAttachmentLabels) {
         auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
         label->hide();
         ui.*member = label;
     }
-    ui.lblFile01->setObjectName(QStringLiteral("lblFile01"));
-    ui.lblFile02->setObjectName(QStringLiteral("lblFile02"));
-    ui.lblFile03->setObjectName(QStringLiteral("lblFile03"));
-    ui.lblDesc01->setObjectName(QStringLiteral("lblDesc01"));
-    ui.lblDesc02->setObjectName(QStringLiteral("lblDesc02"));
-    ui.lblDesc03->setObjectName(QStringLiteral("lblDesc03"));
 
     applyRules();
     createCard();
     card_->newCard();
     installStatusHints(this, ui.panInfo, findChildren<QWidget*>(QStringLiteral("background")) << this << strip);
     // The customer search in mode "clienti" loads the chosen customer here.
-    CustomerPickTargets::registerTarget(kClientiMarker, [this](const CustomerPick& pick) {
-        card_->loadRecord(pick.record, pick.recordNumber);
-    });
+    CustomerPickTargets::registerTarget(
+        kClientiMarker, [this](const CustomerPick& pick) { card_->loadRecord(pick.record, pick.recordNumber); });
     frmClienti = this;
 }
 
@@ -343,7 +351,7 @@ void TfrmClienti::applyRules() {
         spec.rule = def.rule;
         // Return walks the record order; from the notes back to the name.
         spec.returnTarget = fieldOf(ui, kFields[(i + 1) % count]);
-        spec.maxLength = def.width;
+        spec.maxLength = kCustomerLayout.width(def.field);
         if (def.rule == FieldRule::EMail) spec.trimOnLeave = true;
         if (def.combo) {
             // Provinces: trimmed and upper-cased on every key release (the
