@@ -381,11 +381,9 @@ void TfrmClienti::createCard() {
     card_ = new RegisterCard(this, std::move(spec));
 }
 
-void TfrmClienti::showFromMenu() {
+void TfrmClienti::openedFromMenu() {
     card_->newCard();
-    showMaximized();
-    raise();
-    activateWindow();
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfrmClienti::closeEvent(QCloseEvent* event) {

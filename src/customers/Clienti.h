@@ -23,9 +23,10 @@ public:
     explicit TfrmClienti(QWidget* parent = nullptr);
     ~TfrmClienti() override;
 
-    // The main menu shows the card through here: each showing starts from a
-    // new, empty card.
-    void showFromMenu();
+    // Run by the main menu just before it shows the card: each showing from
+    // the menu starts from a new, empty card, maximised. A show that does not
+    // come from the menu keeps what the card holds.
+    void openedFromMenu();
 
     RegisterCard& card() { return *card_; }
     static const HelpTopic& helpTopic();

@@ -312,8 +312,9 @@ TEST_F(ClientiTest, MenuShowsANewCardAndClosingReturnsToIt) {
     ui.chkRicontatta->setChecked(true);
     ui.lblDesc01->setText(S("contratto"));
     ui.lblPosizione->setText(S("4"));
-    form.showFromMenu();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.openedFromMenu();
+    ASSERT_TRUE(showActive(form));
+    EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(ui.txtCliente->text(), QString());
     EXPECT_EQ(ui.txtProvNasc->currentIndex(), -1);
     EXPECT_EQ(ui.txtProvNasc->currentText(), QString());
