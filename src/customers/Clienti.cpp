@@ -273,37 +273,40 @@ QWidget* TfrmClienti::buildCommands() {
     struct Command {
         const char* name;
         QStyle::StandardPixmap icon;
-        const char* hint;
+        QString hint;
     };
     const Command before[] = {
-        {"cmdPrimo", QStyle::SP_MediaSkipBackward, "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", QStyle::SP_MediaSeekBackward, "Visualizza la scheda precedente in archivio."},
+        {"cmdPrimo", QStyle::SP_MediaSkipBackward, kHintPrimo},
+        {"cmdIndietro", QStyle::SP_MediaSeekBackward, kHintIndietro},
     };
     const Command after[] = {
-        {"cmdAvanti", QStyle::SP_MediaSeekForward, "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", QStyle::SP_MediaSkipForward, "Visualizza l'ultima scheda in archivio."},
-        {"cmdNuovo", QStyle::SP_FileIcon, "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdSalva", QStyle::SP_DialogSaveButton, "Salva in archivio la scheda corrente."},
-        {"cmdTrova", QStyle::SP_FileDialogContentsView, "Trova una scheda in archivio."},
-        {"cmdRicontatta", QStyle::SP_FileDialogDetailedView, "Visualizza il riepilogo dei clienti da ricontattare."},
-        {"cmdEsporta", QStyle::SP_DriveFDIcon, "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {"cmdStampa", QStyle::SP_ComputerIcon, "Stampa la scheda corrente."},
-        {"cmdAnteprima", QStyle::SP_FileDialogInfoView, "Visualizza l'anteprima di stampa della scheda corrente."},
-        {"cmdPDF", QStyle::SP_FileLinkIcon, "Esporta la scheda corrente in formato PDF."},
-        {"cmdFile", QStyle::SP_DirLinkIcon, "Allega file alla scheda corrente."},
-        {"cmdCartella", QStyle::SP_DirOpenIcon, "Apri la cartella abbinata alla scheda corrente."},
+        {"cmdAvanti", QStyle::SP_MediaSeekForward, kHintAvanti},
+        {"cmdUltimo", QStyle::SP_MediaSkipForward, kHintUltimo},
+        {"cmdNuovo", QStyle::SP_FileIcon, kHintNuovo},
+        {"cmdSalva", QStyle::SP_DialogSaveButton, kHintSalva},
+        {"cmdTrova", QStyle::SP_FileDialogContentsView, QStringLiteral("Trova una scheda in archivio.")},
+        {"cmdRicontatta", QStyle::SP_FileDialogDetailedView,
+         QStringLiteral("Visualizza il riepilogo dei clienti da ricontattare.")},
+        {"cmdEsporta", QStyle::SP_DriveFDIcon,
+         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
+        {"cmdStampa", QStyle::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente.")},
+        {"cmdAnteprima", QStyle::SP_FileDialogInfoView,
+         QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")},
+        {"cmdPDF", QStyle::SP_FileLinkIcon, QStringLiteral("Esporta la scheda corrente in formato PDF.")},
+        {"cmdFile", QStyle::SP_DirLinkIcon, QStringLiteral("Allega file alla scheda corrente.")},
+        {"cmdCartella", QStyle::SP_DirOpenIcon, QStringLiteral("Apri la cartella abbinata alla scheda corrente.")},
         {"cmdGuida", QStyle::SP_DialogHelpButton,
-         "Visualizza la pagina della guida riferita all'ambiente di lavoro corrente."},
-        {"cmdEsci", QStyle::SP_DialogCloseButton, "Esci dalla schermata di lavoro corrente."},
+         QStringLiteral("Visualizza la pagina della guida riferita all'ambiente di lavoro corrente.")},
+        {"cmdEsci", QStyle::SP_DialogCloseButton, QStringLiteral("Esci dalla schermata di lavoro corrente.")},
     };
-    for (const Command& c : before) row->addWidget(imageButton(bar, c.name, c.icon, QString::fromUtf8(c.hint)));
+    for (const Command& c : before) row->addWidget(imageButton(bar, c.name, c.icon, c.hint));
     ui.lblPosizione = new QLabel(bar);
     ui.lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
     ui.lblPosizione->setMinimumWidth(60);
     ui.lblPosizione->setAlignment(Qt::AlignCenter);
     ui.lblPosizione->setAccessibleName(QStringLiteral("Posizione della scheda in archivio"));
     row->addWidget(ui.lblPosizione);
-    for (const Command& c : after) row->addWidget(imageButton(bar, c.name, c.icon, QString::fromUtf8(c.hint)));
+    for (const Command& c : after) row->addWidget(imageButton(bar, c.name, c.icon, c.hint));
     row->addStretch(1);
 
     connect(bar->findChild<QToolButton*>(QStringLiteral("cmdTrova")), &QToolButton::clicked, this,

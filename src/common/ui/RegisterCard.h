@@ -105,6 +105,16 @@ inline const QString kDuplicatedMessage = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere Salva per "
     "inserire la scheda in archivio.");
 
+// The hints of the commands, the same on every card.
+inline const QString kHintPrimo = QStringLiteral("Visualizza la prima scheda in archivio.");
+inline const QString kHintIndietro = QStringLiteral("Visualizza la scheda precedente in archivio.");
+inline const QString kHintAvanti = QStringLiteral("Visualizza la scheda successiva in archivio.");
+inline const QString kHintUltimo = QStringLiteral("Visualizza l'ultima scheda in archivio.");
+inline const QString kHintNuovo = QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.");
+inline const QString kHintSalva = QStringLiteral("Salva in archivio la scheda corrente.");
+inline const QString kHintDuplica =
+    QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.");
+
 class RegisterCard : public QObject {
     Q_OBJECT
 public:
