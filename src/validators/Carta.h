@@ -1,5 +1,6 @@
 #pragma once
-// Dialog that checks a credit-card number, naming the brand and shows the verdict in a message box.
+// Dialog that checks a credit-card number and shows the verdict in a message
+// box, naming the brand of a valid one.
 #include "validators/CheckDialog.h"
 
 namespace qv {

@@ -1,5 +1,6 @@
 #pragma once
-// Dialog that checks a VAT number, naming the office that issued it and shows the verdict in a message box.
+// Dialog that checks a VAT number and shows the verdict in a message box,
+// naming the office that issued a valid one.
 #include "validators/CheckDialog.h"
 
 namespace qv {

@@ -177,6 +177,7 @@ TEST(CheckIBAN, VerdictTable) {
         {u"IT60 X054 2811 1010 0000 0123 456", true},
         {u"IBANIT60X0542811101000000123456", true},  // a leading label is dropped
         {u"IBAN IT60X0542811101000000123456", true},
+        {u"ibanit60x0542811101000000123456", true},
         // "IBAN" elsewhere is data: removing it from the middle once turned a
         // wrong text into a valid one.
         {u"IT60X05428IBAN11101000000123456", false},
