@@ -111,13 +111,15 @@ void IniFile::save(const QString& path) const {
     if (finalNewline_ && !lines_.isEmpty()) data += eol_;
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw IniError("cannot create a temporary file for " + path.toStdString());
+    // Unbuffered, so that a short write (a full disk, a size limit) shows in
+    // write()'s count: buffered, Qt 6.4 flushes part of the bytes, reports
+    // no error and commit() puts the cut file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw IniError("cannot create a temporary file for " + path.toStdString());
     if (file.write(data) != data.size()) {
         file.cancelWriting();
         throw IniError("cannot write " + path.toStdString());
     }
-    // commit() flushes, closes and renames over the old file; false leaves
-    // the old file as it was.
     if (!file.commit()) throw IniError("cannot replace " + path.toStdString());
 }
 
