@@ -1,6 +1,7 @@
 #include "shell/Artwork.h"
 
 #include <QFont>
+#include <algorithm>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +14,17 @@ QPixmap canvas(QSize size) {
     QPixmap pm(size);
     pm.fill(Qt::transparent);
     return pm;
+}
+
+// A rounded shape filled top to bottom from light to dark.
+void fillRounded(QPainter& p, const QRectF& r, qreal radius, const QColor& color, int lighter, const QPen& pen) {
+    QLinearGradient g(0, r.top(), 0, r.bottom());
+    g.setColorAt(0, color.lighter(lighter));
+    g.setColorAt(0.5, color);
+    g.setColorAt(1, color.darker(115));
+    p.setPen(pen);
+    p.setBrush(g);
+    p.drawRoundedRect(r, radius, radius);
 }
 
 QFont sans(int pixelSize, bool bold) {
@@ -126,12 +138,7 @@ QPixmap icon(Glyph glyph, int size, const QColor& color) {
     QPixmap pm = canvas({size, size});
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, size);
-    g.setColorAt(0, color.lighter(130));
-    g.setColorAt(1, color.darker(115));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(0, 0, size, size), size * 0.18, size * 0.18);
+    fillRounded(p, QRectF(0, 0, size, size), size * 0.18, color, 130, Qt::NoPen);
     drawGlyph(p, glyph, QRectF(size * 0.1, size * 0.1, size * 0.8, size * 0.8));
     return pm;
 }
@@ -163,12 +170,7 @@ QPixmap card(QSize size, Glyph glyph, const QString& caption, const QColor& colo
     QPixmap pm = canvas(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, color.lighter(160));
-    g.setColorAt(1, color);
-    p.setPen(QPen(color.darker(130), 2));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 14, 14);
+    fillRounded(p, QRectF(1, 1, size.width() - 2, size.height() - 2), 14, color, 160, QPen(color.darker(130), 2));
     const int captionHeight = caption.isEmpty() ? 0 : size.height() / 5;
     const int side = std::min(size.width(), size.height() - captionHeight) * 7 / 10;
     drawGlyph(p, glyph,
@@ -185,14 +187,8 @@ QPixmap buttonPicture(QSize size, const QString& caption, const QColor& color) {
     QPixmap pm = canvas(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, color.lighter(140));
-    g.setColorAt(0.5, color);
-    g.setColorAt(1, color.darker(120));
-    p.setPen(QPen(color.darker(150), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), size.height() / 2.0,
-                      size.height() / 2.0);
+    fillRounded(p, QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), size.height() / 2.0, color, 140,
+                QPen(color.darker(150), 1));
     p.setPen(Qt::white);
     p.setFont(sans(size.height() * 45 / 100, true));
     p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, caption);

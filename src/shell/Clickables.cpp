@@ -1,5 +1,6 @@
 #include "shell/Clickables.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -8,9 +9,25 @@
 
 namespace qv {
 
-ImageButton::ImageButton(const QString& name, const QPixmap& picture, const QString& accessibleName,
-                         QWidget* parent)
-    : QAbstractButton(parent), picture_(picture) {
+const QPixmap& LazyPixmap::pixmap() {
+    if (pixmap_.isNull() && draw_) pixmap_ = draw_();
+    return pixmap_;
+}
+
+Picture::Picture(const QString& name, LazyPixmap picture, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)) {
+    setObjectName(name);
+    resize(picture_.size());
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), picture_.pixmap());
+}
+
+ImageButton::ImageButton(const QString& name, LazyPixmap picture, const QString& accessibleName, QWidget* parent)
+    : QAbstractButton(parent), picture_(std::move(picture)) {
     setObjectName(name);
     setAccessibleName(accessibleName);
     setToolTip(accessibleName);
@@ -19,12 +36,12 @@ ImageButton::ImageButton(const QString& name, const QPixmap& picture, const QStr
     resize(sizeHint());
 }
 
-QSize ImageButton::sizeHint() const { return picture_.deviceIndependentSize().toSize(); }
+QSize ImageButton::sizeHint() const { return picture_.size(); }
 
 void ImageButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), picture_);
+    p.drawPixmap(rect(), picture_.pixmap());
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
         p.drawRect(rect().adjusted(1, 1, -1, -1));
@@ -66,7 +83,13 @@ void LinkButton::paintEvent(QPaintEvent*) {
     }
 }
 
-void bindLink(LinkButton* link, ImageButton* icon, std::function<void()> action) {
+LinkRow addLinkRow(QWidget* parent, const QString& iconName, const QPixmap& picture, const QString& iconHint,
+                   const QString& linkText, QPoint at, std::function<void()> action) {
+    LinkRow row{new ImageButton(iconName, picture, iconHint, parent),
+                new LinkButton(QStringLiteral("lnkWeb"), linkText, 14, parent)};
+    row.icon->move(at);
+    row.link->move(at.x() + row.icon->width() + 10, at.y() + (row.icon->height() - row.link->height()) / 2);
+    LinkButton* link = row.link;
     auto wire = [link, action](QAbstractButton* source) {
         QObject::connect(source, &QAbstractButton::pressed, link, [link] { link->setColor(LinkButton::kHeld); });
         QObject::connect(source, &QAbstractButton::released, link, [link] { link->setColor(LinkButton::kNormal); });
@@ -75,8 +98,9 @@ void bindLink(LinkButton* link, ImageButton* icon, std::function<void()> action)
             action();
         });
     };
-    wire(link);
-    if (icon) wire(icon);
+    wire(row.link);
+    wire(row.icon);
+    return row;
 }
 
 QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent) {
@@ -86,6 +110,13 @@ QPushButton* makeButton(const QString& name, const QString& caption, QWidget* pa
     b->setAutoDefault(false);
     b->setDefault(false);
     return b;
+}
+
+QPushButton* addCloseButton(QDialog* box, QPoint at) {
+    QPushButton* button = makeButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), box);
+    button->setGeometry(QRect(at, QSize(100, 32)));
+    QObject::connect(button, &QPushButton::clicked, box, &QDialog::accept);
+    return button;
 }
 
 namespace {

@@ -46,16 +46,13 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent) {
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtGuida->setFont(sansFont(12, true));
 
-    imgPDF = new ImageButton(QStringLiteral("imgPDF"), art::icon(art::Glyph::Document, 32, QColor(0xC0, 0x20, 0x20)),
-                             QStringLiteral("Visualizza guida in formato PDF"), this);
-    imgPDF->move(22, 504);
-    lnkWeb = new LinkButton(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), 14, this);
-    lnkWeb->move(62, 508);
-    bindLink(lnkWeb, imgPDF, [this] { lnkWebClick(); });
-
-    btnChiudi = makeButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
-    btnChiudi->setGeometry(548, 504, 100, 32);
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+    const LinkRow pdf = addLinkRow(this, QStringLiteral("imgPDF"),
+                                   art::icon(art::Glyph::Document, 32, QColor(0xC0, 0x20, 0x20)),
+                                   QStringLiteral("Visualizza guida in formato PDF"),
+                                   QStringLiteral("Visualizza guida in formato PDF"), {22, 504}, [this] { lnkWebClick(); });
+    imgPDF = pdf.icon;
+    lnkWeb = pdf.link;
+    btnChiudi = addCloseButton(this, {548, 504});
 }
 
 void TfrmGuida::lnkWebClick() { TMisc::Open(QLatin1Char('"') + programFolder() + QStringLiteral("Guida.pdf\"")); }

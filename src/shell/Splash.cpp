@@ -22,16 +22,13 @@ TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent) {
                                    QStringLiteral("Quorvane 3.0 - ") + kMakerName, QColor(0x5A, 0x3A, 0x3A)));
     imgLogo->move(18, 12);
 
-    imgWeb = new ImageButton(QStringLiteral("imgWeb"), art::icon(art::Glyph::Globe, 32, QColor(0x2E, 0x6E, 0x96)),
-                             QStringLiteral("Visita il sito del produttore"), this);
-    imgWeb->move(18, 412);
-    lnkWeb = new LinkButton(QStringLiteral("lnkWeb"), kMakerWebAddress, 14, this);
-    lnkWeb->move(60, 416);
-    bindLink(lnkWeb, imgWeb, [this] { lnkWebClick(); });
-
-    btnChiudi = makeButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
-    btnChiudi->setGeometry(543, 412, 100, 32);
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+    const LinkRow web = addLinkRow(this, QStringLiteral("imgWeb"),
+                                   art::icon(art::Glyph::Globe, 32, QColor(0x2E, 0x6E, 0x96)),
+                                   QStringLiteral("Visita il sito del produttore"), kMakerWebAddress, {18, 412},
+                                   [this] { lnkWebClick(); });
+    imgWeb = web.icon;
+    lnkWeb = web.link;
+    btnChiudi = addCloseButton(this, {543, 412});
 }
 
 void TfrmSplash::lnkWebClick() { TMisc::Open(kMakerWebAddress); }

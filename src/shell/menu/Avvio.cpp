@@ -71,17 +71,27 @@ TfrmAvvio::TfrmAvvio() {
     addWhitePlate(panel, QRect(QPoint(0, 0), kPanel));
 
     const QColor blue(0x2E, 0x6E, 0x96);
-    icoIcona = addPicture(panel, QStringLiteral("icoIcona"), art::icon(art::Glyph::Lock, 70, blue));
+    // Pictures are drawn when the menu is first shown, not at start-up.
+    icoIcona = new Picture(QStringLiteral("icoIcona"),
+                           LazyPixmap({70, 70}, [=] { return art::icon(art::Glyph::Lock, 70, blue); }), panel);
     icoIcona->move(100, 14);
-    icoTitolo = addPicture(panel, QStringLiteral("icoTitolo"),
-                           art::heading({520, 46}, QStringLiteral("Quorvane"), QString(), blue));
+    icoTitolo = new Picture(
+        QStringLiteral("icoTitolo"),
+        LazyPixmap({520, 46}, [=] { return art::heading({520, 46}, QStringLiteral("Quorvane"), QString(), blue); }),
+        panel);
     icoTitolo->move(186, 12);
-    icoSottotitolo = addPicture(panel, QStringLiteral("icoSottotitolo"),
-                                art::heading({520, 28}, QStringLiteral("Clienti, vendite, chiamate e appuntamenti"),
-                                             QString(), QColor(0x40, 0x8A, 0xB3)));
+    icoSottotitolo = new Picture(QStringLiteral("icoSottotitolo"), LazyPixmap({520, 28}, [] {
+                                     return art::heading({520, 28},
+                                                         QStringLiteral("Clienti, vendite, chiamate e appuntamenti"),
+                                                         QString(), QColor(0x40, 0x8A, 0xB3));
+                                 }),
+                                 panel);
     icoSottotitolo->move(186, 60);
-    icoVersione = addPicture(panel, QStringLiteral("icoVersione"),
-                             art::heading({110, 46}, QStringLiteral("3.0"), QString(), QColor(0xDC, 0x14, 0x3C)));
+    icoVersione = new Picture(QStringLiteral("icoVersione"), LazyPixmap({110, 46}, [] {
+                                  return art::heading({110, 46}, QStringLiteral("3.0"), QString(),
+                                                      QColor(0xDC, 0x14, 0x3C));
+                              }),
+                              panel);
     icoVersione->move(716, 12);
 
     ImageButton** pictures[8] = {&imgClienti,  &imgOperatori,      &imgProdotti, &imgScadenzario,
@@ -99,10 +109,16 @@ TfrmAvvio::TfrmAvvio() {
         const int x = 65 + (i % 4) * 225;
         const int y = 108 + (i / 4) * 232;
         *pictures[i] = new ImageButton(QString::fromLatin1(t.picture),
-                                       art::card(kTilePicture, t.glyph, QString(), color), hint, panel);
+                                       LazyPixmap(kTilePicture, [&t, color] {
+                                           return art::card(kTilePicture, t.glyph, QString(), color);
+                                       }),
+                                       hint, panel);
         (*pictures[i])->move(x, y);
         *buttons[i] = new ImageButton(QString::fromLatin1(t.button),
-                                      art::buttonPicture(kTileButton, QString::fromUtf8(t.caption), color), hint, panel);
+                                      LazyPixmap(kTileButton, [&t, color] {
+                                          return art::buttonPicture(kTileButton, QString::fromUtf8(t.caption), color);
+                                      }),
+                                      hint, panel);
         (*buttons[i])->move(x, y + kTilePicture.height() + 8);
         connect(*pictures[i], &QAbstractButton::clicked, this, handlers[i]);
         connect(*buttons[i], &QAbstractButton::clicked, this, handlers[i]);
@@ -110,7 +126,9 @@ TfrmAvvio::TfrmAvvio() {
 
     auto corner = [&](ImageButton*& button, const char* name, art::Glyph glyph, const char* hint, int x, int y,
                       void (TfrmAvvio::*handler)()) {
-        button = new ImageButton(QString::fromLatin1(name), art::icon(glyph, 60, blue), QString::fromUtf8(hint), panel);
+        button = new ImageButton(QString::fromLatin1(name),
+                                 LazyPixmap({60, 60}, [=] { return art::icon(glyph, 60, blue); }),
+                                 QString::fromUtf8(hint), panel);
         button->move(x, y);
         connect(button, &QAbstractButton::clicked, this, handler);
     };
@@ -121,9 +139,10 @@ TfrmAvvio::TfrmAvvio() {
            &TfrmAvvio::imgCopyrightClick);
     corner(imgEsci, "imgEsci", art::Glyph::Exit, "Esci dal programma.", 921, 618, &TfrmAvvio::imgEsciClick);
 
-    icoSito = new ImageButton(QStringLiteral("icoSito"),
-                              art::heading({790, 40}, QStringLiteral("Visita il sito: ") + kMakerWebAddress, QString(),
-                                           QColor(0x40, 0x8A, 0xB3)),
+    icoSito = new ImageButton(QStringLiteral("icoSito"), LazyPixmap({790, 40}, [] {
+                                  return art::heading({790, 40}, QStringLiteral("Visita il sito: ") + kMakerWebAddress,
+                                                      QString(), QColor(0x40, 0x8A, 0xB3));
+                              }),
                               QStringLiteral("Visita il sito del produttore."), panel);
     icoSito->move(102, 570);
     connect(icoSito, &QAbstractButton::clicked, this, &TfrmAvvio::icoSitoClick);

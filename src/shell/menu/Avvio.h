@@ -7,11 +7,11 @@
 #include "common/ui/ModuleWindows.h"
 
 class QApplication;
-class QLabel;
 
 namespace qv {
 
 class ImageButton;
+class Picture;
 
 class TfrmAvvio : public QWidget {
     Q_OBJECT
@@ -41,10 +41,10 @@ public:
     ImageButton* imgCopyright;
     ImageButton* imgEsci;
     ImageButton* icoSito;
-    QLabel* icoTitolo;
-    QLabel* icoSottotitolo;
-    QLabel* icoVersione;
-    QLabel* icoIcona;
+    Picture* icoTitolo;
+    Picture* icoSottotitolo;
+    Picture* icoVersione;
+    Picture* icoIcona;
 
     void imgClientiClick() { openModule(ModuleTile::Clienti); }
     void imgOperatoriClick() { openModule(ModuleTile::Istruttori); }
