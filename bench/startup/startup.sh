@@ -2,9 +2,9 @@
 # Start-up time: process start to the login window shown, against a minimal Qt
 # program that shows one empty window, measured in the same run, alternating.
 # Target: the login within 1.5 times the minimal program (medians).
-# Usage: bash bench/startup.sh [runs]   (default 30)
+# Usage: bash bench/startup/startup.sh [runs]   (default 30)
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${QV_BENCH_BUILD_DIR:-$here/build-bench}"
 runs="${1:-30}"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_BENCH=ON -DQV_BUILD_TESTS=OFF >/dev/null
