@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/CustomerRecord.h"
@@ -19,11 +18,14 @@
 #include "common/Text.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
+#include "common/ui/ModuleWindows.h"
 #include "common/ui/RegisterCard.h"
 #include "customers/ClientiCard.h"
-#include "customers/ClientiLinks.h"
 #include "customers/CustomerPick.h"
 #include "customers/TrovaClienti.h"
+#include "shell/Clickables.h"
+#include "shell/Guida.h"
+#include "shell/Misc.h"
 #include "validators/Validators.h"
 
 namespace qv {
@@ -111,16 +113,11 @@ QWidget* fieldOf(const Controls& ui, const CardField& def) {
     return ui.*(def.combo);
 }
 
-// A command of the card: a clickable image that takes no focus, reachable by
-// screen readers through its hint.
-QToolButton* imageButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setIconSize(QSize(32, 32));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAccessibleName(hint);
+// A command of the card: a clickable image, named by its hint for screen
+// readers.
+ImageButton* imageButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint) {
+    auto* button = new ImageButton(QString::fromLatin1(name), parent->style()->standardIcon(icon).pixmap(32, 32),
+                                   hint, parent);
     setHint(button, hint);
     return button;
 }
@@ -309,11 +306,11 @@ QWidget* TfrmClienti::buildCommands() {
     for (const Command& c : after) row->addWidget(imageButton(bar, c.name, c.icon, c.hint));
     row->addStretch(1);
 
-    connect(bar->findChild<QToolButton*>(QStringLiteral("cmdTrova")), &QToolButton::clicked, this,
+    connect(bar->findChild<QAbstractButton*>(QStringLiteral("cmdTrova")), &QAbstractButton::clicked, this,
             &TfrmClienti::cmdTrovaClick);
-    connect(bar->findChild<QToolButton*>(QStringLiteral("cmdGuida")), &QToolButton::clicked, this,
+    connect(bar->findChild<QAbstractButton*>(QStringLiteral("cmdGuida")), &QAbstractButton::clicked, this,
             &TfrmClienti::cmdGuidaClick);
-    connect(bar->findChild<QToolButton*>(QStringLiteral("cmdEsci")), &QToolButton::clicked, this, &QWidget::close);
+    connect(bar->findChild<QAbstractButton*>(QStringLiteral("cmdEsci")), &QAbstractButton::clicked, this, &QWidget::close);
     return bar;
 }
 
@@ -393,12 +390,12 @@ void TfrmClienti::closeEvent(QCloseEvent* event) {
     // The card lives as long as the program: closing only hides it.
     event->accept();
     hide();
-    if (auto& link = clientiLinks().showMainMenu) link();
+    showMainMenu();
 }
 
 void TfrmClienti::btnEmailClick() {
     const QString link = QStringLiteral("\"mailto:") + Trim(ui.txtEmail->text()) + QLatin1Char('"');
-    if (auto& open = clientiLinks().openOnDesktop) open(link);
+    TMisc::Open(link);
 }
 
 void TfrmClienti::cmdTrovaClick() {
@@ -408,7 +405,17 @@ void TfrmClienti::cmdTrovaClick() {
 }
 
 void TfrmClienti::cmdGuidaClick() {
-    if (auto& link = clientiLinks().showHelp) link(this, helpTopic());
+    showHelp(this, helpTopic());
+}
+
+void CreateClientiWindow() {
+    auto* window = new TfrmClienti;
+    registerModuleWindow(ModuleTile::Clienti, window, [window] { window->openedFromMenu(); });
+}
+
+void DestroyClientiWindow() {
+    unregisterModuleWindow(ModuleTile::Clienti);
+    delete frmClienti;
 }
 
 }  // namespace qv

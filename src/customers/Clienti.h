@@ -10,7 +10,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
 class QPushButton;
 
 namespace qv {
@@ -94,5 +93,10 @@ private:
 
 // The single instance, created at start-up.
 extern TfrmClienti* frmClienti;
+
+// Start-up: creates frmClienti hidden and puts it under the main menu's
+// customer tile. The end of the run frees it.
+void CreateClientiWindow();
+void DestroyClientiWindow();
 
 }  // namespace qv

@@ -6,17 +6,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QtTest/QTest>
 
 #include "common/CustomerRecord.h"
 #include "common/Provinces.h"
 #include "common/RecordBuffer.h"
+#include "common/ui/ModuleWindows.h"
 #include "common/ui/RegisterCard.h"
 #include "customers/Clienti.h"
 #include "customers/ClientiCard.h"
-#include "customers/ClientiLinks.h"
 #include "customers/CustomerPick.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
@@ -36,11 +36,10 @@ void PrintTo(const Call& c, std::ostream* os) { *os << c.what.toStdString() << "
 
 class ClientiTest : public SeamTest {
 protected:
-    ClientiTest() : saved_(clientiLinks()) {
-        ClientiLinks& links = clientiLinks();
-        links.showMainMenu = [this] { calls.push_back({QStringLiteral("menu"), {}}); };
-        links.showHelp = [this](QWidget*, const HelpTopic& topic) { help = topic; };
+    ClientiTest() {
+        setMainMenuShower([this] { calls.push_back({QStringLiteral("menu"), {}}); });
     }
+    ~ClientiTest() override { setMainMenuShower({}); }
 
     // Answers the next modal run by noting the dialog and the text of its
     // edit, then closing it.
@@ -51,8 +50,6 @@ protected:
             return int(QDialog::Rejected);
         });
     }
-    ~ClientiTest() override { clientiLinks() = saved_; }
-
     template <typename T = QAbstractButton>
     void click(const char* name) {
         T* button = child<T>(form, name);
@@ -77,10 +74,6 @@ protected:
     TfrmClienti form;
     TfrmClienti::Controls& ui = form.ui;
     std::vector<Call> calls;
-    HelpTopic help;
-
-private:
-    ClientiLinks saved_;
 };
 
 // What each field does with typing: upper-casing, trimming, digits only and
@@ -272,7 +265,7 @@ TEST_F(ClientiTest, CheckAndEmailButtonsPassTheTrimmedText) {
     click("btnEmail");
     ui.txtEmail->clear();
     click("btnEmail");
-    EXPECT_EQ(desktop.opened, (QStringList{S("\"mailto:mario@posta.it\""), S("\"mailto:\"")}));
+    EXPECT_EQ(desktop.opened, (QStringList{S("mailto:mario@posta.it"), S("mailto:")}));
 }
 
 // The search hands the chosen customer back under "clienti": the whole
@@ -335,11 +328,35 @@ TEST_F(ClientiTest, MenuShowsANewCardAndClosingReturnsToIt) {
 }
 
 TEST_F(ClientiTest, HelpShowsTheCardsTopic) {
+    const HelpTopic& topic = TfrmClienti::helpTopic();
+    EXPECT_EQ(topic.title, S("Applicazione Anagrafica Clienti."));
+    EXPECT_EQ(topic.paragraphs.size(), 17);
+    for (const QString& p : topic.paragraphs) EXPECT_FALSE(p.trimmed().isEmpty());
+    dialogs.modalScripts.push_back([](QDialog& viewer) {
+        auto* title = viewer.findChild<QLabel*>(QStringLiteral("lblTitolo"));
+        auto* text = viewer.findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"));
+        EXPECT_TRUE(title && title->text() == S("Applicazione Anagrafica Clienti."));
+        EXPECT_TRUE(text && text->toPlainText().startsWith(S("L'anagrafica clienti")));
+        return int(QDialog::Rejected);
+    });
     click("cmdGuida");
-    EXPECT_EQ(help.title, S("Applicazione Anagrafica Clienti."));
-    EXPECT_EQ(help.paragraphs.size(), 17);
-    EXPECT_FALSE(help.text().startsWith(S("\r\n")));
-    EXPECT_TRUE(help.text().contains(S("\r\n\r\n")));
+    EXPECT_EQ(dialogs.modalsRun.size(), 1);
+}
+
+// Start-up puts the card under the customer tile; opening it from the menu
+// resets it.
+TEST(ClientiWindow, RegistersUnderTheCustomerTile) {
+    CreateClientiWindow();
+    ASSERT_TRUE(frmClienti);
+    const ModuleWindow* module = moduleWindow(ModuleTile::Clienti);
+    ASSERT_TRUE(module);
+    EXPECT_EQ(module->window, frmClienti);
+    frmClienti->ui.txtCliente->setText(S("Rossi"));
+    module->openedFromMenu();
+    EXPECT_EQ(frmClienti->ui.txtCliente->text(), QString());
+    DestroyClientiWindow();
+    EXPECT_EQ(frmClienti, nullptr);
+    EXPECT_EQ(moduleWindow(ModuleTile::Clienti), nullptr);
 }
 
 // Every command is there with its hint, reachable by screen readers; the
@@ -357,7 +374,7 @@ TEST_F(ClientiTest, CommandsCarryTheirHints) {
         {"cmdEsci", "Esci dalla schermata di lavoro corrente."},
     };
     for (const auto& [name, hint] : hints) {
-        auto* button = child<QToolButton>(form, name);
+        auto* button = child<QAbstractButton>(form, name);
         ASSERT_TRUE(button);
         EXPECT_EQ(button->accessibleName(), S(hint));
     }
