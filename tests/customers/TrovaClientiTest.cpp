@@ -3,6 +3,7 @@
 // list line and a partial trailing record.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -246,6 +247,34 @@ TEST_F(TrovaClientiTest, WholeRecordLoadReadsOnlyExactSiAsChecked) {
         file.read(i, r);
         EXPECT_EQ(r.flag(customer::Ricontatta), expected[i]) << "record " << i + 1;
     }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+class TrovaClientiKeysTest : public test::SeamTest {};
+
+TEST_F(TrovaClientiKeysTest, ReturnOnlyMovesTheFocusAndTheWaitLabelShowsOnPress) {
+    TfrmTrovaClienti w;
+    ASSERT_TRUE(test::showActive(w));
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(w, "txtCliente"));
+    child<QWidget>(w, "txtNote")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(w, "txtCliente")) << "the criteria chain wraps round";
+    EXPECT_TRUE(child<QWidget>(w, "panContainer")->isHidden()) << "Return does not search";
+
+    QTest::mousePress(child<QPushButton>(w, "btnCerca"), Qt::LeftButton);
+    EXPECT_TRUE(child<QLabel>(w, "lblAttendere")->isVisible());
+    QTest::mouseRelease(child<QPushButton>(w, "btnCerca"), Qt::LeftButton);
+    ASSERT_FALSE(child<QWidget>(w, "panContainer")->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(w, "txtTrova"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(w, "btnTrova"));
+    EXPECT_TRUE(dialogs.messages.empty()) << "Return in the find box does not run the find";
+    EXPECT_TRUE(w.isVisible());
 }
 
 }  // namespace
