@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -129,31 +130,26 @@ int main(int argc, char** argv) {
     };
     constexpr int kSteps = 2000;
     qsizetype sink = 0;
-    double worstLast = 0, worstNext = 0;
-    const double lastMs = bestMs(1, [&] {
-                              for (int i = 0; i < kSteps; ++i) {
-                                  QElapsedTimer t;
-                                  t.start();
-                                  RecordFile file = RecordFile::OpenOrCreate(info.fileName(), kCustomerLayout);
-                                  RecordBuffer r(kCustomerLayout);
-                                  file.read(file.count() - 1, r);
-                                  sink += load(r);
-                                  file.close();
-                                  worstLast = std::max(worstLast, t.nsecsElapsed() / 1e6);
-                              }
-                          }) / kSteps;
-    const double nextMs = bestMs(1, [&] {
-                              for (int i = 0; i < kSteps; ++i) {
-                                  QElapsedTimer t;
-                                  t.start();
-                                  RecordFile file = RecordFile::OpenOrCreate(info.fileName(), kCustomerLayout);
-                                  RecordBuffer r(kCustomerLayout);
-                                  if (i + 1 < file.count()) file.read(i + 1, r);
-                                  sink += load(r);
-                                  file.close();
-                                  worstNext = std::max(worstNext, t.nsecsElapsed() / 1e6);
-                              }
-                          }) / kSteps;
+    // Mean and worst time of kSteps card steps reading the record that `target`
+    // picks from the step number and the record count.
+    const auto cardSteps = [&](const std::function<qint64(int, qint64)>& target) {
+        double worst = 0;
+        const double mean = bestMs(1, [&] {
+                                for (int i = 0; i < kSteps; ++i) {
+                                    QElapsedTimer t;
+                                    t.start();
+                                    RecordFile file = RecordFile::OpenOrCreate(info.fileName(), kCustomerLayout);
+                                    RecordBuffer r(kCustomerLayout);
+                                    file.read(target(i, file.count()), r);
+                                    sink += load(r);
+                                    file.close();
+                                    worst = std::max(worst, t.nsecsElapsed() / 1e6);
+                                }
+                            }) / kSteps;
+        return std::pair{mean, worst};
+    };
+    const auto [lastMs, worstLast] = cardSteps([](int, qint64 count) { return count - 1; });
+    const auto [nextMs, worstNext] = cardSteps([](int i, qint64 count) { return (i + 1) % count; });
     const QByteArray native = path.toLocal8Bit();
     const double rawMs = bestMs(1, [&] {
                              char buf[3372];
