@@ -3,6 +3,7 @@
 // list line and a partial trailing record.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -197,6 +198,18 @@ TEST_F(TrovaClientiTest, EachMarkerReceivesTheChosenRecordAndItsNumber) {
                                         {QStringLiteral("riepilogo"), QString(), 5}}));
 }
 
+TEST_F(TrovaClientiTest, ADoubleClickOnALineHandsItsRecordBackAndCloses) {
+    ASSERT_TRUE(test::showActive(window));
+    window.setMarker(QStringLiteral("clienti"));
+    search();
+    auto* list = child<QListWidget>(window, "lstRecords");
+    QApplication::processEvents();  // lays out the result panel just shown
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(3)).center());
+    EXPECT_EQ(picks, (std::vector<Pick>{{QStringLiteral("clienti"), QStringLiteral("RSSMRA"), 1}}));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(list->count(), 0) << "the list is emptied on close";
+}
+
 TEST_F(TrovaClientiTest, TwoCustomersWithTheSameLineCanBothBeOpened) {
     search();
     pick(1, QStringLiteral("clienti"));
@@ -246,6 +259,34 @@ TEST_F(TrovaClientiTest, WholeRecordLoadReadsOnlyExactSiAsChecked) {
         file.read(i, r);
         EXPECT_EQ(r.flag(customer::Ricontatta), expected[i]) << "record " << i + 1;
     }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+class TrovaClientiKeysTest : public test::SeamTest {};
+
+TEST_F(TrovaClientiKeysTest, ReturnOnlyMovesTheFocusAndTheWaitLabelShowsOnPress) {
+    TfrmTrovaClienti w;
+    ASSERT_TRUE(test::showActive(w));
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(w, "txtCliente"));
+    child<QWidget>(w, "txtNote")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(w, "txtCliente")) << "the criteria chain wraps round";
+    EXPECT_TRUE(child<QWidget>(w, "panContainer")->isHidden()) << "Return does not search";
+
+    QTest::mousePress(child<QPushButton>(w, "btnCerca"), Qt::LeftButton);
+    EXPECT_TRUE(child<QLabel>(w, "lblAttendere")->isVisible());
+    QTest::mouseRelease(child<QPushButton>(w, "btnCerca"), Qt::LeftButton);
+    ASSERT_FALSE(child<QWidget>(w, "panContainer")->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(w, "txtTrova"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(w, "btnTrova"));
+    EXPECT_TRUE(dialogs.messages.empty()) << "Return in the find box does not run the find";
+    EXPECT_TRUE(w.isVisible());
 }
 
 }  // namespace
