@@ -74,7 +74,7 @@ TEST_F(MenuTest, EveryTilePictureAndButtonShowsItsModuleAndHidesTheMenu) {
 
 TEST_F(MenuTest, ATileWhoseModuleHasNoWindowDoesNothing) {
     showMenu();
-    QTest::mouseClick(frmAvvio->imgClienti, Qt::LeftButton);
+    QTest::mouseClick(frmAvvio->imgOperatori, Qt::LeftButton);
     EXPECT_TRUE(frmAvvio->isVisible());
     EXPECT_TRUE(dialogs.messages.empty());
 }

@@ -1,5 +1,6 @@
 #include "shell/menu/Manual.h"
 
+#include "customers/Clienti.h"
 #include "shell/menu/AvvioHelp.h"
 
 namespace qv {
@@ -8,6 +9,7 @@ QList<HelpTopic> ManualTopics() {
     // Each window that has a help button adds its topic here, in menu order.
     return {
         AvvioHelp(),
+        TfrmClienti::helpTopic(),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "shell/menu/WindowSet.h"
 
 #include "common/ui/ModuleWindows.h"
+#include "customers/Clienti.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/menu/Avvio.h"
@@ -19,10 +20,12 @@ void CreateWindowSet() {
     });
     // Module windows follow here, in start-up order: each module's creation
     // function builds its window hidden and registers it under its tile.
+    CreateClientiWindow();
 }
 
 void DestroyWindowSet() {
     setMainMenuShower({});
+    DestroyClientiWindow();
     delete frmCambiaPassword;
     frmCambiaPassword = nullptr;
     delete frmAvvio;
