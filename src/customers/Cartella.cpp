@@ -1,0 +1,97 @@
+#include "customers/Cartella.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Desktop.h"
+#include "common/ProgramFolder.h"
+#include "common/Text.h"
+#include "common/ui/Dialogs.h"
+
+namespace qv {
+
+namespace {
+const QString kArchiveAccess = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+}
+
+QString CustomerFolderPath(const QString& recordNumber) {
+    return programPath(QStringLiteral("Cliente_") + Trim(recordNumber));
+}
+
+TfrmCartella::TfrmCartella(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmCartella"));
+    setWindowTitle(QStringLiteral(" Gestione cartella abbinata alla scheda corrente"));
+    auto* root = new QVBoxLayout(this);
+    root->setSizeConstraint(QLayout::SetFixedSize);  // not resizable
+
+    auto* title = new QLabel(QStringLiteral("Gestione cartella abbinata alla scheda corrente"), this);
+    title->setObjectName(QStringLiteral("lblTitolo"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    title->setFont(bold);
+    root->addWidget(title);
+    for (const char* text :
+         {"E' possibile utilizzare una cartella abbinata alla scheda corrente in cui conservare qualsiasi file",
+          "riferito al cliente.",
+          "Fare clic sul pulsante sottostante per aprire la cartella associata a questa scheda.",
+          "La cartella è posizionata nella stessa directory in cui è installato il software.",
+          "Per effettuare un backup del programma e di tutti i dati archiviati, basta copiare la cartella di",
+          "installazione e incollarla su un hard disk esterno o su una chiavetta USB."}) {
+        root->addWidget(new QLabel(QString::fromUtf8(text), this));
+    }
+
+    lblMemory_ = new QLabel(this);
+    lblMemory_->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory_->hide();
+
+    auto* buttons = new QHBoxLayout;
+    root->addLayout(buttons);
+    buttons->addStretch();
+    for (const auto& [name, caption] : {std::pair{"btnApriCartella", "Apri cartella"}, std::pair{"btnChiudi", "Chiudi"}}) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAccessibleName(b->text());
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        if (QLatin1String(name) == QLatin1String("btnChiudi")) {
+            connect(b, &QPushButton::clicked, this, &QDialog::reject);
+        } else {
+            connect(b, &QPushButton::clicked, this, &TfrmCartella::btnApriCartellaClick);
+        }
+    }
+}
+
+void TfrmCartella::setRecordNumber(const QString& number) { lblMemory_->setText(number); }
+
+void TfrmCartella::btnApriCartellaClick() {
+    const QString path = CustomerFolderPath(lblMemory_->text());
+    // A folder that cannot be made is never handed to the desktop.
+    if (!QDir().mkpath(path) || !QFileInfo(path).isDir()) {
+        showError(this, kArchiveAccess);
+        return;
+    }
+    // The opener of the shell takes the path without quotes of its own.
+    desktop().open(path);
+    accept();
+}
+
+void OpenCustomerFolder(QWidget* parent, const QString& positionLabel) {
+    const QString number = Trim(positionLabel);
+    if (number.isEmpty()) {
+        showWarning(parent, kFolderNeedsSavedCard);
+        return;
+    }
+    TfrmCartella dialog(parent);
+    dialog.setRecordNumber(number);
+    dialogs().exec(dialog);
+}
+
+}  // namespace qv
