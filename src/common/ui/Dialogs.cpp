@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace qv {
 
@@ -44,11 +45,12 @@ public:
         box.setWindowTitle(kBoxTitle);
         box.setIcon(QMessageBox::Question);
         box.setText(DisplayText(text));
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setButtonText(QMessageBox::Yes, QStringLiteral("Sì"));
-        box.setButtonText(QMessageBox::No, QStringLiteral("No"));
-        box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() != QMessageBox::No;
+        QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.exec();
+        // Only No stops.
+        return box.clickedButton() != no;
     }
 
     int exec(QDialog& dialog) override { return dialog.exec(); }
