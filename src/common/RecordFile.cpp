@@ -1,0 +1,168 @@
+#include "common/RecordFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "common/ArchiveError.h"
+#include "common/ProgramFolder.h"
+
+namespace qv {
+
+namespace {
+// Records read per block by scan(): about 3 MB for customers.
+constexpr qint64 kScanBlockBytes = 4 << 20;
+
+// Holds a whole-file write lock while an append counts and writes.
+class AppendLock {
+public:
+    explicit AppendLock(int fd) : fd_(fd) {
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        int rc;
+        do {
+            rc = ::fcntl(fd_, F_SETLKW, &lock);
+        } while (rc < 0 && errno == EINTR);
+        // A file system without locks still gets the append; only the lock is lost.
+        locked_ = rc == 0;
+    }
+    ~AppendLock() {
+        if (!locked_) return;
+        struct flock lock {};
+        lock.l_type = F_UNLCK;
+        lock.l_whence = SEEK_SET;
+        ::fcntl(fd_, F_SETLK, &lock);
+    }
+    AppendLock(const AppendLock&) = delete;
+    AppendLock& operator=(const AppendLock&) = delete;
+
+private:
+    int fd_;
+    bool locked_ = false;
+};
+}  // namespace
+
+RecordFile::RecordFile(const QString& path, const RecordLayout& layout) : layout_(&layout), path_(path) {
+    const QByteArray native = QFile::encodeName(path);
+    do {
+        fd_ = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0) fail("open");
+}
+
+RecordFile RecordFile::OpenOrCreate(const QString& fileName, const RecordLayout& layout) {
+    return RecordFile(programPath(fileName), layout);
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : layout_(other.layout_), path_(std::move(other.path_)), fd_(other.fd_), position_(other.position_) {
+    other.fd_ = -1;
+}
+
+RecordFile::~RecordFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void RecordFile::close() {
+    const int fd = fd_;
+    fd_ = -1;
+    if (fd >= 0 && ::close(fd) != 0) fail("close");
+}
+
+void RecordFile::fail(const char* what) const {
+    throw ArchiveError(QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path_,
+                                                       QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+qint64 RecordFile::count() const {
+    if (fd_ < 0) throw ArchiveError(QStringLiteral("file closed: ") + path_);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) fail("stat");
+    return static_cast<qint64>(st.st_size) / layout_->size();
+}
+
+qint64 RecordFile::read(qint64 index, RecordBuffer& buffer) {
+    if (index < 0 || index >= count()) throw ArchiveError(QStringLiteral("no record %1 in %2").arg(index).arg(path_));
+    const qint64 size = layout_->size();
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd_, buffer.data() + done, static_cast<size_t>(size - done),
+                                  static_cast<off_t>(index * size + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail("read");
+        if (n == 0) throw ArchiveError(QStringLiteral("record %1 cut short in %2").arg(index).arg(path_));
+        done += n;
+    }
+    position_ = index + 1;
+    return position_;
+}
+
+void RecordFile::writeAt(qint64 offset, const char* data, qint64 size) {
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd_, data + done, static_cast<size_t>(size - done), static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail("write");
+        if (n == 0) throw ArchiveError(QStringLiteral("nothing written to ") + path_);
+        done += n;
+    }
+}
+
+qint64 RecordFile::overwrite(qint64 index, const RecordBuffer& buffer) {
+    if (index < 0) throw ArchiveError(QStringLiteral("record number %1 in %2").arg(index).arg(path_));
+    if (fd_ < 0) throw ArchiveError(QStringLiteral("file closed: ") + path_);
+    const qint64 size = layout_->size();
+    const qint64 records = count();
+    if (index > records) {
+        // A file shortened elsewhere: the gap becomes empty records, written
+        // explicitly rather than left to the file system.
+        const std::vector<char> zeros(static_cast<size_t>(size), '\0');
+        for (qint64 i = records; i < index; ++i) writeAt(i * size, zeros.data(), size);
+    }
+    writeAt(index * size, buffer.constData(), size);
+    position_ = index + 1;
+    return position_;
+}
+
+qint64 RecordFile::append(const RecordBuffer& buffer) {
+    if (fd_ < 0) throw ArchiveError(QStringLiteral("file closed: ") + path_);
+    AppendLock lock(fd_);
+    const qint64 index = count();
+    writeAt(index * layout_->size(), buffer.constData(), layout_->size());
+    position_ = index + 1;
+    return position_;
+}
+
+void RecordFile::scan(const std::function<void(qint64, const char*)>& visit) {
+    const qint64 size = layout_->size();
+    const qint64 records = count();
+    const qint64 perBlock = std::max<qint64>(1, kScanBlockBytes / size);
+    std::vector<char> block(static_cast<size_t>(std::min(records, perBlock) * size));
+    for (qint64 first = 0; first < records; first += perBlock) {
+        const qint64 n = std::min(perBlock, records - first);
+        qint64 done = 0;
+        const qint64 want = n * size;
+        while (done < want) {
+            const ssize_t got = ::pread(fd_, block.data() + done, static_cast<size_t>(want - done),
+                                        static_cast<off_t>(first * size + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) fail("read");
+            if (got == 0) break;  // shortened meanwhile: scan what is there
+            done += got;
+        }
+        const qint64 whole = done / size;
+        for (qint64 i = 0; i < whole; ++i) {
+            visit(first + i, block.data() + i * size);
+            position_ = first + i + 1;
+        }
+        if (whole < n) return;
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,68 @@
+#pragma once
+// A record file: a headerless file of fixed-size records, record n (from 0) at
+// byte n * size. Records are appended or overwritten in place, never deleted
+// or moved, so a record's number never changes.
+//
+// Every operation that fails throws ArchiveError. The file is opened inside
+// one handler and closed (destroyed) before it returns.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+#include "common/RecordBuffer.h"
+#include "common/RecordLayout.h"
+
+namespace qv {
+
+class RecordFile {
+public:
+    // Opens `path` for reading and writing, creating it empty when missing.
+    // A file that exists but cannot be opened for writing is a failure, even
+    // for a caller that only reads.
+    RecordFile(const QString& path, const RecordLayout& layout);
+    // The file `fileName` in the program folder.
+    static RecordFile OpenOrCreate(const QString& fileName, const RecordLayout& layout);
+
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    RecordFile& operator=(RecordFile&&) = delete;
+    ~RecordFile();
+
+    const RecordLayout& layout() const { return *layout_; }
+    // Whole records in the file; a partial tail is not counted.
+    qint64 count() const;
+
+    // Reads record `index` (from 0) into the buffer. Returns its 1-based number.
+    qint64 read(qint64 index, RecordBuffer& buffer);
+    // Writes the buffer over record `index` (from 0). Past the end, the records
+    // in between are written as zero records (all fields empty). Returns the
+    // 1-based number of the record written.
+    qint64 overwrite(qint64 index, const RecordBuffer& buffer);
+    // Appends under an advisory lock, so that two workstations appending at
+    // once never take the same number; a partial tail is overwritten. Returns
+    // the 1-based number of the new record.
+    qint64 append(const RecordBuffer& buffer);
+
+    // Calls visit(index, record bytes) for every whole record in file order,
+    // reading in large blocks. The bytes are valid during the call only.
+    void scan(const std::function<void(qint64 index, const char* record)>& visit);
+
+    // The number of records before the current position: after reading or
+    // writing record index p it is p + 1.
+    qint64 position() const { return position_; }
+
+    // Closes now, reporting a failure; the destructor closes silently.
+    void close();
+
+private:
+    void writeAt(qint64 offset, const char* data, qint64 size);
+    [[noreturn]] void fail(const char* what) const;
+
+    const RecordLayout* layout_;
+    QString path_;
+    int fd_ = -1;
+    qint64 position_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,75 @@
+#pragma once
+// The search and list idiom shared by every search and list window: matching
+// records against criteria, building fixed-width list lines, sorting them,
+// find-next with wrap-around, and reloading the record a chosen line came from.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "common/RecordBuffer.h"
+#include "common/RecordFile.h"
+
+namespace qv {
+
+// One criterion: the field it searches and its text as typed.
+struct SearchCriterion {
+    int field;
+    QString text;
+};
+
+// Matches raw records against the filled criteria. A criterion counts as
+// filled when its trimmed text is not empty; it then matches when its text as
+// typed (blanks included) occurs in the field's trimmed text, with only the
+// letters A-Z folded. No filled criterion: every record matches.
+class RecordMatcher {
+public:
+    RecordMatcher(const RecordLayout& layout, const std::vector<SearchCriterion>& criteria);
+    bool matches(const char* record) const;
+
+private:
+    struct Needle {
+        int offset;
+        int width;
+        QByteArray folded;  // Windows-1252 bytes, A-Z lowered
+    };
+    std::vector<Needle> needles_;
+    bool never_ = false;  // a criterion no stored text can contain
+};
+
+// A piece of a list line: the trimmed text padded with blanks and cut to width.
+QString PadCut(const QString& text, int width);
+
+// One line of a result list and the 1-based number of the record it was built from.
+struct ListEntry {
+    QString line;
+    qint64 recordNumber;
+};
+
+using LineBuilder = std::function<QString(const RecordBuffer&)>;
+
+// List order: by character code with the letters a-z folded; equal lines keep
+// file order.
+bool ListLineLess(const QString& a, const QString& b);
+void SortListEntries(std::vector<ListEntry>& entries);
+
+// One pass over the file: the sorted lines of the matching records.
+std::vector<ListEntry> SearchRecords(RecordFile& file, const std::vector<SearchCriterion>& criteria,
+                                     const LineBuilder& buildLine);
+
+// Find-next in a list. `selected` is the selected line (the caller selects line
+// 0 first when nothing is). A key different from `lastKey` starts at line 0 and
+// tests it first; the same key starts after the selected line. The walk wraps
+// and ends back at its start. An empty key never hits. Returns the line to
+// select, or -1 for no hit; `lastKey` becomes the key (A-Z lowered).
+int FindNextInList(const QStringList& lines, int selected, const QString& typedKey, QString& lastKey);
+
+// Loads the record a chosen line came from into `record` and returns its
+// 1-based number. When that record no longer builds the same line (changed
+// elsewhere), the last record of the file that does is taken; nothing when
+// none does.
+std::optional<qint64> ReloadChosenRecord(RecordFile& file, const ListEntry& chosen, const LineBuilder& buildLine,
+                                         RecordBuffer& record);
+
+}  // namespace qv

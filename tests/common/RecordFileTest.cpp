@@ -1,0 +1,156 @@
+// The record file: open-or-create, reading, checked writes, locked appends.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/ArchiveError.h"
+#include "common/CustomerRecord.h"
+#include "common/RecordFile.h"
+#include "support/Fakes.h"
+
+namespace qv {
+namespace {
+
+constexpr qint64 kSize = kCustomerLayout.size();
+
+class RecordFileTest : public test::SeamTest {
+protected:
+    RecordBuffer customer(const QString& name) {
+        RecordBuffer r(kCustomerLayout);
+        r.setText(customer::Cliente, name);
+        r.setText(customer::CodFisc, name.left(16));
+        return r;
+    }
+    QByteArray fileBytes() {
+        QFile f(path(kCustomerFileName));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    void writeBytes(const QByteArray& bytes) {
+        QFile f(path(kCustomerFileName));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+};
+
+TEST_F(RecordFileTest, AMissingFileIsCreatedEmptyEvenByAReader) {
+    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    EXPECT_EQ(file.count(), 0);
+    file.close();
+    EXPECT_TRUE(QFileInfo::exists(path(kCustomerFileName)));
+    EXPECT_EQ(QFileInfo(path(kCustomerFileName)).size(), 0);
+}
+
+TEST_F(RecordFileTest, AFileThatCannotBeOpenedForWritingIsAFailure) {
+    ASSERT_TRUE(QDir(folder()).mkdir(kCustomerFileName));
+    EXPECT_THROW(RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout), ArchiveError);
+    EXPECT_TRUE(QFileInfo(path(kCustomerFileName)).isDir()) << "never recreated";
+}
+
+TEST_F(RecordFileTest, AppendOverwriteAndReadKeepRecordNumbers) {
+    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    EXPECT_EQ(file.append(customer("Primo")), 1);
+    EXPECT_EQ(file.append(customer("Secondo")), 2);
+    EXPECT_EQ(file.position(), 2);
+    EXPECT_EQ(file.overwrite(0, customer("Uno")), 1);
+    EXPECT_EQ(file.position(), 1);
+
+    RecordBuffer r(kCustomerLayout);
+    EXPECT_EQ(file.read(1, r), 2);
+    EXPECT_EQ(r.text(customer::Cliente), QStringLiteral("Secondo"));
+    file.read(0, r);
+    EXPECT_EQ(r.text(customer::Cliente), QStringLiteral("Uno"));
+    EXPECT_THROW(file.read(2, r), ArchiveError);
+    EXPECT_THROW(file.overwrite(-1, r), ArchiveError) << "position label 0";
+    EXPECT_EQ(QFileInfo(path(kCustomerFileName)).size(), 2 * kSize);
+}
+
+TEST_F(RecordFileTest, OverwritingPastTheEndLeavesEmptyRecordsInBetween) {
+    writeBytes(QByteArray(10 * kSize, '\x7f'));
+    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    EXPECT_EQ(file.overwrite(11, customer("Dodici")), 12);
+    EXPECT_EQ(file.count(), 12);
+    RecordBuffer r(kCustomerLayout);
+    file.read(10, r);
+    EXPECT_EQ(r.bytes(), QByteArray(kSize, '\0'));
+    file.read(11, r);
+    EXPECT_EQ(r.text(customer::Cliente), QStringLiteral("Dodici"));
+}
+
+TEST_F(RecordFileTest, APartialTailIsNotCountedAndTheNextAppendOverwritesIt) {
+    const QByteArray two = QByteArray(kSize, 'a') + QByteArray(kSize, 'b');
+    writeBytes(two + QByteArray(100, 'c'));
+    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    EXPECT_EQ(file.count(), 2);
+    qint64 visited = 0;
+    file.scan([&](qint64 index, const char* rec) {
+        EXPECT_EQ(index, visited++);
+        EXPECT_EQ(rec[0], index == 0 ? 'a' : 'b');
+    });
+    EXPECT_EQ(visited, 2);
+    EXPECT_EQ(file.append(customer("Terzo")), 3);
+    file.close();
+    const QByteArray bytes = fileBytes();
+    ASSERT_EQ(bytes.size(), 3 * kSize);
+    EXPECT_EQ(bytes.left(2 * kSize), two);
+}
+
+TEST_F(RecordFileTest, AFailedWriteIsNeverASuccessAndMovesNothing) {
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path(kCustomerFileName)));
+    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    EXPECT_THROW(file.append(customer("Perso")), ArchiveError);
+    EXPECT_THROW(file.overwrite(0, customer("Perso")), ArchiveError);
+    EXPECT_EQ(file.position(), 0);
+}
+
+// Two processes appending at once: every record lands whole, none shares a
+// number with another.
+TEST_F(RecordFileTest, ConcurrentAppendsFromTwoProcessesLoseAndTearNothing) {
+    constexpr int kEach = 1000;
+    RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout).close();
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            int rc = 0;
+            try {
+                for (int i = 0; i < kEach; ++i) {
+                    RecordBuffer r(kCustomerLayout);
+                    const QString tag = QStringLiteral("%1-%2").arg(c).arg(i);
+                    for (int f = 0; f < customer::FieldCount; ++f) r.setText(f, tag);
+                    RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout).append(r);
+                }
+            } catch (...) {
+                rc = 1;
+            }
+            ::_exit(rc);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    ASSERT_EQ(QFileInfo(path(kCustomerFileName)).size(), 2 * kEach * kSize);
+    std::set<QString> tags;
+    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    RecordBuffer r(kCustomerLayout);
+    file.scan([&](qint64, const char* rec) {
+        r.assign(rec);
+        const QString tag = r.text(0);
+        for (int f = 1; f < customer::FieldCount; ++f) ASSERT_EQ(r.text(f), tag.left(kCustomerLayout.width(f))) << "torn record";
+        tags.insert(tag);
+    });
+    EXPECT_EQ(tags.size(), static_cast<size_t>(2 * kEach));
+}
+
+}  // namespace
+}  // namespace qv

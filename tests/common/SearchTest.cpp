@@ -1,0 +1,98 @@
+// The search idiom: matching, list order, find-next.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "common/CustomerRecord.h"
+#include "common/Search.h"
+#include "common/TextField.h"
+
+namespace qv {
+namespace {
+
+TEST(Search, CriteriaMatchTheTrimmedFieldAsTypedFoldingOnlyAToZ) {
+    RecordBuffer r(kCustomerLayout);
+    r.setText(customer::Cliente, QStringLiteral("  Mario Rossi  "));
+    r.setText(customer::ComuneRes, QStringLiteral("Forlì"));
+    r.setText(customer::Note, QStringLiteral("Rossini"));
+    struct Case {
+        const char* what;
+        std::vector<SearchCriterion> criteria;
+        bool matches;
+    };
+    using namespace customer;
+    const Case cases[] = {
+        {"no criterion matches all", {}, true},
+        {"blanks only count as empty", {{Cliente, QStringLiteral("   ")}, {Note, QStringLiteral("\t")}}, true},
+        {"capitals find a capitalised word", {{Cliente, QStringLiteral("ROSSI")}}, true},
+        {"and inside a longer word", {{Note, QStringLiteral("ROSSI")}}, true},
+        {"a leading blank finds a surname after the name", {{Cliente, QStringLiteral(" Rossi")}}, true},
+        {"but not at the start of the trimmed field", {{Cliente, QStringLiteral(" Mario")}}, false},
+        {"a trailing blank is matched too", {{Cliente, QStringLiteral("Rossi ")}}, false},
+        {"accented letter in the same case", {{ComuneRes, QStringLiteral("forlì")}}, true},
+        {"accented letter is not folded", {{ComuneRes, QStringLiteral("FORLÌ")}}, false},
+        {"two criteria both occur", {{Cliente, QStringLiteral("mario")}, {ComuneRes, QStringLiteral("rl")}}, true},
+        {"two criteria, one missing", {{Cliente, QStringLiteral("mario")}, {ComuneRes, QStringLiteral("Roma")}}, false},
+        {"each criterion searches its own field", {{ComuneRes, QStringLiteral("Mario")}}, false},
+        {"a character stored text cannot hold", {{Cliente, QStringLiteral("Rossi\u03b1")}}, false},
+        {"a ? does not stand for such a character", {{Cliente, QStringLiteral("\u03b1")}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RecordMatcher(kCustomerLayout, c.criteria).matches(r.constData()), c.matches);
+    }
+}
+
+TEST(Search, MatchingClampsADamagedLengthByte) {
+    RecordBuffer r(kCustomerLayout);
+    char* sesso = r.data() + kCustomerLayout.offset(customer::Sesso);
+    sesso[0] = '\xff';
+    sesso[1] = 'M';
+    sesso[2] = 'X';  // first byte of the next field, never part of this one
+    EXPECT_TRUE(RecordMatcher(kCustomerLayout, {{customer::Sesso, QStringLiteral("m")}}).matches(r.constData()));
+    EXPECT_FALSE(RecordMatcher(kCustomerLayout, {{customer::Sesso, QStringLiteral("mx")}}).matches(r.constData()));
+}
+
+TEST(Search, PiecesPadThenCut) {
+    EXPECT_EQ(PadCut(QStringLiteral("  ab "), 4), QStringLiteral("ab  "));
+    EXPECT_EQ(PadCut(QStringLiteral("abcdef"), 4), QStringLiteral("abcd"));
+    EXPECT_EQ(PadCut(QString(), 2), QStringLiteral("  "));
+}
+
+TEST(Search, ListOrderFoldsOnlyAsciiLettersAndKeepsFileOrderForTies) {
+    std::vector<ListEntry> entries = {
+        {QStringLiteral("rossi"), 1}, {QStringLiteral("Àlvaro"), 2}, {QStringLiteral("Bianchi"), 3},
+        {QStringLiteral("ROSSI"), 4}, {QStringLiteral("bianchi"), 5}, {QStringLiteral("Zeta"), 6},
+        {QStringLiteral(" vuoto"), 7}, {QStringLiteral("alvaro"), 8},
+    };
+    SortListEntries(entries);
+    std::vector<qint64> order;
+    for (const auto& e : entries) order.push_back(e.recordNumber);
+    EXPECT_EQ(order, (std::vector<qint64>{7, 8, 3, 5, 1, 4, 6, 2}));
+}
+
+TEST(Search, FindNextWalksHitsWrapsAndRestartsOnANewKey) {
+    const QStringList lines = {QStringLiteral("Rossi Anna"), QStringLiteral("Bianchi"), QStringLiteral("ROSSI Luca"),
+                               QStringLiteral("Verdi"), QStringLiteral("rossini")};
+    QString lastKey;
+    int selected = 0;
+    const auto click = [&](const QString& key) {
+        const int hit = FindNextInList(lines, selected, key, lastKey);
+        if (hit >= 0) selected = hit;
+        return hit;
+    };
+    EXPECT_EQ(click(QStringLiteral("rossi")), 0) << "a new key tests line 0 first";
+    EXPECT_EQ(click(QStringLiteral("rossi")), 2);
+    EXPECT_EQ(click(QStringLiteral("rossi")), 4);
+    EXPECT_EQ(click(QStringLiteral("rossi")), 0) << "wraps round";
+    EXPECT_EQ(click(QStringLiteral("VERDI")), 3) << "a different key restarts from the top";
+    EXPECT_EQ(click(QStringLiteral("verdi")), 3) << "the only hit, found again after a full turn";
+    EXPECT_EQ(click(QStringLiteral("nessuno")), -1);
+    EXPECT_EQ(selected, 3) << "no hit leaves the selection";
+    EXPECT_EQ(click(QString()), -1) << "an empty key never hits";
+    EXPECT_EQ(click(QStringLiteral(" luca")), 2) << "the key is not trimmed";
+    EXPECT_EQ(click(QStringLiteral("luca ")), -1);
+}
+
+}  // namespace
+}  // namespace qv
