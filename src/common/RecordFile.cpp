@@ -118,6 +118,7 @@ qint64 RecordFile::overwrite(qint64 index, const RecordBuffer& buffer) {
     if (index < 0) throw ArchiveError(QStringLiteral("record number %1 in %2").arg(index).arg(path_));
     if (fd_ < 0) throw ArchiveError(QStringLiteral("file closed: ") + path_);
     const qint64 size = layout_->size();
+    AppendLock lock(fd_);  // a gap filled here must not land on another's append
     const qint64 records = count();
     if (index > records) {
         // A file shortened elsewhere: the gap becomes empty records, written

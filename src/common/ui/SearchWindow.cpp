@@ -38,6 +38,21 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     b->setAutoDefault(false);  // Return in a field only moves the focus
     return b;
 }
+
+// A row of buttons at the right.
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (auto* b : buttons) row->addWidget(b);
+    return row;
+}
+
+QLabel* hiddenLabel(QWidget* parent, const char* name, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->hide();
+    return label;
+}
 }  // namespace
 
 void setListPrinter(ListPrinter printer) { listPrinter() = std::move(printer); }
@@ -68,20 +83,12 @@ SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog
         criteria_.push_back(field);
     }
     avvio->addLayout(grid);
-    lblAttendere_ = new QLabel(QStringLiteral("Ricerca schede in corso. Attendere..."), panAvvio_);
-    lblAttendere_->setObjectName(QStringLiteral("lblAttendere"));
-    lblAttendere_->hide();
+    lblAttendere_ = hiddenLabel(panAvvio_, "lblAttendere", QStringLiteral("Ricerca schede in corso. Attendere..."));
     avvio->addWidget(lblAttendere_);
-    lblMemory_ = new QLabel(panAvvio_);
-    lblMemory_->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory_->hide();
-    auto* avvioButtons = new QHBoxLayout;
+    lblMemory_ = hiddenLabel(panAvvio_, "lblMemory", QString());
     auto* btnCerca = button(panAvvio_, "btnCerca", QStringLiteral("Cerca"));
     auto* btnAnnulla = button(panAvvio_, "btnAnnulla", QStringLiteral("Chiudi"));
-    avvioButtons->addStretch();
-    avvioButtons->addWidget(btnCerca);
-    avvioButtons->addWidget(btnAnnulla);
-    avvio->addLayout(avvioButtons);
+    avvio->addLayout(buttonRow({btnCerca, btnAnnulla}));
     root->addWidget(panAvvio_);
 
     // Result panel.
@@ -117,13 +124,9 @@ SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog
     container->addWidget(lblTrovate_);
     container->addWidget(text(panContainer_, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con "
                                                             "un doppio clic.")));
-    auto* resultButtons = new QHBoxLayout;
     auto* btnStampa = button(panContainer_, "btnStampa", QStringLiteral("Stampa"));
     auto* btnChiudi = button(panContainer_, "btnChiudi", QStringLiteral("Chiudi"));
-    resultButtons->addStretch();
-    resultButtons->addWidget(btnStampa);
-    resultButtons->addWidget(btnChiudi);
-    container->addLayout(resultButtons);
+    container->addLayout(buttonRow({btnStampa, btnChiudi}));
     panContainer_->hide();
     root->addWidget(panContainer_);
 

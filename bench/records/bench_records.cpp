@@ -1,0 +1,166 @@
+// Record layer and customer search against named references, on a generated
+// "Clienti.pro" (generate_clienti): bench_records <path to Clienti.pro>
+//   search, two criteria   vs  grep -c for the same word over the same file (warm cache): at most 3x
+//   Last and Next steps    vs  1 ms each (and a bare open + pread + close)
+//   search peak memory     vs  64 MB beyond the result list
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+#include "common/CustomerRecord.h"
+#include "common/ProgramFolder.h"
+#include "common/RecordFile.h"
+#include "common/Search.h"
+#include "customers/TrovaClienti.h"
+
+namespace {
+using namespace qv;
+
+template <typename Fn>
+double bestMs(int runs, Fn&& fn) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        fn();
+        best = std::min(best, static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+long statusKb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::string(key).size()));
+    }
+    return -1;
+}
+
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+const char* verdict(bool ok) { return ok ? "PASS" : "FAIL"; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_records <Clienti.pro>\n");
+        return 2;
+    }
+    const QFileInfo info(QString::fromLocal8Bit(argv[1]));
+    setProgramFolder(info.absolutePath());
+    const QString path = info.absoluteFilePath();
+    const QString word = QStringLiteral("rossi");
+    const std::vector<SearchCriterion> criteria = {{customer::Cliente, word},
+                                                   {customer::ComuneRes, QStringLiteral("milano")}};
+    std::vector<ListEntry> found;
+    const auto search = [&] {
+        RecordFile file(path, kCustomerLayout);
+        found = SearchRecords(file, criteria, BuildCustomerListLine);
+        file.close();
+    };
+
+    // Peak memory of one search beyond what the result list holds, measured
+    // first, before other runs leave freed memory in the process.
+    resetPeak();
+    const long before = statusKb("VmRSS:");
+    search();
+    const long peak = statusKb("VmHWM:");
+    double listBytes = static_cast<double>(found.capacity() * sizeof(ListEntry));
+    for (const auto& e : found) listBytes += static_cast<double>(e.line.capacity()) * 2 + 32;
+    const double beyondMb = ((peak - before) * 1024.0 - listBytes) / (1 << 20);
+    std::printf("search peak memory: %.1f MB beyond the result list (%.1f MB) %s (limit 64 MB)\n", beyondMb,
+                listBytes / (1 << 20), verdict(beyondMb < 64));
+
+    // Warm cache: one pass of each before timing.
+    search();
+    const auto grep = [&](const QStringList& args) {
+        QProcess p;
+        p.start(QStringLiteral("grep"), args + QStringList{path});
+        p.waitForFinished(-1);
+        return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+    };
+    const QString grepCount = grep({QStringLiteral("-c"), word});
+    RecordFile probe(path, kCustomerLayout);
+    const qint64 records = probe.count();
+    probe.close();
+    std::printf("file: %lld records, %.0f MB\n", static_cast<long long>(records), info.size() / 1e6);
+
+    const double grepMs = bestMs(5, [&] { grep({QStringLiteral("-c"), word}); });
+    const double grepIMs = bestMs(5, [&] { grep({QStringLiteral("-c"), QStringLiteral("-i"), word}); });
+    const double searchMs = bestMs(5, search);
+    std::printf("search Cliente~\"%s\" and ComuneRes~\"milano\": %.1f ms, %zu found\n", qPrintable(word), searchMs,
+                found.size());
+    std::printf("  reference grep -c %s (%s lines): %.1f ms; grep -c -i: %.1f ms\n", qPrintable(word),
+                qPrintable(grepCount), grepMs, grepIMs);
+    std::printf("  ratio %.2f (limit 3) %s\n", searchMs / grepMs, verdict(searchMs <= 3 * grepMs));
+
+    // The same search through the window, list filling included (for information).
+    const double windowMs = bestMs(3, [&] {
+        TfrmTrovaClienti w;
+        w.findChild<QLineEdit*>(QStringLiteral("txtCliente"))->setText(word);
+        w.findChild<QLineEdit*>(QStringLiteral("txtComuneRes"))->setText(QStringLiteral("milano"));
+        w.cmdCerca();
+    });
+    std::printf("  window search with list: %.1f ms\n", windowMs);
+    const double allMs = bestMs(3, [&] {
+        TfrmTrovaClienti w;
+        w.cmdCerca();
+    });
+    std::printf("  window search, no criterion (%lld lines): %.1f ms\n", static_cast<long long>(records), allMs);
+
+    // Last and Next as the card does them: open, count, read, load every field, close.
+    const auto load = [](const RecordBuffer& r) {
+        qsizetype n = 0;
+        for (int f = 0; f < customer::FieldCount; ++f) n += r.text(f).size();
+        n += r.flag(customer::Ricontatta);
+        return n;
+    };
+    constexpr int kSteps = 2000;
+    qsizetype sink = 0;
+    // Mean and worst time of kSteps card steps reading the record that `target`
+    // picks from the step number and the record count.
+    const auto cardSteps = [&](const std::function<qint64(int, qint64)>& target) {
+        double worst = 0;
+        const double mean = bestMs(1, [&] {
+                                for (int i = 0; i < kSteps; ++i) {
+                                    QElapsedTimer t;
+                                    t.start();
+                                    RecordFile file = RecordFile::OpenOrCreate(info.fileName(), kCustomerLayout);
+                                    RecordBuffer r(kCustomerLayout);
+                                    file.read(target(i, file.count()), r);
+                                    sink += load(r);
+                                    file.close();
+                                    worst = std::max(worst, t.nsecsElapsed() / 1e6);
+                                }
+                            }) / kSteps;
+        return std::pair{mean, worst};
+    };
+    const auto [lastMs, worstLast] = cardSteps([](int, qint64 count) { return count - 1; });
+    const auto [nextMs, worstNext] = cardSteps([](int i, qint64 count) { return (i + 1) % count; });
+    const QByteArray native = path.toLocal8Bit();
+    const double rawMs = bestMs(1, [&] {
+                             char buf[3372];
+                             for (int i = 0; i < kSteps; ++i) {
+                                 const int fd = ::open(native.constData(), O_RDWR);
+                                 sink += ::pread(fd, buf, sizeof buf, static_cast<off_t>(i) * 3372);
+                                 ::close(fd);
+                             }
+                         }) / kSteps;
+    std::printf("Last: %.3f ms per step (worst %.3f) %s; Next: %.3f ms per step (worst %.3f) %s (limit 1 ms)\n",
+                lastMs, worstLast, verdict(worstLast < 1), nextMs, worstNext, verdict(worstNext < 1));
+    std::printf("  reference open + pread + close of one record: %.3f ms\n", rawMs);
+    return sink == -1 ? 1 : 0;
+}
