@@ -22,53 +22,59 @@ const char kHead2[] =
     "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
 const char kTail[] = "</table></body></html>";
 
-// Collects the text and writes it in blocks, so that a large grid does not
+// Collects the bytes and writes them in blocks, so that a large grid does not
 // cost one system call per cell; every write is checked.
 class BlockWriter {
 public:
-    explicit BlockWriter(QIODevice& out) : out_(out) {}
-    void add(const QString& text) { pending_ += text; }
-    void add(const char* ascii) { pending_ += QLatin1String(ascii); }
+    explicit BlockWriter(QIODevice& out) : out_(out) { pending_.reserve(1 << 17); }
+    void add(const char* ascii) { pending_.append(ascii); }
+    // Escaped and in Windows-1252; ASCII runs are copied as they are.
+    void add(QStringView text) {
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n;) {
+            const char16_t u = text[i].unicode();
+            if (u >= 0x80) {
+                qsizetype j = i + 1;
+                while (j < n && text[j].unicode() >= 0x80) ++j;
+                pending_.append(EncodeWin1252(text.mid(i, j - i).toString()));
+                i = j;
+                continue;
+            }
+            switch (u) {
+            case '&': pending_.append("&amp;"); break;
+            case '<': pending_.append("&lt;"); break;
+            case '>': pending_.append("&gt;"); break;
+            case '"': pending_.append("&quot;"); break;
+            default: pending_.append(char(u));
+            }
+            ++i;
+        }
+    }
     bool flushIfLarge() { return pending_.size() < (1 << 16) || flush(); }
     bool flush() {
-        const QByteArray bytes = EncodeWin1252(pending_);
+        const bool ok = out_.write(pending_) == pending_.size();
         pending_.clear();
-        return out_.write(bytes) == bytes.size();
+        return ok;
     }
 
 private:
     QIODevice& out_;
-    QString pending_;
+    QByteArray pending_;
 };
 
 }  // namespace
 
-QString EscapeSpreadsheetText(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstractItemModel& grid) {
     BlockWriter w(out);
     w.add(kHead1);
-    w.add(EscapeSpreadsheetText(spec.sheetName));
+    w.add(spec.sheetName);
     w.add(kHead2);
     w.add("<tr>");
     for (const SpreadsheetColumn& col : spec.columns) {
         w.add("<td style=\"text-align: left; font-weight: bold;\" width=");
-        w.add(QString::number(col.width));
+        w.add(QByteArray::number(col.width).constData());
         w.add(">");
-        w.add(EscapeSpreadsheetText(col.header));
+        w.add(col.header);
         w.add("</td>");
     }
     w.add("</tr>");
@@ -77,7 +83,7 @@ bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstra
         w.add("<tr>");
         for (int k = 1; k <= spec.columns.size(); ++k) {
             w.add("<td style=\"text-align: left;\">");
-            w.add(EscapeSpreadsheetText(Trim(grid.data(grid.index(r, k)).toString())));
+            w.add(Trim(grid.data(grid.index(r, k)).toString()));
             w.add("</td>");
         }
         w.add("</tr>");

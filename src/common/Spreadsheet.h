@@ -24,11 +24,9 @@ struct SpreadsheetSpec {
     QList<SpreadsheetColumn> columns;
 };
 
-// "&", "<", ">" and the double quote as HTML entities, so a cell's text stays
-// text in the spreadsheet.
-QString EscapeSpreadsheetText(const QString& text);
-
-// Writes the whole document; false as soon as a write fails.
+// Writes the whole document; false as soon as a write fails. In the sheet
+// name, the headers and the cells, "&", "<", ">" and the double quote become
+// HTML entities, so a cell's text stays text in the spreadsheet.
 bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstractItemModel& grid);
 
 // Writes the file at path, replacing an existing one only once every byte has
