@@ -1,0 +1,144 @@
+#include "validators/CheckDialog.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "validators/Banner.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kBannerHeight = 64;
+
+QFont editFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(20);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(text);
+    // Return must never press a button the focus is not on (QDialog would
+    // click its default button from the edit).
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+bool isReturn(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+CheckDialog::CheckDialog(QWidget* parent, const CheckDialogSetup& setup)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(setup.objectName);
+    setWindowTitle(setup.caption);
+    setFixedSize(setup.clientSize);
+
+    QLinearGradient background(0, 0, 0, 1);
+    background.setCoordinateMode(QGradient::ObjectMode);
+    background.setColorAt(0.0, QColor(0xe8, 0xf0, 0xfa));
+    background.setColorAt(1.0, QColor(0xc4, 0xd6, 0xec));
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QBrush(background));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(DrawCheckBanner(QSize(setup.clientSize.width() - 2 * kMargin, kBannerHeight), setup.heading));
+    imgLogo->setAccessibleName(setup.heading);
+
+    auto* lblTitolo = new QLabel(setup.instruction, this);
+    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    lblTitolo->setWordWrap(true);
+
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName(setup.editName);
+    edit_->setFont(editFont());
+    edit_->setAccessibleName(setup.instruction);
+    lblTitolo->setBuddy(edit_);
+
+    btnControlla_ = makeButton(QStringLiteral("btnControlla"), QStringLiteral("Controlla"), this);
+    btnChiudi_ = makeButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnControlla_);
+    buttons->addWidget(btnChiudi_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->addWidget(imgLogo);
+    layout->addWidget(lblTitolo);
+    layout->addWidget(edit_);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    // The rule moves the focus on Return and swallows the key, so it never
+    // reaches the dialog.
+    FieldSpec spec;
+    spec.rule = setup.rule;
+    spec.returnTarget = btnControlla_;
+    spec.maxLength = setup.maxLength;
+    applyFieldRule(edit_, spec);
+    if (setup.alsoCodeField) {
+        FieldSpec code;
+        code.rule = FieldRule::Code;
+        code.returnTarget = btnControlla_;
+        applyFieldRule(edit_, code);
+    }
+    btnControlla_->installEventFilter(this);
+    btnChiudi_->installEventFilter(this);
+
+    connect(btnControlla_, &QPushButton::clicked, this, [this] { btnControllaClick(); });
+    connect(btnChiudi_, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void CheckDialog::warnAndKeepOpen(const QString& text) {
+    showWarning(this, text);
+    edit_->setFocus(Qt::OtherFocusReason);
+}
+
+void CheckDialog::closeWithVerdict(MessageKind kind, const QString& text) {
+    dialogs().message(this, kind, text);
+    accept();
+}
+
+void CheckDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    edit_->setFocus(Qt::OtherFocusReason);
+}
+
+bool CheckDialog::eventFilter(QObject* watched, QEvent* event) {
+    // A focused button is pressed by Return as by Space.
+    if ((watched == btnControlla_ || watched == btnChiudi_) && isReturn(event)) {
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace qv
