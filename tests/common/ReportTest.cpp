@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPrintPreviewWidget>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,42 @@ TEST_F(ReportPrintTest, UnwritablePdfShowsAnErrorAndNoQuestion) {
     EXPECT_EQ(dialogs.last(), (test::Message{MessageKind::Error, kPdfFailedMessage}));
     EXPECT_TRUE(dialogs.confirmations.isEmpty());
     EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The real printing backend, driven through the dialogs seam: the preview
+// renders the report's pages; a print with no usable printer fails the
+// painter's begin and says so.
+class RealPrintingTest : public test::SeamTest {};
+
+TEST_F(RealPrintingTest, PreviewRendersEveryPage) {
+    int pages = -1;
+    dialogs.modalScripts.push_back([&pages](QDialog& d) {
+        auto* preview = d.findChild<QPrintPreviewWidget*>();
+        if (!preview) return int(QDialog::Rejected);
+        preview->updatePreview();
+        pages = preview->pageCount();
+        return int(QDialog::Accepted);
+    });
+    PrintCardReport(nullptr, BuildListReport(QStringLiteral("T"), numberedLines(200), QStringLiteral("piede")),
+                    CardOutput::Preview, {});
+    EXPECT_GE(pages, 4);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(RealPrintingTest, PrintWithoutAUsablePrinterIsAnErrorAndCancelIsSilent) {
+    dialogs.modalScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    PrintListReport(nullptr, QStringLiteral("T"), {});
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    dialogs.modalScripts.push_back([](QDialog&) { return int(QDialog::Accepted); });
+    PrintListReport(nullptr, QStringLiteral("T"), {});
+    EXPECT_EQ(dialogs.texts(), QStringList{kPrintFailedMessage});
 }
 
 }  // namespace
