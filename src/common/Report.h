@@ -3,6 +3,7 @@
 // window and drawn by one renderer (common/ui/ReportRenderer.h) to a printer,
 // the preview or a PDF. Tests read the objects' texts by name.
 #include <QColor>
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
