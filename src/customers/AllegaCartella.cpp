@@ -154,6 +154,30 @@ void TfrmAllegaCartella::btnApplicaClick() {
     if (known && AttachmentTargets::handBack(marker, currentSlots())) accept();
 }
 
+AttachmentSlots ReadAttachmentLabels(const QWidget& card) {
+    AttachmentSlots out;
+    for (int i = 0; i < kAttachmentSlots; ++i) {
+        if (auto* l = card.findChild<QLabel*>(numbered("lblFile", i))) out.files[size_t(i)] = l->text();
+        if (auto* l = card.findChild<QLabel*>(numbered("lblDesc", i))) out.descriptions[size_t(i)] = l->text();
+    }
+    return out;
+}
+
+void WriteAttachmentLabels(QWidget& card, const AttachmentSlots& slots) {
+    for (int i = 0; i < kAttachmentSlots; ++i) {
+        if (auto* l = card.findChild<QLabel*>(numbered("lblFile", i))) l->setText(slots.files[size_t(i)]);
+        if (auto* l = card.findChild<QLabel*>(numbered("lblDesc", i))) l->setText(slots.descriptions[size_t(i)]);
+    }
+}
+
+void OpenCardAttachments(QWidget* card, const QString& marker) {
+    OpenAttachments(card, marker, ReadAttachmentLabels(*card));
+}
+
+void RegisterCardAttachments(const QString& marker, QWidget* card) {
+    AttachmentTargets::registerTarget(marker, [card](const AttachmentSlots& slots) { WriteAttachmentLabels(*card, slots); });
+}
+
 void OpenAttachments(QWidget* parent, const QString& marker, const AttachmentSlots& current) {
     TfrmAllegaCartella dialog(parent);
     dialog.setMarker(marker);

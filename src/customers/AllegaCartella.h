@@ -55,4 +55,13 @@ private:
 // The cards' attachment command: the dialog over the card's current labels.
 void OpenAttachments(QWidget* parent, const QString& marker, const AttachmentSlots& current);
 
+// The three cards keep their attachments in hidden labels of the same names,
+// lblFile01..03 and lblDesc01..03; these read and write them by name.
+AttachmentSlots ReadAttachmentLabels(const QWidget& card);
+void WriteAttachmentLabels(QWidget& card, const AttachmentSlots& slots);
+// The card's command in one call: its labels into the dialog, under marker.
+void OpenCardAttachments(QWidget* card, const QString& marker);
+// At start-up: the card takes the attachments handed back under marker.
+void RegisterCardAttachments(const QString& marker, QWidget* card);
+
 }  // namespace qv
