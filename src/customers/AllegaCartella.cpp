@@ -12,6 +12,7 @@
 #include "common/Desktop.h"
 #include "common/Text.h"
 #include "common/ui/Dialogs.h"
+#include "customers/CartellaParts.h"
 
 namespace qv {
 
@@ -22,14 +23,6 @@ const QString kFileDialogTitle = QStringLiteral("Selezionare il file da allegare
 const QString kFileDialogFilter = QStringLiteral("Tutti i file (*)");
 
 QString numbered(const char* name, int slot) { return QString::fromLatin1(name) + QStringLiteral("0%1").arg(slot + 1); }
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAccessibleName(caption);
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -62,8 +55,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent) : QDialog(parent) {
         s.txtDesc = new QLineEdit(this);
         s.txtDesc->setObjectName(numbered("txtDesc", i));
         s.txtDesc->setAccessibleName(descCaption);
-        s.btnSfoglia = button(this, numbered("btnSfoglia", i), QStringLiteral("Sfoglia..."));
-        s.btnApri = button(this, numbered("btnApri", i), QStringLiteral("Apri"));
+        s.btnSfoglia = DialogButton(this, numbered("btnSfoglia", i), QStringLiteral("Sfoglia..."));
+        s.btnApri = DialogButton(this, numbered("btnApri", i), QStringLiteral("Apri"));
         s.btnApri->setEnabled(false);
         s.imgCancella = new QToolButton(this);
         s.imgCancella->setObjectName(numbered("imgCancella", i));
@@ -94,15 +87,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent) : QDialog(parent) {
         connect(s.imgCancella, &QToolButton::clicked, this, [this, i] { imgCancellaClick(i); });
     }
 
-    lblMemory_ = new QLabel(this);
-    lblMemory_->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory_->hide();
-
-    auto* buttons = new QHBoxLayout;
-    root->addLayout(buttons);
-    buttons->addStretch();
-    QPushButton* btnApplica = button(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
-    QPushButton* btnAnnulla = button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    lblMemory_ = AddMarkerLabel(this);
+    QHBoxLayout* buttons = AddButtonRow(root);
+    QPushButton* btnApplica = DialogButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
+    QPushButton* btnAnnulla = DialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     buttons->addWidget(btnApplica);
     buttons->addWidget(btnAnnulla);
     connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);

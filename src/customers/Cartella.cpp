@@ -8,18 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ArchiveError.h"
 #include "common/Desktop.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "common/ui/Dialogs.h"
+#include "customers/CartellaParts.h"
 
 namespace qv {
-
-namespace {
-const QString kArchiveAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-}
 
 QString CustomerFolderPath(const QString& recordNumber) {
     return programPath(QStringLiteral("Cliente_") + Trim(recordNumber));
@@ -48,25 +44,14 @@ TfrmCartella::TfrmCartella(QWidget* parent) : QDialog(parent) {
         root->addWidget(new QLabel(QString::fromUtf8(text), this));
     }
 
-    lblMemory_ = new QLabel(this);
-    lblMemory_->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory_->hide();
-
-    auto* buttons = new QHBoxLayout;
-    root->addLayout(buttons);
-    buttons->addStretch();
-    for (const auto& [name, caption] : {std::pair{"btnApriCartella", "Apri cartella"}, std::pair{"btnChiudi", "Chiudi"}}) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAccessibleName(b->text());
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        if (QLatin1String(name) == QLatin1String("btnChiudi")) {
-            connect(b, &QPushButton::clicked, this, &QDialog::reject);
-        } else {
-            connect(b, &QPushButton::clicked, this, &TfrmCartella::btnApriCartellaClick);
-        }
-    }
+    lblMemory_ = AddMarkerLabel(this);
+    QHBoxLayout* buttons = AddButtonRow(root);
+    QPushButton* btnApriCartella = DialogButton(this, QStringLiteral("btnApriCartella"), QStringLiteral("Apri cartella"));
+    QPushButton* btnChiudi = DialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    buttons->addWidget(btnApriCartella);
+    buttons->addWidget(btnChiudi);
+    connect(btnApriCartella, &QPushButton::clicked, this, &TfrmCartella::btnApriCartellaClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmCartella::setRecordNumber(const QString& number) { lblMemory_->setText(number); }
@@ -75,7 +60,7 @@ void TfrmCartella::btnApriCartellaClick() {
     const QString path = CustomerFolderPath(lblMemory_->text());
     // A folder that cannot be made is never handed to the desktop.
     if (!QDir().mkpath(path) || !QFileInfo(path).isDir()) {
-        showError(this, kArchiveAccess);
+        showError(this, kArchiveAccessMessage);
         return;
     }
     // The opener of the shell takes the path without quotes of its own.

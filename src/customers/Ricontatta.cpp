@@ -14,20 +14,13 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/ReportPrint.h"
+#include "customers/CartellaParts.h"
 #include "customers/CustomerPick.h"
 
 namespace qv {
 
 namespace {
 const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAccessibleName(caption);
-    b->setAutoDefault(false);  // Return in the find box only moves the focus
-    return b;
-}
 }  // namespace
 
 QString BuildRecontactListLine(const RecordBuffer& r) {
@@ -54,7 +47,7 @@ TfrmRicontatta::TfrmRicontatta(QWidget* parent) : QDialog(parent) {
     txtTrova_ = new QLineEdit(this);
     txtTrova_->setObjectName(QStringLiteral("txtTrova"));
     txtTrova_->setAccessibleName(QStringLiteral("Trova"));
-    QPushButton* btnTrova = button(this, "btnTrova", QStringLiteral("Trova"));
+    QPushButton* btnTrova = DialogButton(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
     findRow->addWidget(txtTrova_);
     findRow->addWidget(btnTrova);
     root->addLayout(findRow);
@@ -75,13 +68,11 @@ TfrmRicontatta::TfrmRicontatta(QWidget* parent) : QDialog(parent) {
     auto* hint = new QLabel(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), this);
     root->addWidget(hint);
 
-    auto* buttons = new QHBoxLayout;
-    QPushButton* btnStampa = button(this, "btnStampa", QStringLiteral("Stampa"));
-    QPushButton* btnChiudi = button(this, "btnChiudi", QStringLiteral("Chiudi"));
-    buttons->addStretch();
+    QHBoxLayout* buttons = AddButtonRow(root);
+    QPushButton* btnStampa = DialogButton(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
+    QPushButton* btnChiudi = DialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     buttons->addWidget(btnStampa);
     buttons->addWidget(btnChiudi);
-    root->addLayout(buttons);
 
     applyFieldRule(txtTrova_, {.returnTarget = btnTrova});
     connect(btnTrova, &QPushButton::clicked, this, &TfrmRicontatta::btnTrovaClick);
