@@ -11,8 +11,8 @@
 
 #include "common/Desktop.h"
 #include "common/Text.h"
+#include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
-#include "customers/CartellaParts.h"
 
 namespace qv {
 

@@ -64,7 +64,7 @@ TEST_F(RicontattaTest, DoubleClickLoadsTheRecordTheLineCameFrom) {
     dialogs.modalScripts.push_back([](QDialog& d) {
         auto* list = child<QListWidget>(d, "lstRecords");
         list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-        static_cast<TfrmRicontatta&>(d).lstRecordsDblClick();
+        static_cast<TfrmRicontatta&>(d).cmdRicarica();
         return d.result();
     });
     OpenRecontactList(nullptr);

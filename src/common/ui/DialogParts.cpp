@@ -1,4 +1,4 @@
-#include "customers/CartellaParts.h"
+#include "common/ui/DialogParts.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -18,6 +18,12 @@ QLabel* AddMarkerLabel(QWidget* dialog) {
     auto* label = new QLabel(dialog);
     label->setObjectName(QStringLiteral("lblMemory"));
     label->hide();
+    return label;
+}
+
+QLabel* WrappedText(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
     return label;
 }
 

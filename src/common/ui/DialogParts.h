@@ -1,7 +1,7 @@
 #pragma once
-// Pieces the small dialogs of the customer registry (attachments, folder,
-// recontact list) build alike: a button that Return never presses as a
-// default, the hidden marker label, and the row of buttons at the bottom.
+// Pieces the dialogs build alike: a button that Return never presses as a
+// default, the hidden marker label, a wrapped text line, and the row of
+// buttons at the bottom.
 #include <QString>
 
 class QBoxLayout;
@@ -16,6 +16,8 @@ namespace qv {
 QPushButton* DialogButton(QWidget* parent, const QString& name, const QString& caption);
 // The hidden lblMemory of a dialog.
 QLabel* AddMarkerLabel(QWidget* dialog);
+// A label of the dialog's fixed text, wrapped to the dialog's width.
+QLabel* WrappedText(QWidget* parent, const QString& text);
 // A row under root whose buttons sit at the right.
 QHBoxLayout* AddButtonRow(QBoxLayout* root);
 
