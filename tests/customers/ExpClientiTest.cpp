@@ -60,8 +60,19 @@ TEST_F(ExpClientiTest, GridRowsFollowTheFileWithTownsAndProvinces) {
     EXPECT_EQ(bytes.count("<td"), 25 * 3);
 }
 
-TEST_F(ExpClientiTest, HelpTopicHasThreeParagraphs) {
-    EXPECT_EQ(ExpClientiHelpTopic().title, QStringLiteral("Esportazione archivio clienti in Microsoft Excel."));
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(ExpClientiTest, HelpButtonShowsTheWindowsTopicThroughTheViewer) {
+    QString shown;
+    setExpClientiHelpViewer([&shown](QWidget*, const HelpTopic& topic) { shown = topic.title; });
+    TfrmExpClienti window;
+    test::child<QAbstractButton>(window, "cmdGuida")->click();
+    setExpClientiHelpViewer(nullptr);
+    EXPECT_EQ(shown, QStringLiteral("Esportazione archivio clienti in Microsoft Excel."));
     EXPECT_EQ(ExpClientiHelpTopic().paragraphs.size(), 3);
 }
 
