@@ -198,6 +198,18 @@ TEST_F(TrovaClientiTest, EachMarkerReceivesTheChosenRecordAndItsNumber) {
                                         {QStringLiteral("riepilogo"), QString(), 5}}));
 }
 
+TEST_F(TrovaClientiTest, ADoubleClickOnALineHandsItsRecordBackAndCloses) {
+    ASSERT_TRUE(test::showActive(window));
+    window.setMarker(QStringLiteral("clienti"));
+    search();
+    auto* list = child<QListWidget>(window, "lstRecords");
+    QApplication::processEvents();  // lays out the result panel just shown
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(3)).center());
+    EXPECT_EQ(picks, (std::vector<Pick>{{QStringLiteral("clienti"), QStringLiteral("RSSMRA"), 1}}));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(list->count(), 0) << "the list is emptied on close";
+}
+
 TEST_F(TrovaClientiTest, TwoCustomersWithTheSameLineCanBothBeOpened) {
     search();
     pick(1, QStringLiteral("clienti"));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -231,6 +232,10 @@ void SearchWindow::cmdRicarica() {
 bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
     // A double click anywhere in the list, blank area included, reloads and closes.
     if (watched == lstRecords_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        // The line under the pointer is the chosen one, even if the press
+        // that normally selects it did not arrive.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (QListWidgetItem* item = lstRecords_->itemAt(at)) selectRow(lstRecords_->row(item));
         cmdRicarica();
         return true;
     }

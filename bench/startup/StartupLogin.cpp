@@ -1,0 +1,12 @@
+// Start-up of the program up to the login window, as main.cpp runs it.
+#include <QApplication>
+
+#include "ExposeProbe.h"
+#include "shell/menu/Avvio.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ExposeProbe probe;
+    app.installEventFilter(&probe);
+    return qv::RunProgram(app);
+}

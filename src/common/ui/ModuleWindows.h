@@ -1,0 +1,43 @@
+#pragma once
+// The main menu's view of the module windows, kept below the modules so that
+// a module never includes the menu.
+//
+// A module creates its single-instance window at start-up and registers it
+// under its tile; the tile then shows it. A module window that closes calls
+// showMainMenu() to bring the menu back.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+namespace qv {
+
+// The eight tiles of the main menu, in the menu's order.
+enum class ModuleTile {
+    Clienti,        // frmClienti
+    Istruttori,     // frmIstruttori
+    Magazzino,      // frmMagazzino
+    Scadenzario,    // frmScadenzario
+    MenuChiamate,   // frmMenuChiamate
+    MenuStatsTel,   // frmMenuStatsTel
+    MenuRegistro,   // frmMenuRegistro
+    MenuStats,      // frmMenuStats
+};
+
+struct ModuleWindow {
+    QPointer<QWidget> window;
+    // Run by the menu just before it shows the window (for example to reset a
+    // card); empty when the window needs nothing.
+    std::function<void()> openedFromMenu;
+};
+
+void registerModuleWindow(ModuleTile tile, QWidget* window, std::function<void()> openedFromMenu = {});
+void unregisterModuleWindow(ModuleTile tile);
+// The registered window, or nullptr when the module has none (yet).
+const ModuleWindow* moduleWindow(ModuleTile tile);
+
+// Shows the main menu again; the menu registers how at start-up. Does nothing
+// before that.
+void showMainMenu();
+void setMainMenuShower(std::function<void()> shower);
+
+}  // namespace qv

@@ -1,0 +1,74 @@
+#include "shell/Guida.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <memory>
+
+#include "common/ProgramFolder.h"
+#include "common/ui/Dialogs.h"
+#include "shell/Artwork.h"
+#include "shell/Clickables.h"
+#include "shell/Misc.h"
+#include "shell/WindowLook.h"
+
+namespace qv {
+
+namespace {
+const QSize kOuterSize(676, 598);
+}
+
+TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmGuida"));
+    setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
+    setFixedWindowLook(this, QSize(670, 572));
+    setVerticalGradient(this, Qt::white, QColor::fromRgba(0xFFBFD8EF));
+
+    addWhitePlate(this, QRect(24, 12, 622, 81));
+    imgLogo = addPicture(this, QStringLiteral("imgLogo"),
+                              art::heading({587, 69}, QStringLiteral("Quorvane 3.0"),
+                                           QStringLiteral("Guida all'utilizzo del software"), QColor(0x40, 0x8A, 0xB3)));
+    imgLogo->move(41, 18);
+
+    lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
+    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    lblTitolo->setGeometry(22, 100, 626, 30);
+    lblTitolo->setFont(sansFont(16, true));
+    lblTitolo->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    lblTitolo->setWordWrap(false);
+
+    txtGuida = new QPlainTextEdit(this);
+    txtGuida->setObjectName(QStringLiteral("txtGuida"));
+    txtGuida->setAccessibleName(QStringLiteral("Testo della guida"));
+    txtGuida->setGeometry(22, 136, 625, 350);
+    txtGuida->setReadOnly(true);
+    txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtGuida->setFont(sansFont(12, true));
+
+    const LinkRow pdf = addLinkRow(this, QStringLiteral("imgPDF"),
+                                   art::icon(art::Glyph::Document, 32, QColor(0xC0, 0x20, 0x20)),
+                                   QStringLiteral("Visualizza guida in formato PDF"),
+                                   QStringLiteral("Visualizza guida in formato PDF"), {22, 504}, [this] { lnkWebClick(); });
+    imgPDF = pdf.icon;
+    lnkWeb = pdf.link;
+    btnChiudi = addCloseButton(this, {548, 504});
+}
+
+void TfrmGuida::lnkWebClick() { TMisc::Open(QLatin1Char('"') + programFolder() + QStringLiteral("Guida.pdf\"")); }
+
+void TfrmGuida::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The outer size, frame included, whatever the window manager's frame.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setFixedSize(kOuterSize - frame);
+}
+
+void showHelp(QWidget* parent, const HelpTopic& topic) {
+    auto viewer = std::make_unique<TfrmGuida>(parent);
+    viewer->lblTitolo->setText(topic.title);
+    viewer->txtGuida->setPlainText(DisplayText(topic.text()));
+    dialogs().exec(*viewer);
+}
+
+}  // namespace qv

@@ -1,0 +1,119 @@
+#include "shell/Password.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <exception>
+
+#include "common/Text.h"
+#include "common/ui/Application.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/FieldRules.h"
+#include "common/ui/ModuleWindows.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Clickables.h"
+#include "shell/PasswordStore.h"
+#include "shell/ShellWindows.h"
+#include "shell/WindowLook.h"
+
+namespace qv {
+
+TfrmPassword* frmPassword = nullptr;
+
+namespace {
+const QString kWrongPassword = QStringLiteral("Attenzione: password errata.");
+const QString kReadError = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di lettura della password. Si consiglia di "
+    "reinstallare il software.");
+}  // namespace
+
+TfrmPassword::TfrmPassword() {
+    setObjectName(QStringLiteral("frmPassword"));
+    setWindowTitle(QStringLiteral(" Quorvane 3.0 - ") + UpperAscii(kDefaultPassword.left(1)) + kDefaultPassword.mid(1));
+    setFixedWindowLook(this, QSize(434, 419));
+
+    lblRigo01 = addLabel(this, QStringLiteral("lblRigo01"),
+                         QStringLiteral("E' possibile proteggere l'accesso al programma"), 40, 40);
+    lblRigo02 = addLabel(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta."), 40, 62);
+    lblRigo03 = addLabel(this, QStringLiteral("lblRigo03"),
+                         QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), 40, 104);
+    lblRigo04 = addLabel(this, QStringLiteral("lblRigo04"),
+                         QStringLiteral("usare la password \"") + kDefaultPassword +
+                             QStringLiteral("\" (senza le virgolette)."),
+                         40, 126);
+    for (QLabel* l : {lblRigo03, lblRigo04}) l->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    lblRigo05 = addLabel(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."), 40, 168);
+
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setAccessibleName(QStringLiteral("Password"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setGeometry(40, 210, 354, 30);
+
+    cmdOK = makeButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
+    cmdOK->setGeometry(40, 270, 110, 34);
+    cmdOK->setEnabled(false);
+    cmdEsci = makeButton(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), this);
+    cmdEsci->setGeometry(284, 270, 110, 34);
+    btnCambiaPassword = makeButton(QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia Password"), this);
+    btnCambiaPassword->setGeometry(40, 340, 354, 34);
+
+    applyFieldRule(txtPassword, {.rule = FieldRule::Plain, .onReturn = [this] {
+                                     if (!Trim(txtPassword->text()).isEmpty()) cmdOKClick();
+                                 }});
+    // textChanged also follows changes made by code.
+    connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::updateOK);
+    connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+}
+
+void TfrmPassword::updateOK() { cmdOK->setEnabled(!Trim(txtPassword->text()).isEmpty()); }
+
+void TfrmPassword::cmdOKClick() {
+    QString stored;
+    try {
+        stored = Trim(ReadStoredPassword());
+    } catch (const std::exception&) {
+        showPlain(this, kReadError);
+        return;
+    }
+    const QString typed = TrimUpper(txtPassword->text());
+    // A blank password never opens the program, even with an empty store.
+    if (!typed.isEmpty() && stored == typed) {
+        showMainMenu();
+        hide();
+        return;
+    }
+    showWarning(this, kWrongPassword);
+    txtPassword->clear();
+    txtPassword->setFocus();
+}
+
+void TfrmPassword::cmdEsciClick() { close(); }
+
+void TfrmPassword::btnCambiaPasswordClick() {
+    if (frmCambiaPassword) frmCambiaPassword->showFromLogin();
+    hide();
+}
+
+void TfrmPassword::showLogin() {
+    centreOnScreen(this);
+    show();
+    activateWindow();
+    txtPassword->setFocus();
+}
+
+void TfrmPassword::showAgain() {
+    txtPassword->clear();
+    showLogin();
+}
+
+void TfrmPassword::closeEvent(QCloseEvent* event) {
+    // The main window: closing it ends the program.
+    event->accept();
+    terminateApplication();
+}
+
+}  // namespace qv

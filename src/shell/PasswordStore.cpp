@@ -1,0 +1,31 @@
+#include "shell/PasswordStore.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "common/ProgramFolder.h"
+#include "shell/Crypt.h"
+#include "shell/IniFile.h"
+
+namespace qv {
+
+QString ReadStoredPassword() {
+    const IniFile ini = IniFile::load(programPath(kPasswordStoreFile));
+    return TCrypt::Desencripta(ini.value(kPasswordSection, kPasswordKey));
+}
+
+void WriteStoredPassword(const QString& storedForm) {
+    const QString path = programPath(kPasswordStoreFile);
+    // Installed with the program, never created by it.
+    if (!QFileInfo::exists(path)) throw PasswordStoreError("the password store is missing");
+    IniFile ini = IniFile::load(path);
+    ini.setValue(kPasswordSection, kPasswordKey, TCrypt::Encripta(storedForm));
+    ini.save(path);
+}
+
+bool IsStorablePassword(const QString& storedForm) {
+    return storedForm.size() < 256 &&
+           std::all_of(storedForm.begin(), storedForm.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+}  // namespace qv

@@ -1,0 +1,179 @@
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QtTest/QTest>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "common/ui/ModuleWindows.h"
+#include "shell/Clickables.h"
+#include "shell/Guida.h"
+#include "shell/Password.h"
+#include "shell/menu/Avvio.h"
+#include "shell/menu/AvvioHelp.h"
+#include "shell/menu/WindowSet.h"
+#include "support/Fakes.h"
+#include "support/Widgets.h"
+
+namespace qv::test {
+namespace {
+
+const ModuleTile kAllTiles[] = {ModuleTile::Clienti,      ModuleTile::Istruttori,   ModuleTile::Magazzino,
+                                ModuleTile::Scadenzario,  ModuleTile::MenuChiamate, ModuleTile::MenuStatsTel,
+                                ModuleTile::MenuRegistro, ModuleTile::MenuStats};
+
+class MenuTest : public SeamTest {
+protected:
+    MenuTest() { CreateWindowSet(); }
+    ~MenuTest() override {
+        for (ModuleTile t : kAllTiles) unregisterModuleWindow(t);
+        DestroyWindowSet();
+    }
+    void showMenu() {
+        frmAvvio->showMenu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmAvvio));
+    }
+};
+
+TEST_F(MenuTest, EveryTilePictureAndButtonShowsItsModuleAndHidesTheMenu) {
+    const struct {
+        const char* control;
+        ModuleTile tile;
+    } cases[] = {
+        {"imgClienti", ModuleTile::Clienti},           {"btnClienti", ModuleTile::Clienti},
+        {"imgOperatori", ModuleTile::Istruttori},      {"btnOperatori", ModuleTile::Istruttori},
+        {"imgProdotti", ModuleTile::Magazzino},        {"btnProdotti", ModuleTile::Magazzino},
+        {"imgScadenzario", ModuleTile::Scadenzario},   {"btnScadenzario", ModuleTile::Scadenzario},
+        {"imgChiamate", ModuleTile::MenuChiamate},     {"btnChiamate", ModuleTile::MenuChiamate},
+        {"imgStatTelefonate", ModuleTile::MenuStatsTel}, {"btnStatTelefonate", ModuleTile::MenuStatsTel},
+        {"imgVendite", ModuleTile::MenuRegistro},      {"btnVendite", ModuleTile::MenuRegistro},
+        {"imgStatProfitti", ModuleTile::MenuStats},    {"btnStatProfitti", ModuleTile::MenuStats},
+    };
+    std::map<ModuleTile, std::unique_ptr<QWidget>> windows;
+    std::map<ModuleTile, int> opened;
+    for (ModuleTile t : kAllTiles) {
+        windows[t] = std::make_unique<QWidget>();
+        registerModuleWindow(t, windows[t].get(), [&opened, t] { ++opened[t]; });
+    }
+    for (const auto& c : cases) {
+        showMenu();
+        for (auto& [t, w] : windows) w->hide();
+        auto* control = child<QAbstractButton>(*frmAvvio, c.control);
+        ASSERT_NE(control, nullptr);
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << c.control;
+        QTest::mouseClick(control, Qt::LeftButton);
+        for (auto& [t, w] : windows) EXPECT_EQ(w->isVisible(), t == c.tile) << c.control;
+        EXPECT_FALSE(frmAvvio->isVisible()) << c.control;
+    }
+    for (ModuleTile t : kAllTiles) EXPECT_EQ(opened[t], 2) << "picture and button each ran the opener's call once";
+    EXPECT_EQ(termination.calls, 0) << "hiding the menu never ends the program";
+}
+
+TEST_F(MenuTest, ATileWhoseModuleHasNoWindowDoesNothing) {
+    showMenu();
+    QTest::mouseClick(frmAvvio->imgClienti, Qt::LeftButton);
+    EXPECT_TRUE(frmAvvio->isVisible());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MenuTest, AModuleWindowClosingBringsTheMenuBackAsItWas) {
+    QWidget card;
+    registerModuleWindow(ModuleTile::Clienti, &card);
+    showMenu();
+    frmAvvio->imgClientiClick();
+    EXPECT_FALSE(frmAvvio->isVisible());
+    showMainMenu();  // what the card's close handler calls
+    EXPECT_TRUE(frmAvvio->isVisible());
+    EXPECT_TRUE(frmAvvio->isMaximized());
+}
+
+TEST_F(MenuTest, ExitAndClosingEndTheProgramWithoutAQuestion) {
+    showMenu();
+    QTest::mouseClick(frmAvvio->imgEsci, Qt::LeftButton);
+    EXPECT_EQ(termination.calls, 1);
+    frmAvvio->close();
+    EXPECT_EQ(termination.calls, 2);
+    EXPECT_TRUE(dialogs.confirmations.isEmpty());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MenuTest, CornersOpenInformationCreditsHelpAndTheSite) {
+    showMenu();
+    dialogs.modalScripts.push_back([](QDialog&) { return 0; });
+    dialogs.modalScripts.push_back([](QDialog&) { return 0; });
+    dialogs.modalScripts.push_back([](QDialog& d) {
+        auto* viewer = qobject_cast<TfrmGuida*>(&d);
+        EXPECT_NE(viewer, nullptr);
+        if (!viewer) return 0;
+        EXPECT_EQ(viewer->lblTitolo->text(), QStringLiteral("Uno sguardo a Quorvane 3.0."));
+        EXPECT_EQ(viewer->txtGuida->toPlainText().split(QStringLiteral("\n\n")).size(), 82);
+        return 0;
+    });
+    QTest::mouseClick(frmAvvio->imgInfo, Qt::LeftButton);
+    QTest::mouseClick(frmAvvio->imgCopyright, Qt::LeftButton);
+    QTest::mouseClick(frmAvvio->imgGuida, Qt::LeftButton);
+    EXPECT_EQ(dialogs.modalsRun, (QStringList{QStringLiteral("frmInfo"), QStringLiteral("frmSplash"),
+                                              QStringLiteral("frmGuida")}));
+    QTest::mouseClick(frmAvvio->icoSito, Qt::LeftButton);
+    EXPECT_EQ(desktop.opened, QStringList{QStringLiteral("https://www.quorvane.example")});
+    EXPECT_TRUE(frmAvvio->isVisible());
+    EXPECT_EQ(frmAvvio->windowTitle(), QStringLiteral(" Quorvane 3.0"));
+}
+
+TEST(MenuHelp, EightyTwoParagraphsJoinedByCrLfCrLf) {
+    const HelpTopic& help = AvvioHelp();
+    EXPECT_EQ(help.title, QStringLiteral("Uno sguardo a Quorvane 3.0."));
+    ASSERT_EQ(help.paragraphs.size(), 82);
+    for (const QString& p : help.paragraphs) EXPECT_FALSE(p.contains(QLatin1Char('\n'))) << p.toStdString();
+    EXPECT_EQ(help.text().count(QStringLiteral("\r\n\r\n")), 81);
+    EXPECT_TRUE(help.paragraphs[78].contains(QStringLiteral("vorticelampone")));
+}
+
+TEST_F(MenuTest, TheRightPasswordShowsTheMenu) {
+    QFile store(path(QStringLiteral("unins000.dll")));
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+    store.write("[Accesso]\r\nValore=E30E4D7FB66EB76FDCBE5964D4E2\r\n");
+    store.close();
+    frmPassword->showLogin();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmPassword));
+    typeText(frmPassword->txtPassword, QStringLiteral("vorticelampone"));
+    QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+    EXPECT_TRUE(frmAvvio->isVisible());
+    EXPECT_FALSE(frmPassword->isVisible());
+}
+
+TEST_F(SeamTest, StartUpInAnEmptyFolderShowsOnlyTheLoginAndTouchesNoFile) {
+    StartProgram();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frmPassword));
+    EXPECT_TRUE(frmPassword->txtPassword->hasFocus());
+    EXPECT_FALSE(frmAvvio->isVisible());
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    DestroyWindowSet();
+}
+
+TEST(Manual, TheBuildWritesGuidaPdfFromTheHelpTexts) {
+    const QString pdf = qEnvironmentVariable("QV_PROGRAM_DIR") + QStringLiteral("/Guida.pdf");
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    ASSERT_EQ(text.exitCode(), 0) << pdf.toStdString();
+    // Page numbers left out and the lines joined with single blanks: the
+    // wrapping and the pages are the PDF's business.
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QString t = line.simplified().remove(QLatin1Char('\f'));
+        bool number = false;
+        t.toInt(&number);
+        if (!number) lines << t;
+    }
+    const QString all = lines.join(QLatin1Char(' ')).simplified();
+    EXPECT_TRUE(all.startsWith(QStringLiteral("Quorvane 3.0 Guida all'utilizzo del software")));
+    EXPECT_TRUE(all.contains(AvvioHelp().title));
+    for (const QString& p : AvvioHelp().paragraphs) EXPECT_TRUE(all.contains(p.simplified())) << p.toStdString();
+}
+
+}  // namespace
+}  // namespace qv::test
