@@ -9,10 +9,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/Desktop.h"
 #include "common/Text.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "shell/Misc.h"
 
 namespace qv {
 
@@ -127,8 +127,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot) {
 }
 
 void TfrmAllegaCartella::btnApriClick(int slot) {
-    // The opener of the shell takes the path without quotes of its own.
-    desktop().open(Trim(slots_[size_t(slot)].txtFile->text()));
+    TMisc::Open(QLatin1Char('"') + Trim(slots_[size_t(slot)].txtFile->text()) + QLatin1Char('"'));
 }
 
 void TfrmAllegaCartella::imgCancellaClick(int slot) { slots_[size_t(slot)].txtFile->clear(); }

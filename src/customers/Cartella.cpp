@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "common/ArchiveError.h"
-#include "common/Desktop.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "shell/Misc.h"
 
 namespace qv {
 
@@ -63,8 +63,7 @@ void TfrmCartella::btnApriCartellaClick() {
         showError(this, kArchiveAccessMessage);
         return;
     }
-    // The opener of the shell takes the path without quotes of its own.
-    desktop().open(path);
+    TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
     accept();
 }
 

@@ -16,6 +16,7 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/ExcelExport.h"
 #include "common/ui/FieldRules.h"
+#include "shell/Guida.h"
 
 namespace qv {
 
@@ -63,11 +64,6 @@ constexpr GridColumn kColumns[] = {
 
 QString fieldText(const char* record, Field f) {
     return LoadTextField(record + kCustomerLayout.offset(f), kCustomerLayout.width(f));
-}
-
-std::function<void(QWidget*, const HelpTopic&)>& helpViewer() {
-    static std::function<void(QWidget*, const HelpTopic&)> viewer;
-    return viewer;
 }
 
 QToolButton* command(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint) {
@@ -183,13 +179,7 @@ void TfrmExpClienti::fill() { FillCustomerGrid(*grid_); }
 
 void TfrmExpClienti::cmdEsportaClick() { ExportGridToExcel(this, CustomerExportSpec(), *grid_); }
 
-void TfrmExpClienti::cmdGuidaClick() {
-    if (helpViewer()) helpViewer()(this, ExpClientiHelpTopic());
-}
-
-void setExpClientiHelpViewer(std::function<void(QWidget*, const HelpTopic&)> viewer) {
-    helpViewer() = std::move(viewer);
-}
+void TfrmExpClienti::cmdGuidaClick() { showHelp(this, ExpClientiHelpTopic()); }
 
 void OpenCustomerExport(QWidget* parent) {
     TfrmExpClienti dialog(parent);

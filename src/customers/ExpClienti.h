@@ -2,7 +2,6 @@
 // The customer archive export: a grid of every customer in file order and the
 // command that writes it to "Clienti.xls" for a spreadsheet program.
 #include <QDialog>
-#include <functional>
 
 #include "common/HelpTopic.h"
 #include "common/Spreadsheet.h"
@@ -41,10 +40,6 @@ private:
     SpreadsheetGridModel* grid_ = nullptr;
     QTableView* grdRecords_ = nullptr;
 };
-
-// The help viewer of the shell; the start-up wires it. Until then the help
-// button does nothing.
-void setExpClientiHelpViewer(std::function<void(QWidget* parent, const HelpTopic& topic)> viewer);
 
 // The card's export command: a fresh window, filled, shown modally, freed.
 void OpenCustomerExport(QWidget* parent);

@@ -66,12 +66,14 @@ TEST_F(ExpClientiTest, GridRowsFollowTheFileWithTownsAndProvinces) {
 namespace qv {
 namespace {
 
-TEST_F(ExpClientiTest, HelpButtonShowsTheWindowsTopicThroughTheViewer) {
+TEST_F(ExpClientiTest, HelpButtonShowsTheWindowsTopicInTheViewer) {
     QString shown;
-    setExpClientiHelpViewer([&shown](QWidget*, const HelpTopic& topic) { shown = topic.title; });
+    dialogs.modalScripts.push_back([&shown](QDialog& viewer) {
+        shown = test::child<QLabel>(viewer, "lblTitolo")->text();
+        return int(QDialog::Rejected);
+    });
     TfrmExpClienti window;
     test::child<QAbstractButton>(window, "cmdGuida")->click();
-    setExpClientiHelpViewer(nullptr);
     EXPECT_EQ(shown, QStringLiteral("Esportazione archivio clienti in Microsoft Excel."));
     EXPECT_EQ(ExpClientiHelpTopic().paragraphs.size(), 3);
 }

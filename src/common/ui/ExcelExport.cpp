@@ -20,7 +20,8 @@ void ExportGridToExcel(QWidget* parent, const SpreadsheetSpec& spec, const QAbst
         showPlain(parent, kExportFailedMessage);
         return;
     }
-    // The opener of the shell takes the path without quotes of its own.
+    // The shell's opener lies above this layer; for a path it hands over
+    // exactly this one argument.
     if (dialogs().confirm(parent, kExportDoneQuestion)) desktop().open(path);
 }
 

@@ -35,7 +35,8 @@ void PrintCardReport(QWidget* parent, const ReportDocument& card, CardOutput out
             showError(parent, kPdfFailedMessage);
             return;
         }
-        // The opener of the shell takes the path without quotes of its own.
+        // The shell's opener lies above this layer; for a path it hands over
+    // exactly this one argument.
         if (dialogs().confirm(parent, kPdfDoneQuestion)) desktop().open(path);
         return;
     }
