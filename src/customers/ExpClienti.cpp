@@ -3,9 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QStyle>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/CustomerRecord.h"
@@ -16,6 +14,8 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/ExcelExport.h"
 #include "common/ui/FieldRules.h"
+#include "shell/Artwork.h"
+#include "shell/Clickables.h"
 #include "shell/Guida.h"
 
 namespace qv {
@@ -66,13 +66,9 @@ QString fieldText(const char* record, Field f) {
     return LoadTextField(record + kCustomerLayout.offset(f), kCustomerLayout.width(f));
 }
 
-QToolButton* command(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setIconSize(QSize(40, 40));
-    b->setAutoRaise(true);
-    b->setAccessibleName(hint);  // a clickable picture is known by its hint
+// A clickable picture of the command bar, known by its hint.
+ImageButton* command(QWidget* parent, const char* name, art::Glyph glyph, const QString& hint) {
+    auto* b = new ImageButton(QString::fromLatin1(name), art::icon(glyph, 44, QColor(0x1E, 0x7D, 0x32)), hint, parent);
     setHint(b, hint);
     return b;
 }
@@ -141,10 +137,10 @@ TfrmExpClienti::TfrmExpClienti(QWidget* parent) : QDialog(parent) {
 
     auto* commands = new QWidget(this);
     auto* bar = new QHBoxLayout(commands);
-    QToolButton* cmdEsporta = command(this, "cmdEsporta", QStyle::SP_DialogSaveButton,
+    ImageButton* cmdEsporta = command(this, "cmdEsporta", art::Glyph::Document,
                                       QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
-    QToolButton* cmdGuida = command(this, "cmdGuida", QStyle::SP_DialogHelpButton, kHintGuida);
-    QToolButton* cmdEsci = command(this, "cmdEsci", QStyle::SP_DialogCloseButton, kHintEsci);
+    ImageButton* cmdGuida = command(this, "cmdGuida", art::Glyph::Help, kHintGuida);
+    ImageButton* cmdEsci = command(this, "cmdEsci", art::Glyph::Exit, kHintEsci);
     bar->addWidget(cmdEsporta);
     bar->addWidget(cmdGuida);
     bar->addStretch();
@@ -170,9 +166,9 @@ TfrmExpClienti::TfrmExpClienti(QWidget* parent) : QDialog(parent) {
     root->addWidget(panInfo);
     installStatusHints(this, panInfo, {this, commands});
 
-    connect(cmdEsporta, &QToolButton::clicked, this, &TfrmExpClienti::cmdEsportaClick);
-    connect(cmdGuida, &QToolButton::clicked, this, &TfrmExpClienti::cmdGuidaClick);
-    connect(cmdEsci, &QToolButton::clicked, this, &QDialog::reject);
+    connect(cmdEsporta, &QAbstractButton::clicked, this, &TfrmExpClienti::cmdEsportaClick);
+    connect(cmdGuida, &QAbstractButton::clicked, this, &TfrmExpClienti::cmdGuidaClick);
+    connect(cmdEsci, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmExpClienti::fill() { FillCustomerGrid(*grid_); }
