@@ -1,0 +1,38 @@
+#include "common/Report.h"
+
+#include "common/Dates.h"
+
+namespace qv {
+
+QString ReportFontFamily(const QString& templateFamily) {
+    if (templateFamily == QLatin1String("Courier New")) return QStringLiteral("Liberation Mono");
+    if (templateFamily == QLatin1String("Arial") || templateFamily == QLatin1String("Verdana"))
+        return QStringLiteral("Liberation Sans");
+    return templateFamily;
+}
+
+const ReportObject* ReportPage::find(const QString& name) const {
+    for (const ReportObject& o : objects) {
+        if (o.name == name) return &o;
+    }
+    return nullptr;
+}
+
+QString ReportPage::text(const QString& name) const {
+    const ReportObject* o = find(name);
+    return o ? o->text : QString();
+}
+
+QSizeF ReportDocument::pageSize() const {
+    return orientation == QPageLayout::Landscape ? QSizeF(297, 210) : QSizeF(210, 297);
+}
+
+QString ListFooterText(const QDateTime& now) {
+    return QStringLiteral("Stampa eseguita in data ") + FormatDate(now.date());
+}
+
+QString CardFooterText(const QDateTime& now) {
+    return ListFooterText(now) + QStringLiteral(" alle ore ") + FormatTimeSeconds(now.time());
+}
+
+}  // namespace qv

@@ -1,0 +1,86 @@
+#pragma once
+// The report model: pages of named objects placed in millimetres, built by a
+// window and drawn by one renderer (common/ui/ReportRenderer.h) to a printer,
+// the preview or a PDF. Tests read the objects' texts by name.
+#include <QColor>
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+// The font families the report templates name are not installed here; the
+// metric clones from fonts-liberation2 stand in, so printed columns keep
+// their width.
+QString ReportFontFamily(const QString& templateFamily);
+
+struct ReportFont {
+    QString family = QStringLiteral("Arial");  // the template's name; mapped when drawn
+    double pointSize = 10;
+    bool bold = false;
+};
+
+enum class ReportObjectKind {
+    Text,     // a value the program fills
+    Caption,  // a fixed caption of the template
+    Frame,    // a rectangle outline
+    Line,     // a line from the rectangle's top-left to its bottom-right
+    Image,
+};
+
+struct ReportObject {
+    ReportObjectKind kind = ReportObjectKind::Text;
+    QString name;
+    QRectF rect;  // millimetres from the page's top-left corner (margins included)
+    // Text and captions: drawn clipped to the rectangle, never wrapped. Each
+    // line of a multi-line text is drawn at lineHeight millimetres from the
+    // previous one (0: the font's own line spacing).
+    QString text;
+    ReportFont font;
+    QColor color = Qt::black;
+    QColor background;  // invalid: transparent
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    double lineHeight = 0;
+    // Frames and lines.
+    QColor penColor = Qt::black;
+    double penWidth = 0.3;  // millimetres
+    QImage image;
+};
+
+struct ReportPage {
+    QList<ReportObject> objects;
+
+    // The first object of that name, or nullptr.
+    const ReportObject* find(const QString& name) const;
+    // Its text; empty when there is no such object.
+    QString text(const QString& name) const;
+    bool has(const QString& name) const { return find(name) != nullptr; }
+};
+
+struct ReportDocument {
+    QString name;     // the report's name; the PDF title
+    QString author;   // PDF metadata
+    QString subject;  // PDF metadata
+    QString creator;  // PDF metadata
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    double margin = 10;  // millimetres, every side; A4 always
+    QList<ReportPage> pages;
+
+    // Page size in millimetres for the orientation.
+    QSizeF pageSize() const;
+};
+
+// Report heights of the list template are given in pixels at 96 per inch.
+constexpr double kReportPixel = 25.4 / 96.0;  // millimetres
+inline double pixelsToMm(double px) { return px * kReportPixel; }
+
+// "Stampa eseguita in data dd/mm/yyyy": the list footer.
+QString ListFooterText(const QDateTime& now);
+// "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss": the card footers.
+QString CardFooterText(const QDateTime& now);
+
+}  // namespace qv

@@ -1,0 +1,88 @@
+#include "common/ReportCard.h"
+
+#include "common/Text.h"
+
+namespace qv {
+
+QString ComposeValue(const CardValues& values, const QList<ValuePart>& parts) {
+    QString out;
+    for (const ValuePart& p : parts) out += p.control ? Trim(values.value(p.text)) : p.text;
+    return out;
+}
+
+namespace {
+
+ReportObject text(ReportObjectKind kind, const QString& name, const QString& value, const QRectF& rect,
+                  const ReportFont& font, const QColor& color, const QColor& background, Qt::Alignment align) {
+    ReportObject o;
+    o.kind = kind;
+    o.name = name;
+    o.text = value;
+    o.rect = rect;
+    o.font = font;
+    o.color = color;
+    o.background = background;
+    o.alignment = align;
+    return o;
+}
+
+ReportObject line(const QString& name, double left, double right, double y) {
+    ReportObject o;
+    o.kind = ReportObjectKind::Line;
+    o.name = name;
+    o.rect = QRectF(QPointF(left, y), QPointF(right, y));
+    return o;
+}
+
+}  // namespace
+
+ReportDocument BuildCardReport(const CardReportSpec& spec) {
+    const CardReportStyle& s = spec.style;
+    ReportDocument doc;
+    doc.name = spec.reportName;
+    doc.author = spec.author;
+    doc.subject = spec.subject;
+    doc.creator = spec.creator;
+    doc.orientation = QPageLayout::Portrait;
+    const double left = doc.margin;
+    const double right = doc.pageSize().width() - doc.margin;
+
+    ReportPage page;
+    if (s.logo) {
+        ReportObject logo;
+        logo.kind = ReportObjectKind::Image;
+        logo.name = QStringLiteral("imgLogo");
+        logo.rect = s.logoRect;
+        logo.image = spec.logo;
+        page.objects.append(logo);
+    }
+    page.objects.append(text(ReportObjectKind::Text, spec.titleName, spec.title, s.titleRect, s.titleFont,
+                             s.titleColor, s.titleBackground, Qt::AlignCenter));
+    if (s.separatorTop >= 0) page.objects.append(line(QStringLiteral("linSepara01"), left, right, s.separatorTop));
+
+    for (qsizetype i = 0; i < spec.rows.size(); ++i) {
+        const CardRow& row = spec.rows[i];
+        const double y = s.firstRowTop + double(i) * s.rowPitch;
+        if (s.rowFrames) {
+            ReportObject frame;
+            frame.kind = ReportObjectKind::Frame;
+            frame.rect = QRectF(left, y, right - left, s.rowHeight);
+            page.objects.append(frame);
+        }
+        page.objects.append(text(ReportObjectKind::Caption, row.captionName, row.caption,
+                                 QRectF(s.captionLeft, y, s.captionWidth, s.rowHeight), s.captionFont,
+                                 s.captionColor, s.captionBackground, Qt::AlignLeft | Qt::AlignVCenter));
+        page.objects.append(text(ReportObjectKind::Text, row.valueName, row.value,
+                                 QRectF(s.valueLeft, y, s.valueRight - s.valueLeft, s.rowHeight), s.valueFont,
+                                 Qt::black, QColor(), Qt::AlignLeft | Qt::AlignVCenter));
+    }
+
+    if (s.footerSeparatorTop >= 0)
+        page.objects.append(line(QStringLiteral("linSepara02"), left, right, s.footerSeparatorTop));
+    page.objects.append(text(ReportObjectKind::Text, spec.footerName, spec.footer, s.footerRect, s.footerFont,
+                             s.footerColor, s.footerBackground, Qt::AlignCenter));
+    doc.pages.append(page);
+    return doc;
+}
+
+}  // namespace qv

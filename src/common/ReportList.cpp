@@ -1,0 +1,82 @@
+#include "common/ReportList.h"
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+const QColor kSlateGrey(0x70, 0x80, 0x90);
+
+ReportObject bandText(const QString& name, const QString& text, double x, double y, double width, double height) {
+    ReportObject o;
+    o.name = name;
+    o.text = text;
+    o.rect = QRectF(x, y, width, height);
+    o.font = {QStringLiteral("Verdana"), 12, true};
+    o.color = Qt::white;
+    o.background = kSlateGrey;
+    o.alignment = Qt::AlignCenter;
+    return o;
+}
+
+ReportObject listText(const QStringList& lines, double x, double y, double width) {
+    ReportObject o;
+    o.name = QStringLiteral("txtRiepilogo");
+    o.text = lines.join(QLatin1Char('\n'));
+    o.rect = QRectF(x, y, width, pixelsToMm(ListTextHeight(lines.size())));
+    o.font = {QStringLiteral("Courier New"), 8, false};
+    o.alignment = Qt::AlignLeft | Qt::AlignTop;
+    o.lineHeight = pixelsToMm(kListLineHeight);
+    return o;
+}
+
+}  // namespace
+
+ReportDocument BuildListReport(const QString& title, const QStringList& lines, const QString& footer) {
+    ReportDocument doc;
+    doc.name = QStringLiteral("Riepilogo dati");
+    doc.orientation = QPageLayout::Landscape;
+    const QSizeF page = doc.pageSize();
+    const double left = doc.margin;
+    const double width = page.width() - 2 * doc.margin;
+    const double top = doc.margin;
+    const double bottom = page.height() - doc.margin;
+
+    doc.pages.append(ReportPage{});
+    double y = top;
+    doc.pages.last().objects.append(
+        bandText(QStringLiteral("txtTitolo"), title, left, y, width, pixelsToMm(kListTitleBand - 10)));
+    y += pixelsToMm(kListTitleBand);
+
+    // The data band splits between pages: each page takes the lines that fit.
+    const double lineMm = pixelsToMm(kListLineHeight);
+    qsizetype next = 0;
+    do {
+        qsizetype fit = qsizetype(std::floor((bottom - y) / lineMm + 1e-9));
+        if (fit <= 0 && next < lines.size()) {
+            doc.pages.append(ReportPage{});
+            y = top;
+            continue;
+        }
+        fit = std::min(fit, lines.size() - next);
+        doc.pages.last().objects.append(listText(lines.mid(next, fit), left, y, width));
+        y += fit * lineMm;
+        next += fit;
+        if (next < lines.size()) {
+            doc.pages.append(ReportPage{});
+            y = top;
+        }
+    } while (next < lines.size());
+    y += pixelsToMm(kListBandPadding);
+
+    const double footerHeight = pixelsToMm(kListFooterBand - 10);
+    if (y + footerHeight > bottom) {
+        doc.pages.append(ReportPage{});
+        y = top;
+    }
+    doc.pages.last().objects.append(bandText(QStringLiteral("txtPagina"), footer, left, y, width, footerHeight));
+    return doc;
+}
+
+}  // namespace qv

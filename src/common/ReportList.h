@@ -1,0 +1,27 @@
+#pragma once
+// The list report: a title on the first page, the list's lines as one
+// fixed-pitch text that continues over as many A4 landscape pages as it needs,
+// and the footer once, after the last line. Every list and search window
+// prints through it (common/ui/ReportPrint.h, PrintListReport).
+#include <QString>
+#include <QStringList>
+
+#include "common/Report.h"
+
+namespace qv {
+
+// Template heights, in pixels at 96 per inch.
+constexpr double kListLineHeight = 12.822;  // one line of txtRiepilogo
+constexpr double kListBandPadding = 10;     // MasterData is the text plus this
+constexpr double kListTitleBand = 40;       // ReportTitle
+constexpr double kListFooterBand = 32;      // Footer
+
+// Height of txtRiepilogo for n lines, and of its MasterData band.
+inline double ListTextHeight(qsizetype lines) { return double(lines) * kListLineHeight; }
+inline double ListBandHeight(qsizetype lines) { return ListTextHeight(lines) + kListBandPadding; }
+
+// Report "Riepilogo dati": txtTitolo on page 1, one txtRiepilogo per page
+// holding that page's lines in order, txtPagina after the last line.
+ReportDocument BuildListReport(const QString& title, const QStringList& lines, const QString& footer);
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+// The spreadsheet file of every export window: an HTML table with the Office
+// namespaces that spreadsheet programs open as a one-sheet workbook, written
+// as one single line in Windows-1252.
+#include <QAbstractItemModel>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QIODevice;
+
+namespace qv {
+
+struct SpreadsheetColumn {
+    QString header;  // written as it is (not trimmed)
+    int width = 0;
+};
+
+// Exported column k (from 1) is the grid's column k; the grid's column 0 (the
+// row number) is never exported.
+struct SpreadsheetSpec {
+    QString fileName;  // in the program folder
+    QString sheetName;
+    QList<SpreadsheetColumn> columns;
+};
+
+// Writes the whole document; false as soon as a write fails. In the sheet
+// name, the headers and the cells, "&", "<", ">" and the double quote become
+// HTML entities, so a cell's text stays text in the spreadsheet.
+bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstractItemModel& grid);
+
+// Writes the file at path, replacing an existing one only once every byte has
+// reached the disk. False on any failure (creation, a write, the flush, the
+// close); an existing file then stays as it was.
+bool SaveSpreadsheet(const QString& path, const SpreadsheetSpec& spec, const QAbstractItemModel& grid);
+
+}  // namespace qv

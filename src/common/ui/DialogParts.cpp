@@ -1,0 +1,37 @@
+#include "common/ui/DialogParts.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace qv {
+
+QPushButton* DialogButton(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(caption);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* AddMarkerLabel(QWidget* dialog) {
+    auto* label = new QLabel(dialog);
+    label->setObjectName(QStringLiteral("lblMemory"));
+    label->hide();
+    return label;
+}
+
+QLabel* WrappedText(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QHBoxLayout* AddButtonRow(QBoxLayout* root) {
+    auto* row = new QHBoxLayout;
+    root->addLayout(row);
+    row->addStretch();
+    return row;
+}
+
+}  // namespace qv

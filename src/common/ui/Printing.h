@@ -1,0 +1,28 @@
+#pragma once
+// The printing seam: where print jobs and previews go. The real one asks for
+// a printer through the print dialog and shows the print preview; tests put a
+// double in its place that renders every job into a PDF file.
+#include "common/Report.h"
+
+class QWidget;
+
+namespace qv {
+
+enum class PrintOutcome {
+    Done,
+    Cancelled,  // the user closed the print dialog: nothing to say
+    Failed,     // the job could not be rendered (no printer, a failed page)
+};
+
+class Printing {
+public:
+    virtual ~Printing() = default;
+    virtual PrintOutcome print(QWidget* parent, const ReportDocument& doc) = 0;
+    virtual PrintOutcome preview(QWidget* parent, const ReportDocument& doc) = 0;
+};
+
+Printing& printing();
+// nullptr goes back to the real printers.
+void setPrinting(Printing* printing);
+
+}  // namespace qv

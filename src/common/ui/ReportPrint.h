@@ -1,0 +1,34 @@
+#pragma once
+// Printing of the list and card reports, written once for every window:
+// PrintListReport for the search and list windows, PrintCardReport for the
+// cards (print, preview, PDF with the offer to open it).
+#include <QString>
+#include <QStringList>
+
+#include "common/Report.h"
+
+class QWidget;
+
+namespace qv {
+
+enum class CardOutput { Print, Preview, Pdf };
+
+inline const QString kPrintFailedMessage = QStringLiteral(
+    "Attenzione: il sistema non è riuscito a stampare il documento.\n\r\n\r"
+    "Accertarsi che la stampante sia collegata e disponibile.");
+inline const QString kPdfFailedMessage = QStringLiteral(
+    "Attenzione: il sistema non permette di creare il file PDF.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+inline const QString kPdfDoneQuestion = QStringLiteral(
+    "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
+
+// Prints the list's lines, in the order given, under the title; the footer
+// carries the date of this moment. An empty list prints title and footer.
+void PrintListReport(QWidget* parent, const QString& title, const QStringList& lines);
+
+// Prints, previews or writes the card to the PDF file of that name in the
+// program folder and offers to open it. A failure shows an error box and
+// never the question.
+void PrintCardReport(QWidget* parent, const ReportDocument& card, CardOutput output, const QString& pdfFileName);
+
+}  // namespace qv

@@ -1,0 +1,166 @@
+#include "common/ui/ReportRenderer.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace qv {
+
+namespace {
+
+QPageLayout layoutOf(const ReportDocument& doc) {
+    return QPageLayout(QPageSize(QPageSize::A4), doc.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+QFont fontOf(const ReportFont& f) {
+    const QString family = ReportFontFamily(f.family);
+    QFont font(family);
+    font.setPointSizeF(f.pointSize);
+    font.setBold(f.bold);
+    const bool mono = family == QLatin1String("Liberation Mono");
+    font.setStyleHint(mono ? QFont::TypeWriter : QFont::SansSerif,
+                      QFont::StyleStrategy(QFont::PreferNoShaping | QFont::PreferQuality));
+    font.setFixedPitch(mono);
+    font.setKerning(false);
+    return font;
+}
+
+class PageDrawer {
+public:
+    PageDrawer(QPainter& painter, const QPaintDevice& device)
+        : painter_(painter), sx_(device.logicalDpiX() / 25.4), sy_(device.logicalDpiY() / 25.4) {}
+
+    void draw(const ReportObject& o) {
+        const QRectF r = toDevice(o.rect);
+        switch (o.kind) {
+        case ReportObjectKind::Text:
+        case ReportObjectKind::Caption:
+            drawText(o, r);
+            break;
+        case ReportObjectKind::Frame:
+            painter_.setPen(pen(o));
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawRect(r);
+            break;
+        case ReportObjectKind::Line:
+            painter_.setPen(pen(o));
+            painter_.drawLine(r.topLeft(), r.bottomRight());
+            break;
+        case ReportObjectKind::Image:
+            if (!o.image.isNull()) painter_.drawImage(r, o.image);
+            break;
+        }
+    }
+
+private:
+    QRectF toDevice(const QRectF& mm) const {
+        return QRectF(mm.x() * sx_, mm.y() * sy_, mm.width() * sx_, mm.height() * sy_);
+    }
+    QPen pen(const ReportObject& o) const {
+        QPen p(o.penColor);
+        p.setWidthF(o.penWidth * sx_);
+        return p;
+    }
+
+    // Clipped to the object, never wrapped.
+    void drawText(const ReportObject& o, const QRectF& r) {
+        painter_.save();
+        painter_.setClipRect(r);
+        if (o.background.isValid()) painter_.fillRect(r, o.background);
+        painter_.setFont(fontOf(o.font));
+        painter_.setPen(o.color);
+        const int flags = int(o.alignment) | Qt::TextSingleLine;
+        if (o.lineHeight > 0) {
+            const double lh = o.lineHeight * sy_;
+            const QStringList lines = o.text.split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                painter_.drawText(QRectF(r.x(), r.y() + double(i) * lh, r.width(), lh), flags, lines[i]);
+            }
+        } else {
+            painter_.drawText(r, int(o.alignment), o.text);
+        }
+        painter_.restore();
+    }
+
+    QPainter& painter_;
+    double sx_;
+    double sy_;
+};
+
+QString xmlEscaped(const QString& s) { return s.toHtmlEscaped(); }
+
+QByteArray xmpMetadata(const ReportDocument& doc) {
+    const QString xmp =
+        QStringLiteral("<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+                       "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+                       "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+                       "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\""
+                       " xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
+                       "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>"
+                       "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>"
+                       "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">%3</rdf:li></rdf:Alt></dc:description>"
+                       "<xmp:CreatorTool>%4</xmp:CreatorTool>"
+                       "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>")
+            .arg(xmlEscaped(doc.name), xmlEscaped(doc.author), xmlEscaped(doc.subject), xmlEscaped(doc.creator));
+    return xmp.toUtf8();
+}
+
+}  // namespace
+
+void SetUpPrinter(QPrinter& printer, const ReportDocument& doc) {
+    printer.setFullPage(true);
+    printer.setPageLayout(layoutOf(doc));
+    printer.setDocName(doc.name);
+}
+
+bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    PageDrawer drawer(painter, device);
+    bool ok = true;
+    for (qsizetype i = 0; i < doc.pages.size() && ok; ++i) {
+        if (i > 0 && !device.newPage()) ok = false;
+        for (const ReportObject& o : doc.pages[i].objects) {
+            if (ok) drawer.draw(o);
+        }
+    }
+    return painter.end() && ok;
+}
+
+std::optional<QByteArray> ReportPdf(const ReportDocument& doc) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(layoutOf(doc));
+        writer.setResolution(600);
+        writer.setTitle(doc.name);
+        writer.setCreator(doc.creator);
+        writer.setDocumentXmpMetadata(xmpMetadata(doc));
+        if (!RenderReport(doc, writer)) return std::nullopt;
+    }
+    buffer.close();
+    if (!bytes.startsWith("%PDF")) return std::nullopt;
+    return bytes;
+}
+
+bool WriteReportPdf(const ReportDocument& doc, const QString& path) {
+    const std::optional<QByteArray> pdf = ReportPdf(doc);
+    if (!pdf) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(*pdf) != pdf->size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace qv

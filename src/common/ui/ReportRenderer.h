@@ -1,0 +1,31 @@
+#pragma once
+// The one renderer of the report model: the same drawing goes to a printer,
+// to the print preview and to a PDF. Every step that can fail is checked.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "common/Report.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace qv {
+
+// Prepares a printer for the document: A4, its orientation, full page (the
+// objects carry the margins themselves).
+void SetUpPrinter(QPrinter& printer, const ReportDocument& doc);
+
+// Draws every page; false when the painter cannot begin, a new page cannot be
+// started or the painter cannot end.
+bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device);
+
+// The document as PDF bytes: title and creator in the document information,
+// author and subject through XMP metadata. Nothing on a rendering failure.
+std::optional<QByteArray> ReportPdf(const ReportDocument& doc);
+
+// Writes the PDF to path, replacing any file there only once every byte is
+// written. False on any failure; an existing file is then left as it was.
+bool WriteReportPdf(const ReportDocument& doc, const QString& path);
+
+}  // namespace qv

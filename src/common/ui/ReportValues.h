@@ -1,0 +1,16 @@
+#pragma once
+// Reading a card's controls for its printed page: the text of each named
+// control as it is on screen, saved or not.
+#include <QStringList>
+
+#include "common/ReportCard.h"
+
+class QWidget;
+
+namespace qv {
+
+// Line edits, combo boxes (their text), labels and check boxes (their text);
+// a name with no such control reads as empty.
+CardValues ReadCardValues(const QWidget& card, const QStringList& controlNames);
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+#include "customers/Ricontatta.h"
+
+#include "common/CustomerRecord.h"
+#include "common/TextField.h"
+#include "common/ui/Dialogs.h"
+#include "customers/CustomerPick.h"
+#include "customers/TrovaClienti.h"
+
+namespace qv {
+
+QString BuildRecontactListLine(const RecordBuffer& r) {
+    // The search's line with the pending issues in place of the notes, which
+    // it ends with.
+    QString line = BuildCustomerListLine(r);
+    line.chop(r.text(customer::Note).size());
+    return line + r.text(customer::Questioni);
+}
+
+namespace {
+ListWindowConfig recontactList() {
+    ListWindowConfig c;
+    c.caption = QStringLiteral(" Riepilogo clienti da ricontattare");
+    c.fileName = QString::fromLatin1(kCustomerFileName);
+    c.layout = &kCustomerLayout;
+    c.accepts = [](const char* record) {
+        // Exactly "Sì": "sì", "SI" or an empty flag are not flagged.
+        const int flag = customer::Ricontatta;
+        return LoadTextField(record + kCustomerLayout.offset(flag), kCustomerLayout.width(flag)) == kFlagYes;
+    };
+    c.buildLine = BuildRecontactListLine;
+    // Always into the customer card, with the record's number.
+    c.handBack = [](const RecordBuffer& record, qint64 number) {
+        CustomerPickTargets::handBack(QStringLiteral("clienti"), CustomerPick{record, number});
+    };
+    c.printTitle = kRecontactTitle;
+    c.listName = QStringLiteral("Clienti da ricontattare");
+    return c;
+}
+}  // namespace
+
+TfrmRicontatta::TfrmRicontatta(QWidget* parent) : ListWindow(recontactList(), parent) {
+    setObjectName(QStringLiteral("frmRicontatta"));
+}
+
+void OpenRecontactList(QWidget* parent) {
+    TfrmRicontatta dialog(parent);
+    dialog.fill();
+    dialogs().exec(dialog);
+}
+
+}  // namespace qv

@@ -1,0 +1,108 @@
+#include "customers/StampaCliente.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "common/Clock.h"
+#include "common/ui/ReportValues.h"
+
+namespace qv {
+
+namespace {
+
+struct PageRow {
+    const char* caption;
+    QList<ValuePart> value;
+};
+
+const QList<PageRow>& pageRows() {
+    static const QList<PageRow> rows = {
+        {"Cognome e nome:", {Ctl(QStringLiteral("txtCliente"))}},
+        {"Data di nascita:", {Ctl(QStringLiteral("txtDataNasc"))}},
+        {"Comune di nascita:", {Ctl(QStringLiteral("txtComuneNasc")), Lit(QStringLiteral(" ")), Ctl(QStringLiteral("txtProvNasc"))}},
+        {"Sesso:", {Ctl(QStringLiteral("txtSesso"))}},
+        {"Recapito preferenziale:", {Ctl(QStringLiteral("txtRecapito"))}},
+        {"Indirizzo di residenza:", {Ctl(QStringLiteral("txtIndirizzoRes"))}},
+        {"Comune di residenza:", {Ctl(QStringLiteral("txtComuneRes")), Lit(QStringLiteral(" ")), Ctl(QStringLiteral("txtProvRes"))}},
+        {"Modalità pagamento:", {Ctl(QStringLiteral("txtEstremi"))}},
+        {"Tel. casa:", {Ctl(QStringLiteral("txtTelCasa"))}},
+        {"Tel. ufficio:", {Ctl(QStringLiteral("txtTelUff"))}},
+        {"Tel. cellulare:", {Ctl(QStringLiteral("txtTelCel"))}},
+        {"Fax:", {Ctl(QStringLiteral("txtFax"))}},
+        {"E-mail:", {Ctl(QStringLiteral("txtEmail"))}},
+        {"Codice fiscale:", {Ctl(QStringLiteral("txtCodFisc"))}},
+        {"Partita IVA:", {Ctl(QStringLiteral("txtPartitaIva"))}},
+        {"Carta di credito:", {Lit(QStringLiteral("N. ")), Ctl(QStringLiteral("txtCarta")),
+                               Lit(QStringLiteral("  -  Scadenza: ")), Ctl(QStringLiteral("txtScadeCarta"))}},
+        {"IBAN:", {Ctl(QStringLiteral("txtIban"))}},
+        {"Estremi documento:", {Ctl(QStringLiteral("txtDocumento"))}},
+        {"Occupazione:", {Ctl(QStringLiteral("txtOccupazione"))}},
+        {"Titoli e qualifiche:", {Ctl(QStringLiteral("txtTitoli"))}},
+        {"Prodotti e servizi:", {Ctl(QStringLiteral("txtProdotti"))}},
+        {"Zona di appartenenza:", {Ctl(QStringLiteral("txtZona"))}},
+        {"Questioni in sospeso:", {Ctl(QStringLiteral("txtQuestioni"))}},
+        {"Note:", {Ctl(QStringLiteral("txtNote"))}},
+    };
+    return rows;
+}
+
+// The program's mark, drawn here so the page needs no image file.
+QImage logo() {
+    QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath square;
+    square.addRoundedRect(QRectF(8, 8, 224, 224), 40, 40);
+    p.fillPath(square, QColor(0xD2, 0x69, 0x1E));
+    p.setPen(QPen(Qt::white, 26));
+    p.drawEllipse(QRectF(52, 48, 136, 136));
+    p.drawLine(QPointF(142, 142), QPointF(196, 200));
+    return image;
+}
+
+QString numbered(const char* prefix, int i) { return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+const QStringList& CustomerCardControlNames() {
+    static const QStringList names = [] {
+        QStringList out;
+        for (const PageRow& r : pageRows()) {
+            for (const ValuePart& p : r.value) {
+                if (p.control) out << p.text;
+            }
+        }
+        return out;
+    }();
+    return names;
+}
+
+ReportDocument BuildCustomerCardReport(const CardValues& values, const QString& footer) {
+    CardReportSpec spec;
+    spec.reportName = QStringLiteral("Scheda informativa");
+    spec.subject = QStringLiteral("Scheda informativa");
+    spec.author = QStringLiteral("Brelmont");
+    spec.creator = QStringLiteral("Brelmont");
+    spec.title = QStringLiteral("SCHEDA ANAGRAFICA CLIENTE");
+    spec.footer = footer;
+    spec.logo = logo();
+    int i = 1;
+    for (const PageRow& r : pageRows()) {
+        spec.rows.append({numbered("titCampo", i), QString::fromUtf8(r.caption), numbered("txtCampo", i),
+                          ComposeValue(values, r.value)});
+        ++i;
+    }
+    return BuildCardReport(spec);
+}
+
+void PrintCustomerCard(QWidget* parent, const CardValues& values, CardOutput output) {
+    const ReportDocument doc = BuildCustomerCardReport(values, CardFooterText(clock().now()));
+    PrintCardReport(parent, doc, output, kCustomerPdfFileName);
+}
+
+void PrintCustomerCard(QWidget* card, CardOutput output) {
+    PrintCustomerCard(card, ReadCardValues(*card, CustomerCardControlNames()), output);
+}
+
+}  // namespace qv

@@ -1,0 +1,25 @@
+#pragma once
+// The customer card's page: print, preview, and "Cliente.pdf" with the offer
+// to open it. What is printed is what the card shows, saved or not.
+#include "common/ReportCard.h"
+#include "common/ui/ReportPrint.h"
+
+class QWidget;
+
+namespace qv {
+
+inline const QString kCustomerPdfFileName = QStringLiteral("Cliente.pdf");
+
+// The control names the page reads, in row order.
+const QStringList& CustomerCardControlNames();
+
+// The page for these control texts with this footer.
+ReportDocument BuildCustomerCardReport(const CardValues& values, const QString& footer);
+
+// Fills the page (the footer from one reading of the clock) and sends it to
+// the output.
+void PrintCustomerCard(QWidget* parent, const CardValues& values, CardOutput output);
+// The same, reading the controls of the card window itself by name.
+void PrintCustomerCard(QWidget* card, CardOutput output);
+
+}  // namespace qv

@@ -1,0 +1,223 @@
+// The report model (list pagination, card objects), the renderer read back
+// from a PDF, and the print/PDF commands with their failure paths.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPrintPreviewWidget>
+
+#include <gtest/gtest.h>
+
+#include "common/ReportCard.h"
+#include "common/ReportList.h"
+#include "common/ui/ReportPrint.h"
+#include "common/ui/ReportRenderer.h"
+#include "support/FakePrinting.h"
+#include "support/Fakes.h"
+
+namespace qv {
+namespace {
+
+QStringList numberedLines(int n) {
+    QStringList lines;
+    for (int i = 1; i <= n; ++i) lines << QStringLiteral("Riga %1").arg(i, 3, 10, QLatin1Char('0'));
+    return lines;
+}
+
+QString runTool(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(ListReport, EmptyListGivesOnePageWithTitleAndFooter) {
+    const ReportDocument doc = BuildListReport(QStringLiteral("Riepilogo clienti"), {}, QStringLiteral("piede"));
+    ASSERT_EQ(doc.pages.size(), 1);
+    EXPECT_EQ(doc.orientation, QPageLayout::Landscape);
+    EXPECT_EQ(doc.pages[0].text(QStringLiteral("txtTitolo")), QStringLiteral("Riepilogo clienti"));
+    EXPECT_EQ(doc.pages[0].text(QStringLiteral("txtRiepilogo")), QString());
+    EXPECT_EQ(doc.pages[0].text(QStringLiteral("txtPagina")), QStringLiteral("piede"));
+    EXPECT_DOUBLE_EQ(ListTextHeight(0), 0);
+    EXPECT_DOUBLE_EQ(ListBandHeight(0), 10);
+    EXPECT_DOUBLE_EQ(ListBandHeight(3), 3 * 12.822 + 10);
+}
+
+TEST(ListReport, LongListContinuesOverPagesWithFooterAfterLastLine) {
+    const QStringList lines = numberedLines(200);
+    const ReportDocument doc = BuildListReport(QStringLiteral("Titolo"), lines, QStringLiteral("piede"));
+    ASSERT_GE(doc.pages.size(), 4);  // about 52 lines a page in landscape
+
+    QStringList printed;
+    int titles = 0;
+    int footers = 0;
+    for (qsizetype p = 0; p < doc.pages.size(); ++p) {
+        const ReportPage& page = doc.pages[p];
+        for (const ReportObject& o : page.objects) {
+            if (o.name == QLatin1String("txtTitolo")) {
+                ++titles;
+                EXPECT_EQ(p, 0);
+            }
+            if (o.name == QLatin1String("txtPagina")) {
+                ++footers;
+                EXPECT_EQ(p, doc.pages.size() - 1);
+            }
+            if (o.name == QLatin1String("txtRiepilogo")) {
+                const QStringList chunk = o.text.split(QLatin1Char('\n'));
+                printed += chunk;
+                EXPECT_NEAR(o.rect.height(), pixelsToMm(chunk.size() * 12.822), 1e-9);
+                EXPECT_LE(o.rect.bottom(), 200.0 + 1e-9) << "page " << p;  // inside the bottom margin
+            }
+        }
+    }
+    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(footers, 1);
+    EXPECT_EQ(printed, lines);
+
+    const ReportPage& last = doc.pages.last();
+    const ReportObject* text = last.find(QStringLiteral("txtRiepilogo"));
+    const ReportObject* footer = last.find(QStringLiteral("txtPagina"));
+    ASSERT_TRUE(footer);
+    if (text) {
+        EXPECT_GE(footer->rect.top(), text->rect.bottom() + pixelsToMm(10) - 1e-9);
+    }
+}
+
+TEST(ReportFooters, ListHasTheDateOnlyAndCardsAddTheTimeWithSeconds) {
+    const QDateTime at(QDate(2024, 3, 5), QTime(9, 7, 3));
+    EXPECT_EQ(ListFooterText(at), QStringLiteral("Stampa eseguita in data 05/03/2024"));
+    EXPECT_EQ(CardFooterText(at), QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 09:07:03"));
+}
+
+TEST(CardReport, ComposedValuesKeepTheirInnerBlanks) {
+    const CardValues values{{QStringLiteral("txtA"), QStringLiteral("  Roma ")}, {QStringLiteral("txtB"), QString()}};
+    EXPECT_EQ(ComposeValue(values, {Ctl(QStringLiteral("txtA")), Lit(QStringLiteral(" ")), Ctl(QStringLiteral("txtB"))}),
+              QStringLiteral("Roma "));
+    EXPECT_EQ(ComposeValue({}, {Lit(QStringLiteral("N. ")), Ctl(QStringLiteral("x")), Lit(QStringLiteral("  -  S: "))}),
+              QStringLiteral("N.   -  S: "));
+}
+
+class ReportPrintTest : public test::SeamTest {
+protected:
+    test::FakePrinting printing;
+};
+
+TEST_F(ReportPrintTest, ListPrintGoesToThePrinterWithTodaysFooter) {
+    clock.current = QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59));
+    PrintListReport(nullptr, QStringLiteral("Riepilogo clienti"), {QStringLiteral("uno"), QStringLiteral("due")});
+    ASSERT_EQ(printing.jobs.size(), 1u);
+    EXPECT_FALSE(printing.jobs[0].preview);
+    const ReportPage& page = printing.jobs[0].doc.pages.last();
+    EXPECT_EQ(page.text(QStringLiteral("txtPagina")), QStringLiteral("Stampa eseguita in data 31/12/2025"));
+    EXPECT_EQ(page.text(QStringLiteral("txtRiepilogo")), QStringLiteral("uno\ndue"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ReportPrintTest, PrintFailureIsReportedAndCancelIsSilent) {
+    printing.answer = PrintOutcome::Failed;
+    PrintListReport(nullptr, QStringLiteral("T"), {});
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.last(), (test::Message{MessageKind::Error, kPrintFailedMessage}));
+
+    printing.answer = PrintOutcome::Cancelled;
+    PrintCardReport(nullptr, BuildListReport(QStringLiteral("T"), {}, {}), CardOutput::Preview, {});
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// Rendered for real and read back: the words, the columns of a fixed-pitch
+// font, accented letters, no ligatures, and the metadata.
+TEST_F(ReportPrintTest, RenderedPdfReadsBackWithItsTextAndMetadata) {
+    ReportDocument doc = BuildListReport(QStringLiteral("Riepilogo clienti da ricontattare"),
+                                         {QStringLiteral("Rossi Mario   Tel. 0612345     Prod. fiori e affitti"),
+                                          QStringLiteral("Bianchi Anna  Tel. 0698765     Prod. caffè è città")},
+                                         QStringLiteral("Stampa eseguita in data 05/03/2024"));
+    doc.author = QStringLiteral("Brelmont");
+    doc.subject = QStringLiteral("Scheda informativa");
+    const QString pdf = path(QStringLiteral("lista.pdf"));
+    ASSERT_TRUE(WriteReportPdf(doc, pdf));
+
+    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Riepilogo clienti da ricontattare"))) << text.toStdString();
+    // pdftotext re-spaces the words; the columns must still start together.
+    const QStringList out = text.split(QLatin1Char('\n'));
+    QString rossi, bianchi;
+    for (const QString& l : out) {
+        if (l.contains(QStringLiteral("Rossi Mario"))) rossi = l;
+        if (l.contains(QStringLiteral("Bianchi Anna"))) bianchi = l;
+    }
+    ASSERT_FALSE(rossi.isEmpty()) << text.toStdString();
+    ASSERT_FALSE(bianchi.isEmpty()) << text.toStdString();
+    EXPECT_TRUE(rossi.contains(QStringLiteral("fiori e affitti")));
+    EXPECT_TRUE(bianchi.contains(QStringLiteral("caffè è città")));
+    EXPECT_EQ(rossi.indexOf(QStringLiteral("Tel.")), bianchi.indexOf(QStringLiteral("Tel.")));
+    EXPECT_EQ(rossi.indexOf(QStringLiteral("Prod.")), bianchi.indexOf(QStringLiteral("Prod.")));
+    const QString fonts = runTool(QStringLiteral("pdffonts"), {pdf});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationMono"))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << fonts.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Stampa eseguita in data 05/03/2024")));
+
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QStringLiteral("Riepilogo dati"))) << info.toStdString();
+    const QString meta = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf});
+    EXPECT_TRUE(meta.contains(QStringLiteral("Brelmont"))) << meta.toStdString();
+    EXPECT_TRUE(meta.contains(QStringLiteral("Scheda informativa")));
+}
+
+TEST_F(ReportPrintTest, PdfIsWrittenThenOfferedAndOpenedUnlessNo) {
+    const ReportDocument doc = BuildListReport(QStringLiteral("T"), {}, {});
+    dialogs.confirmAnswers = {false, true};
+    PrintCardReport(nullptr, doc, CardOutput::Pdf, QStringLiteral("Cliente.pdf"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Cliente.pdf"))));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    PrintCardReport(nullptr, doc, CardOutput::Pdf, QStringLiteral("Cliente.pdf"));
+    EXPECT_EQ(dialogs.confirmations, QStringList(2, kPdfDoneQuestion));
+    EXPECT_EQ(desktop.opened, QStringList{path(QStringLiteral("Cliente.pdf"))});
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ReportPrintTest, UnwritablePdfShowsAnErrorAndNoQuestion) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Cliente.pdf"))));  // a folder where the file goes
+    PrintCardReport(nullptr, BuildListReport(QStringLiteral("T"), {}, {}), CardOutput::Pdf, QStringLiteral("Cliente.pdf"));
+    EXPECT_EQ(dialogs.last(), (test::Message{MessageKind::Error, kPdfFailedMessage}));
+    EXPECT_TRUE(dialogs.confirmations.isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The real printing backend, driven through the dialogs seam: the preview
+// renders the report's pages; a print with no usable printer fails the
+// painter's begin and says so.
+class RealPrintingTest : public test::SeamTest {};
+
+TEST_F(RealPrintingTest, PreviewRendersEveryPage) {
+    int pages = -1;
+    dialogs.modalScripts.push_back([&pages](QDialog& d) {
+        auto* preview = d.findChild<QPrintPreviewWidget*>();
+        if (!preview) return int(QDialog::Rejected);
+        preview->updatePreview();
+        pages = preview->pageCount();
+        return int(QDialog::Accepted);
+    });
+    PrintCardReport(nullptr, BuildListReport(QStringLiteral("T"), numberedLines(200), QStringLiteral("piede")),
+                    CardOutput::Preview, {});
+    EXPECT_GE(pages, 4);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(RealPrintingTest, PrintWithoutAUsablePrinterIsAnErrorAndCancelIsSilent) {
+    dialogs.modalScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    PrintListReport(nullptr, QStringLiteral("T"), {});
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    dialogs.modalScripts.push_back([](QDialog&) { return int(QDialog::Accepted); });
+    PrintListReport(nullptr, QStringLiteral("T"), {});
+    EXPECT_EQ(dialogs.texts(), QStringList{kPrintFailedMessage});
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,103 @@
+// The spreadsheet file byte for byte, and the export command's questions and
+// failure paths.
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "common/SpreadsheetGrid.h"
+#include "common/ui/ExcelExport.h"
+#include "support/Fakes.h"
+
+namespace qv {
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+SpreadsheetSpec smallSpec() {
+    return {QStringLiteral("Prova.xls"),
+            QStringLiteral("Riepilogo & prove"),
+            {{QStringLiteral(" Cognome e nome "), 250}, {QStringLiteral("Note"), 300}}};
+}
+
+// Column 0 holds row numbers, column 3 is not exported.
+void fillSmall(SpreadsheetGridModel& grid) {
+    grid.startFill();
+    grid.appendRow({QStringLiteral("  Città à € "), QStringLiteral("a<b & \"c\" > d"), QStringLiteral("non esportata")});
+    grid.appendRow({QStringLiteral("Ωmega\t"), QString(), QString()});
+    grid.finishFill();
+}
+
+TEST(Spreadsheet, SmallExportMatchesTheReferenceFileByteForByte) {
+    SpreadsheetGridModel grid({QStringLiteral("N."), QStringLiteral("Nome"), QStringLiteral("Note"), QStringLiteral("X")});
+    fillSmall(grid);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("Prova.xls"));
+    ASSERT_TRUE(SaveSpreadsheet(out, smallSpec(), grid));
+    const QByteArray bytes = readAll(out);
+    const QByteArray golden = readAll(qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/excel/Prova.xls"));
+    ASSERT_FALSE(golden.isEmpty());
+    EXPECT_EQ(bytes, golden);
+    // What the reference fixes, spelled out.
+    EXPECT_TRUE(bytes.startsWith("<html xmlns:o="));
+    EXPECT_FALSE(bytes.contains('\n'));
+    EXPECT_FALSE(bytes.contains('\r'));
+    EXPECT_TRUE(bytes.contains("xmlns=\"http://www.w3.org/TR/REC-html40\">"));
+    EXPECT_TRUE(bytes.contains("width=250> Cognome e nome </td>"));
+    EXPECT_TRUE(bytes.contains("<td style=\"text-align: left;\">Citt\xE0 \xE0 \x80</td>"));
+    EXPECT_TRUE(bytes.contains("a&lt;b &amp; &quot;c&quot; &gt; d"));
+    EXPECT_TRUE(bytes.contains(">?mega</td>"));
+    EXPECT_FALSE(bytes.contains("esportata"));
+    EXPECT_TRUE(bytes.endsWith("</table></body></html>"));
+}
+
+TEST(Spreadsheet, EmptyGridWritesTheHeaderRowOnly) {
+    SpreadsheetGridModel grid({QStringLiteral("N."), QStringLiteral("A"), QStringLiteral("B")});
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("x.xls"));
+    ASSERT_TRUE(SaveSpreadsheet(out, smallSpec(), grid));
+    const QByteArray bytes = readAll(out);
+    EXPECT_EQ(bytes.count("<tr>"), 1);
+    EXPECT_TRUE(bytes.endsWith("Note</td></tr></table></body></html>"));
+}
+
+class ExportTest : public test::SeamTest {
+protected:
+    ExportTest() { fillSmall(grid); }
+    SpreadsheetGridModel grid{{QStringLiteral("N."), QStringLiteral("Nome"), QStringLiteral("Note")}};
+};
+
+TEST_F(ExportTest, NoAtTheFirstQuestionWritesNothing) {
+    dialogs.confirmAnswers = {false};
+    ExportGridToExcel(nullptr, smallSpec(), grid);
+    EXPECT_EQ(dialogs.confirmations, QStringList{kExportQuestion});
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Prova.xls"))));
+}
+
+TEST_F(ExportTest, TheFileIsOpenedUnlessTheSecondAnswerIsNo) {
+    dialogs.confirmAnswers = {true, false, true, true};
+    ExportGridToExcel(nullptr, smallSpec(), grid);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Prova.xls"))));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    ExportGridToExcel(nullptr, smallSpec(), grid);
+    EXPECT_EQ(dialogs.confirmations,
+              (QStringList{kExportQuestion, kExportDoneQuestion, kExportQuestion, kExportDoneQuestion}));
+    EXPECT_EQ(desktop.opened, QStringList{path(QStringLiteral("Prova.xls"))});
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ExportTest, UnwritableTargetShowsTheFailureBoxAndNoSecondQuestion) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Prova.xls"))));  // a folder where the file goes
+    dialogs.confirmAnswers = {true};
+    ExportGridToExcel(nullptr, smallSpec(), grid);
+    EXPECT_EQ(dialogs.confirmations, QStringList{kExportQuestion});
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.last(), (test::Message{MessageKind::Plain, kExportFailedMessage}));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+}  // namespace
+}  // namespace qv

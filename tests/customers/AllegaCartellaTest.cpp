@@ -1,0 +1,139 @@
+// The attachment dialog: Open buttons following the path boxes, browsing with
+// refused and cancelled choices, and the hand-back per marker.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "customers/AllegaCartella.h"
+#include "support/Fakes.h"
+#include "support/Widgets.h"
+
+namespace qv {
+namespace {
+
+using test::child;
+
+class AllegaCartellaTest : public test::SeamTest {
+protected:
+    AllegaCartellaTest() {
+        for (const char* marker : {"clienti", "istruttori", "magazzino"}) {
+            const QString m = QString::fromLatin1(marker);
+            AttachmentTargets::registerTarget(m, [this, m](const AttachmentSlots& s) { received.push_back({m, s}); });
+        }
+    }
+    ~AllegaCartellaTest() override {
+        for (const char* marker : {"clienti", "istruttori", "magazzino"})
+            AttachmentTargets::unregisterTarget(QString::fromLatin1(marker));
+    }
+    static AttachmentSlots sample() {
+        AttachmentSlots s;
+        s.files = {QStringLiteral(" /doc/a.pdf "), QString(), QStringLiteral("/doc/c.txt")};
+        s.descriptions = {QStringLiteral("Contratto "), QStringLiteral("solo descrizione"), QString()};
+        return s;
+    }
+    std::vector<std::pair<QString, AttachmentSlots>> received;
+};
+
+TEST_F(AllegaCartellaTest, OpenButtonsFollowThePathBoxes) {
+    TfrmAllegaCartella dlg;
+    for (const char* name : {"btnApri01", "btnApri02", "btnApri03"}) EXPECT_FALSE(child<QPushButton>(dlg, name)->isEnabled());
+    dlg.setSlots(sample());  // filled by code: the buttons follow too
+    EXPECT_TRUE(child<QPushButton>(dlg, "btnApri01")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(dlg, "btnApri02")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(dlg, "txtFile01")->text(), QStringLiteral("/doc/a.pdf"));
+
+    dialogs.fileAnswers = {QStringLiteral("/home/u/foto.jpg")};
+    child<QPushButton>(dlg, "btnSfoglia02")->click();
+    EXPECT_EQ(child<QLineEdit>(dlg, "txtFile02")->text(), QStringLiteral("/home/u/foto.jpg"));
+    EXPECT_TRUE(child<QPushButton>(dlg, "btnApri02")->isEnabled());
+
+    child<QToolButton>(dlg, "imgCancella02")->click();
+    EXPECT_TRUE(child<QLineEdit>(dlg, "txtFile02")->text().isEmpty());
+    EXPECT_FALSE(child<QPushButton>(dlg, "btnApri02")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(dlg, "txtDesc02")->text(), QStringLiteral("solo descrizione"));
+
+    child<QPushButton>(dlg, "btnApri01")->click();
+    EXPECT_EQ(desktop.opened, QStringList{QStringLiteral("/doc/a.pdf")});
+}
+
+TEST_F(AllegaCartellaTest, BrowseKeepsThePathWhenCancelledOrNotStorable) {
+    TfrmAllegaCartella dlg;
+    dlg.setSlots(sample());
+    const QString tooLong = QStringLiteral("/") + QString(250, QLatin1Char('x'));
+    dialogs.fileAnswers = {std::nullopt, tooLong, QStringLiteral("/doc/\u4E2D.pdf"), QStringLiteral("/doc/nome ")};
+    for (int i = 0; i < 4; ++i) child<QPushButton>(dlg, "btnSfoglia01")->click();
+    EXPECT_EQ(child<QLineEdit>(dlg, "txtFile01")->text(), QStringLiteral("/doc/a.pdf"));
+    EXPECT_EQ(dialogs.texts(), QStringList(3, kAttachmentPathRefused));
+    EXPECT_EQ(dialogs.last().kind, MessageKind::Warning);
+
+    const QString longest = QStringLiteral("/") + QString(249, QLatin1Char('x'));  // 250: fits
+    dialogs.fileAnswers = {longest};
+    child<QPushButton>(dlg, "btnSfoglia01")->click();
+    EXPECT_EQ(child<QLineEdit>(dlg, "txtFile01")->text(), longest);
+}
+
+TEST_F(AllegaCartellaTest, ApplyHandsTheTrimmedSlotsToTheMarkersCard) {
+    const QString longDescription(300, QLatin1Char('d'));  // cut only when the card saves
+    for (const char* marker : {"clienti", " istruttori ", "magazzino"}) {
+        received.clear();
+        AttachmentSlots in = sample();
+        in.descriptions[2] = longDescription;
+        dialogs.modalScripts.push_back([](QDialog& d) {
+            child<QPushButton>(d, "btnApplica")->click();
+            return d.result();
+        });
+        OpenAttachments(nullptr, QString::fromLatin1(marker), in);
+        ASSERT_EQ(received.size(), 1u) << marker;
+        EXPECT_EQ(received[0].first, Trim(QString::fromLatin1(marker)));
+        AttachmentSlots expected;
+        expected.files = {QStringLiteral("/doc/a.pdf"), QString(), QStringLiteral("/doc/c.txt")};
+        expected.descriptions = {QStringLiteral("Contratto"), QStringLiteral("solo descrizione"), longDescription};
+        EXPECT_EQ(received[0].second, expected);
+    }
+}
+
+TEST_F(AllegaCartellaTest, UnknownMarkerOrCancelHandsNothingBack) {
+    for (const char* marker : {"Clienti", "", "chiamate"}) {
+        TfrmAllegaCartella dlg;
+        dlg.setMarker(QString::fromLatin1(marker));
+        dlg.show();
+        child<QPushButton>(dlg, "btnApplica")->click();
+        EXPECT_TRUE(dlg.isVisible()) << marker;  // stays open
+    }
+    dialogs.modalScripts.push_back([](QDialog& d) {
+        child<QPushButton>(d, "btnAnnulla")->click();
+        return d.result();
+    });
+    OpenAttachments(nullptr, QStringLiteral("clienti"), sample());
+    EXPECT_TRUE(received.empty());
+}
+
+// A card with the six hidden labels: its labels go into the dialog and the
+// applied slots come back into them.
+TEST_F(AllegaCartellaTest, CardLabelsGoInAndComeBackByName) {
+    QWidget card;
+    for (const char* name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"}) {
+        auto* l = new QLabel(&card);
+        l->setObjectName(QString::fromLatin1(name));
+    }
+    child<QLabel>(card, "lblFile03")->setText(QStringLiteral(" /doc/vecchio.pdf "));
+    RegisterCardAttachments(QStringLiteral("clienti"), &card);  // in place of the fixture's fake
+    dialogs.fileAnswers = {QStringLiteral("/doc/nuovo.odt")};
+    dialogs.modalScripts.push_back([](QDialog& d) {
+        EXPECT_EQ(child<QLineEdit>(d, "txtFile03")->text(), QStringLiteral("/doc/vecchio.pdf"));
+        child<QPushButton>(d, "btnSfoglia01")->click();
+        child<QLineEdit>(d, "txtDesc01")->setText(QStringLiteral(" Offerta "));
+        child<QPushButton>(d, "btnApplica")->click();
+        return d.result();
+    });
+    OpenCardAttachments(&card, QStringLiteral("clienti"));
+    EXPECT_EQ(child<QLabel>(card, "lblFile01")->text(), QStringLiteral("/doc/nuovo.odt"));
+    EXPECT_EQ(child<QLabel>(card, "lblDesc01")->text(), QStringLiteral("Offerta"));
+    EXPECT_EQ(child<QLabel>(card, "lblFile03")->text(), QStringLiteral("/doc/vecchio.pdf"));
+}
+
+}  // namespace
+}  // namespace qv

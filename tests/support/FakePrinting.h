@@ -1,0 +1,40 @@
+#pragma once
+// A printing double: every print job and preview is rendered by the real
+// renderer into a PDF file of a temporary folder, and the documents are kept
+// for the test to read.
+#include <QDir>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "common/ui/Printing.h"
+#include "common/ui/ReportRenderer.h"
+
+namespace qv::test {
+
+class FakePrinting : public Printing {
+public:
+    struct Job {
+        bool preview = false;
+        ReportDocument doc;
+        QString pdf;  // where it was rendered
+    };
+    std::vector<Job> jobs;
+    PrintOutcome answer = PrintOutcome::Done;  // Cancelled or Failed to play those cases
+
+    FakePrinting() { setPrinting(this); }
+    ~FakePrinting() override { setPrinting(nullptr); }
+
+    PrintOutcome print(QWidget*, const ReportDocument& doc) override { return run(false, doc); }
+    PrintOutcome preview(QWidget*, const ReportDocument& doc) override { return run(true, doc); }
+
+private:
+    PrintOutcome run(bool preview, const ReportDocument& doc) {
+        if (answer != PrintOutcome::Done) return answer;
+        const QString pdf = dir_.filePath(QStringLiteral("job%1.pdf").arg(jobs.size()));
+        jobs.push_back({preview, doc, pdf});
+        return WriteReportPdf(doc, pdf) ? PrintOutcome::Done : PrintOutcome::Failed;
+    }
+    QTemporaryDir dir_;
+};
+
+}  // namespace qv::test
