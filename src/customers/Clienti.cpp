@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 #include "common/CustomerRecord.h"
 #include "common/Provinces.h"
@@ -20,8 +22,13 @@
 #include "common/ui/FieldRules.h"
 #include "common/ui/ModuleWindows.h"
 #include "common/ui/RegisterCard.h"
+#include "customers/AllegaCartella.h"
+#include "customers/Cartella.h"
 #include "customers/ClientiCard.h"
 #include "customers/CustomerPick.h"
+#include "customers/ExpClienti.h"
+#include "customers/Ricontatta.h"
+#include "customers/StampaCliente.h"
 #include "customers/TrovaClienti.h"
 #include "shell/Clickables.h"
 #include "shell/Guida.h"
@@ -306,11 +313,23 @@ QWidget* TfrmClienti::buildCommands() {
     for (const Command& c : after) row->addWidget(imageButton(bar, c.name, c.icon, c.hint));
     row->addStretch(1);
 
-    connect(bar->findChild<QAbstractButton*>(QStringLiteral("cmdTrova")), &QAbstractButton::clicked, this,
-            &TfrmClienti::cmdTrovaClick);
-    connect(bar->findChild<QAbstractButton*>(QStringLiteral("cmdGuida")), &QAbstractButton::clicked, this,
-            &TfrmClienti::cmdGuidaClick);
-    connect(bar->findChild<QAbstractButton*>(QStringLiteral("cmdEsci")), &QAbstractButton::clicked, this, &QWidget::close);
+    // Each window checks what it needs itself (the folder wants a saved
+    // card); the card only hands over what it shows.
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"cmdTrova", [this] { cmdTrovaClick(); }},
+        {"cmdRicontatta", [this] { OpenRecontactList(this); }},
+        {"cmdEsporta", [this] { OpenCustomerExport(this); }},
+        {"cmdStampa", [this] { PrintCustomerCard(this, CardOutput::Print); }},
+        {"cmdAnteprima", [this] { PrintCustomerCard(this, CardOutput::Preview); }},
+        {"cmdPDF", [this] { PrintCustomerCard(this, CardOutput::Pdf); }},
+        {"cmdFile", [this] { OpenCardAttachments(this, kClientiMarker); }},
+        {"cmdCartella", [this] { OpenCustomerFolder(this, ui.lblPosizione->text()); }},
+        {"cmdGuida", [this] { cmdGuidaClick(); }},
+        {"cmdEsci", [this] { close(); }},
+    };
+    for (const auto& [name, action] : actions) {
+        connect(bar->findChild<QAbstractButton*>(QString::fromLatin1(name)), &QAbstractButton::clicked, this, action);
+    }
     return bar;
 }
 
@@ -411,9 +430,12 @@ void TfrmClienti::cmdGuidaClick() {
 void CreateClientiWindow() {
     auto* window = new TfrmClienti;
     registerModuleWindow(ModuleTile::Clienti, window, [window] { window->openedFromMenu(); });
+    // The attachment dialog opened in mode "clienti" writes its six labels.
+    RegisterCardAttachments(kClientiMarker, window);
 }
 
 void DestroyClientiWindow() {
+    AttachmentTargets::unregisterTarget(kClientiMarker);
     unregisterModuleWindow(ModuleTile::Clienti);
     delete frmClienti;
 }
