@@ -19,6 +19,7 @@
 #include "common/Provinces.h"
 #include "common/RecordBuffer.h"
 #include "common/RecordFile.h"
+#include "common/ui/FieldRules.h"
 #include "common/ui/ModuleWindows.h"
 #include "common/ui/RegisterCard.h"
 #include "common/ui/ReportPrint.h"
@@ -416,6 +417,40 @@ TEST_F(ClientiTest, MenuShowsANewCardAndClosingReturnsToIt) {
     click("cmdEsci");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(calls, (std::vector<Call>{{S("menu"), {}}}));
+}
+
+// The form at a usual screen size: names and notes wide, codes narrow, the
+// position between the browsing commands, the status line at the foot, and
+// the highlight frame behind the field it belongs to, also after a resize.
+TEST_F(ClientiTest, LayoutGivesFieldsTheirRoomAndFramesFollowThem) {
+    form.resize(1280, 1000);
+    ASSERT_TRUE(showActive(form));
+    for (QWidget* wide : std::initializer_list<QWidget*>{ui.txtCliente, ui.txtIndirizzoRes, ui.txtEmail,
+                                                          ui.txtQuestioni, ui.txtNote}) {
+        EXPECT_GE(wide->width(), 300) << wide->objectName().toStdString();
+    }
+    for (QWidget* narrow : std::initializer_list<QWidget*>{ui.txtProvNasc, ui.txtProvRes, ui.txtSesso, ui.txtCapRes}) {
+        EXPECT_LE(narrow->width(), 100) << narrow->objectName().toStdString();
+        EXPECT_GE(narrow->width(), 25) << narrow->objectName().toStdString();
+    }
+    auto xOf = [this](QWidget* w) { return w->mapTo(&form, QPoint()).x(); };
+    ASSERT_TRUE(ui.lblPosizione->isVisible());
+    EXPECT_GT(xOf(ui.lblPosizione), xOf(child<QWidget>(form, "cmdIndietro")));
+    EXPECT_LT(xOf(ui.lblPosizione), xOf(child<QWidget>(form, "cmdAvanti")));
+    EXPECT_GE(ui.lblPosizione->width(), 60);
+    const int infoY = ui.panInfo->mapTo(&form, QPoint()).y();
+    EXPECT_GT(infoY, form.height() - 60) << "the status line sits at the foot";
+
+    for (QWidget* field : std::initializer_list<QWidget*>{ui.txtComuneNasc, ui.txtProvRes, ui.txtNote}) {
+        field->setFocus();
+        QWidget* frame = highlightFrame(field);
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->geometry(), field->geometry().adjusted(-4, -4, 4, 4)) << field->objectName().toStdString();
+    }
+    form.resize(1000, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(highlightFrame(ui.txtNote)->geometry(), ui.txtNote->geometry().adjusted(-4, -4, 4, 4));
 }
 
 TEST_F(ClientiTest, HelpShowsTheCardsTopic) {
