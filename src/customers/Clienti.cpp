@@ -223,7 +223,7 @@ QWidget* TfrmClienti::buildFields() {
         boxes[i]->setObjectName(QStringLiteral("background"));
         grids[i] = new QGridLayout(boxes[i]);
         grids[i]->setColumnStretch(1, 1);
-        grids[i]->setVerticalSpacing(8);
+        grids[i]->setVerticalSpacing(12);
     }
     left->addWidget(boxes[0]);
     left->addWidget(boxes[1]);
