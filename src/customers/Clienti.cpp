@@ -6,15 +6,13 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <memory>
 #include <functional>
 #include <utility>
 
@@ -23,6 +21,7 @@
 #include "common/Text.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
+#include "common/ui/FormRows.h"
 #include "common/ui/ModuleWindows.h"
 #include "common/ui/RegisterCard.h"
 #include "customers/AllegaCartella.h"
@@ -50,13 +49,12 @@ using Controls = TfrmClienti::Controls;
 
 enum class Section { Personal, Contacts, Other };
 
-// How a field is laid out: its section, its width in characters (0: it takes
-// the room left on its row, for names, addresses and notes) and whether it
-// sits on the row of the field before it (a province beside its town).
+// Where a field goes: its box, and its width in characters (0: the room left
+// on its row, for names, addresses and notes) or its place beside the field
+// before it (a province beside its town).
 struct Place {
     Section section;
-    int chars = 0;
-    bool besidePrevious = false;
+    FieldPlace at = {};
 };
 
 // One edit field of the card, in record order (the order of the Return
@@ -78,43 +76,43 @@ constexpr Section O = Section::Other;
 const CardField kFields[] = {
     {&Controls::txtCliente, nullptr, "txtCliente", "Cognome e nome:", customer::Cliente, FieldRule::Plain, {P}},
     {&Controls::txtDataNasc, nullptr, "txtDataNasc", "Data di nascita:", customer::DataNasc, FieldRule::Plain,
-     {P, 14}},
+     {P, {14}}},
     {&Controls::txtComuneNasc, nullptr, "txtComuneNasc", "Comune di nascita:", customer::ComuneNasc,
      FieldRule::Plain, {P}},
-    {nullptr, &Controls::txtProvNasc, "txtProvNasc", "Prov.", customer::ProvNasc, FieldRule::Code, {P, 3, true}},
-    {&Controls::txtSesso, nullptr, "txtSesso", "Sesso:", customer::Sesso, FieldRule::UpperCase, {P, 2, true}},
+    {nullptr, &Controls::txtProvNasc, "txtProvNasc", "Prov.", customer::ProvNasc, FieldRule::Code, {P, {3, true}}},
+    {&Controls::txtSesso, nullptr, "txtSesso", "Sesso:", customer::Sesso, FieldRule::UpperCase, {P, {2, true}}},
     {&Controls::txtRecapito, nullptr, "txtRecapito", "Recapito preferenziale:", customer::Recapito,
      FieldRule::Plain, {P}},
     {&Controls::txtIndirizzoRes, nullptr, "txtIndirizzoRes", "Residente in Via / Piazza e numero civico:",
      customer::IndirizzoRes, FieldRule::Plain, {P}},
-    {nullptr, &Controls::txtProvRes, "txtProvRes", "Prov.", customer::ProvRes, FieldRule::Code, {P, 3, true}},
+    {nullptr, &Controls::txtProvRes, "txtProvRes", "Prov.", customer::ProvRes, FieldRule::Code, {P, {3, true}}},
     {&Controls::txtComuneRes, nullptr, "txtComuneRes", "Comune di residenza:", customer::ComuneRes,
      FieldRule::Plain, {P}},
-    {&Controls::txtCapRes, nullptr, "txtCapRes", "CAP:", customer::CapRes, FieldRule::UpperCase, {P, 6, true}},
+    {&Controls::txtCapRes, nullptr, "txtCapRes", "CAP:", customer::CapRes, FieldRule::UpperCase, {P, {6, true}}},
     {&Controls::txtEstremi, nullptr, "txtEstremi", "Modalità di pagamento:", customer::Estremi, FieldRule::Plain,
      {C}},
-    {&Controls::txtTelCasa, nullptr, "txtTelCasa", "Tel. casa:", customer::TelCasa, FieldRule::Plain, {C, 16}},
+    {&Controls::txtTelCasa, nullptr, "txtTelCasa", "Tel. casa:", customer::TelCasa, FieldRule::Plain, {C, {16}}},
     {&Controls::txtTelUff, nullptr, "txtTelUff", "Tel. ufficio:", customer::TelUff, FieldRule::Plain,
-     {C, 16, true}},
-    {&Controls::txtTelCel, nullptr, "txtTelCel", "Tel. cellulare:", customer::TelCel, FieldRule::Plain, {C, 16}},
-    {&Controls::txtFax, nullptr, "txtFax", "Fax:", customer::Fax, FieldRule::Plain, {C, 16, true}},
+     {C, {16, true}}},
+    {&Controls::txtTelCel, nullptr, "txtTelCel", "Tel. cellulare:", customer::TelCel, FieldRule::Plain, {C, {16}}},
+    {&Controls::txtFax, nullptr, "txtFax", "Fax:", customer::Fax, FieldRule::Plain, {C, {16, true}}},
     {&Controls::txtEmail, nullptr, "txtEmail", "E-mail:", customer::Email, FieldRule::EMail, {C}},
-    {&Controls::txtCodFisc, nullptr, "txtCodFisc", "Codice fiscale:", customer::CodFisc, FieldRule::Code, {C, 18}},
-    {&Controls::txtCarta, nullptr, "txtCarta", "Carta di credito n.", customer::Carta, FieldRule::Digits, {C, 20}},
+    {&Controls::txtCodFisc, nullptr, "txtCodFisc", "Codice fiscale:", customer::CodFisc, FieldRule::Code, {C, {18}}},
+    {&Controls::txtCarta, nullptr, "txtCarta", "Carta di credito n.", customer::Carta, FieldRule::Digits, {C, {20}}},
     {&Controls::txtScadeCarta, nullptr, "txtScadeCarta", "Scadenza:", customer::ScadeCarta, FieldRule::Plain,
-     {C, 8, true}},
+     {C, {8, true}}},
     {&Controls::txtPartitaIva, nullptr, "txtPartitaIva", "Partita IVA:", customer::PartitaIva, FieldRule::Digits,
-     {C, 13}},
-    {&Controls::txtIban, nullptr, "txtIban", "IBAN:", customer::Iban, FieldRule::Code, {C, 29}},
+     {C, {13}}},
+    {&Controls::txtIban, nullptr, "txtIban", "IBAN:", customer::Iban, FieldRule::Code, {C, {29}}},
     {&Controls::txtDocumento, nullptr, "txtDocumento", "Estremi documento:", customer::Documento, FieldRule::Plain,
      {O}},
     {&Controls::txtOccupazione, nullptr, "txtOccupazione", "Occupazione:", customer::Occupazione, FieldRule::Plain,
      {O}},
-    {&Controls::txtCivile, nullptr, "txtCivile", "Stato civile:", customer::Civile, FieldRule::Plain, {O, 20}},
+    {&Controls::txtCivile, nullptr, "txtCivile", "Stato civile:", customer::Civile, FieldRule::Plain, {O, {20}}},
     {&Controls::txtTitoli, nullptr, "txtTitoli", "Titoli e qualifiche:", customer::Titoli, FieldRule::Plain, {O}},
     {&Controls::txtProdotti, nullptr, "txtProdotti", "Prodotti o servizi di interesse:", customer::Prodotti,
      FieldRule::Plain, {O}},
-    {&Controls::txtZona, nullptr, "txtZona", "Zona di appartenenza:", customer::Zona, FieldRule::Plain, {O, 20}},
+    {&Controls::txtZona, nullptr, "txtZona", "Zona di appartenenza:", customer::Zona, FieldRule::Plain, {O, {20}}},
     {&Controls::txtQuestioni, nullptr, "txtQuestioni", "Questioni in sospeso:", customer::Questioni,
      FieldRule::Plain, {O}},
     {&Controls::txtNote, nullptr, "txtNote", "Note:", customer::Note, FieldRule::Plain, {O}},
@@ -141,13 +139,6 @@ ImageButton* imageButton(QWidget* parent, const char* name, QStyle::StandardPixm
     auto* button = new ImageButton(QString::fromLatin1(name), picture, hint, parent);
     setHint(button, hint);
     return button;
-}
-
-// The width of a field made to show about `chars` characters.
-int widthFor(const QWidget* field, int chars) {
-    int width = field->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('X'))) + 14;
-    if (qobject_cast<const QComboBox*>(field)) width += 24;  // the drop-down arrow
-    return width;
 }
 
 QPushButton* textButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
@@ -216,14 +207,12 @@ QWidget* TfrmClienti::buildFields() {
     columns->addLayout(right, 1);
     const QString titles[] = {QStringLiteral("Dati anagrafici"), QStringLiteral("Recapiti e dati fiscali"),
                               QStringLiteral("Altre informazioni")};
-    QGridLayout* grids[3];
     QGroupBox* boxes[3];
+    std::unique_ptr<FormRows> rows[3];
     for (int i = 0; i < 3; ++i) {
         boxes[i] = new QGroupBox(titles[i], area);
         boxes[i]->setObjectName(QStringLiteral("background"));
-        grids[i] = new QGridLayout(boxes[i]);
-        grids[i]->setColumnStretch(1, 1);
-        grids[i]->setVerticalSpacing(12);
+        rows[i] = std::make_unique<FormRows>(boxes[i]);
     }
     left->addWidget(boxes[0]);
     left->addWidget(boxes[1]);
@@ -232,18 +221,9 @@ QWidget* TfrmClienti::buildFields() {
     right->addWidget(buildButtons());
     right->addStretch(1);
 
-    // Each row: its caption in the first column, then the field and what
-    // sits beside it. A row whose fields all have a set width ends with
-    // empty room.
-    QHBoxLayout* rowOfSection[3] = {};
-    int rowsOfSection[3] = {};
-    int captionWidth[3] = {};
-    QHash<QWidget*, QHBoxLayout*> rowOf;
-    QSet<QHBoxLayout*> growing;
     for (const CardField& def : kFields) {
         const int section = static_cast<int>(def.place.section);
         QGroupBox* box = boxes[section];
-        QGridLayout* grid = grids[section];
         const QString caption = QString::fromUtf8(def.label);
         QWidget* field;
         if (def.edit) {
@@ -263,35 +243,14 @@ QWidget* TfrmClienti::buildFields() {
         }
         field->setObjectName(QString::fromLatin1(def.name));
         field->setAccessibleName(caption);
-        auto* label = new QLabel(caption, box);
-        label->setBuddy(field);
-        QHBoxLayout*& row = rowOfSection[section];
-        if (def.place.besidePrevious && row) {
-            row->addSpacing(12);
-            row->addWidget(label);
-        } else {
-            row = new QHBoxLayout;
-            row->setSpacing(6);
-            const int r = rowsOfSection[section]++;
-            grid->addWidget(label, r, 0);
-            grid->addLayout(row, r, 1);
-            captionWidth[section] = std::max(captionWidth[section], label->sizeHint().width());
-        }
-        if (def.place.chars > 0) {
-            field->setFixedWidth(widthFor(field, def.place.chars));
-            row->addWidget(field);
-        } else {
-            row->addWidget(field, 1);
-            growing.insert(row);
-        }
-        rowOf.insert(field, row);
+        rows[section]->addField(field, caption, def.place.at);
     }
 
     ui.chkRicontatta = new QCheckBox(QStringLiteral("Da ricontattare"), boxes[2]);
     ui.chkRicontatta->setObjectName(QStringLiteral("chkRicontatta"));
     ui.chkRicontatta->setAccessibleName(ui.chkRicontatta->text());
     setHint(ui.chkRicontatta, QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
-    grids[2]->addWidget(ui.chkRicontatta, rowsOfSection[2], 1);
+    rows[2]->addRow(ui.chkRicontatta);
 
     // The check and e-mail buttons sit beside their fields.
     struct Beside {
@@ -307,23 +266,15 @@ QWidget* TfrmClienti::buildFields() {
         {ui.txtPartitaIva, "btnPartitaIva", "Controlla", "Controlla il numero di partita IVA."},
         {ui.txtIban, "btnIban", "Controlla", "Controlla l'IBAN."},
     };
-    // The two boxes of the left column start their fields at one line.
-    const int leftCaptions = std::max(captionWidth[0], captionWidth[1]);
-    grids[0]->setColumnMinimumWidth(0, leftCaptions);
-    grids[1]->setColumnMinimumWidth(0, leftCaptions);
     for (const Beside& b : beside) {
         auto* button = textButton(boxes[1], b.name, QString::fromUtf8(b.caption), QString::fromUtf8(b.hint));
         // Several buttons share the caption "Controlla": name them by what they check.
         button->setAccessibleName(QString::fromUtf8(b.hint));
-        QHBoxLayout* row = rowOf.value(b.field);
-        row->insertWidget(row->indexOf(b.field) + 1, button);
+        rows[1]->addBeside(b.field, button);
     }
-    for (QHBoxLayout* row : std::as_const(rowOf)) {
-        if (!growing.contains(row)) {
-            row->addStretch(1);
-            growing.insert(row);  // once per row
-        }
-    }
+    for (auto& r : rows) r->finish();
+    // The two boxes of the left column start their fields at one line.
+    FormRows::alignCaptions({rows[0].get(), rows[1].get()});
     auto* children = boxes[1];
     connect(children->findChild<QPushButton*>(QStringLiteral("btnEmail")), &QPushButton::clicked, this,
             &TfrmClienti::btnEmailClick);
