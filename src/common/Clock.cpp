@@ -1,5 +1,7 @@
 #include "common/Clock.h"
 
+#include "common/SeamSlot.h"
+
 namespace qv {
 
 namespace {
@@ -7,18 +9,11 @@ class SystemClock final : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
-SystemClock& systemClock() {
-    static SystemClock system;
-    return system;
-}
-Clock*& current() {
-    static Clock* active = &systemClock();
-    return active;
-}
+using Slot = SeamSlot<Clock, SystemClock>;
 }  // namespace
 
-Clock& clock() { return *current(); }
+Clock& clock() { return Slot::get(); }
 
-void setClock(Clock* c) { current() = c ? c : &systemClock(); }
+void setClock(Clock* c) { Slot::set(c); }
 
 }  // namespace qv

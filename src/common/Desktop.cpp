@@ -1,5 +1,7 @@
 #include "common/Desktop.h"
 
+#include "common/SeamSlot.h"
+
 #include <QProcess>
 #include <QStringList>
 
@@ -14,18 +16,11 @@ public:
         QProcess::startDetached(QStringLiteral("xdg-open"), QStringList{argument});
     }
 };
-XdgDesktop& xdg() {
-    static XdgDesktop d;
-    return d;
-}
-Desktop*& current() {
-    static Desktop* active = &xdg();
-    return active;
-}
+using Slot = SeamSlot<Desktop, XdgDesktop>;
 }  // namespace
 
-Desktop& desktop() { return *current(); }
+Desktop& desktop() { return Slot::get(); }
 
-void setDesktop(Desktop* d) { current() = d ? d : &xdg(); }
+void setDesktop(Desktop* d) { Slot::set(d); }
 
 }  // namespace qv

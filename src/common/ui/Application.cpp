@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "common/SeamSlot.h"
+
 namespace qv {
 
 namespace {
@@ -9,18 +11,11 @@ class QuitTermination final : public Termination {
 public:
     void terminate() override { QCoreApplication::quit(); }
 };
-QuitTermination& quitTermination() {
-    static QuitTermination t;
-    return t;
-}
-Termination*& current() {
-    static Termination* active = &quitTermination();
-    return active;
-}
+using Slot = SeamSlot<Termination, QuitTermination>;
 }  // namespace
 
-void terminateApplication() { current()->terminate(); }
+void terminateApplication() { Slot::get().terminate(); }
 
-void setTermination(Termination* t) { current() = t ? t : &quitTermination(); }
+void setTermination(Termination* t) { Slot::set(t); }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "common/ui/Dialogs.h"
 
+#include "common/SeamSlot.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -71,20 +73,13 @@ public:
     }
 };
 
-RealDialogs& realDialogs() {
-    static RealDialogs d;
-    return d;
-}
-Dialogs*& current() {
-    static Dialogs* active = &realDialogs();
-    return active;
-}
+using Slot = SeamSlot<Dialogs, RealDialogs>;
 
 }  // namespace
 
-Dialogs& dialogs() { return *current(); }
+Dialogs& dialogs() { return Slot::get(); }
 
-void setDialogs(Dialogs* d) { current() = d ? d : &realDialogs(); }
+void setDialogs(Dialogs* d) { Slot::set(d); }
 
 QString DisplayText(const QString& text) {
     QString out;

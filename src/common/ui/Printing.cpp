@@ -1,5 +1,7 @@
 #include "common/ui/Printing.h"
 
+#include "common/SeamSlot.h"
+
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -41,19 +43,12 @@ public:
     }
 };
 
-RealPrinting& realPrinting() {
-    static RealPrinting p;
-    return p;
-}
-Printing*& current() {
-    static Printing* active = &realPrinting();
-    return active;
-}
+using Slot = SeamSlot<Printing, RealPrinting>;
 
 }  // namespace
 
-Printing& printing() { return *current(); }
+Printing& printing() { return Slot::get(); }
 
-void setPrinting(Printing* p) { current() = p ? p : &realPrinting(); }
+void setPrinting(Printing* p) { Slot::set(p); }
 
 }  // namespace qv
