@@ -15,10 +15,10 @@
 #include <functional>
 #include <unistd.h>
 
+#include "../BenchArchive.h"
 #include "../Measure.h"
 
 #include "common/CustomerRecord.h"
-#include "common/ProgramFolder.h"
 #include "common/RecordFile.h"
 #include "common/Search.h"
 #include "customers/TrovaClienti.h"
@@ -29,12 +29,9 @@ using namespace qv::bench;
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_records <Clienti.pro>\n");
-        return 2;
-    }
-    const QFileInfo info(QString::fromLocal8Bit(argv[1]));
-    setProgramFolder(info.absolutePath());
+    const auto archive = archiveArgument(argc, argv, "bench_records");
+    if (!archive) return 2;
+    const QFileInfo& info = *archive;
     const QString path = info.absoluteFilePath();
     const QString word = QStringLiteral("rossi");
     const std::vector<SearchCriterion> criteria = {{customer::Cliente, word},
