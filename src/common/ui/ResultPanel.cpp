@@ -61,11 +61,9 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     root->addWidget(
         WrappedText(this, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.")));
 
-    QHBoxLayout* buttons = AddButtonRow(root);
     QPushButton* btnStampa = DialogButton(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
     QPushButton* btnChiudi = DialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
-    buttons->addWidget(btnStampa);
-    buttons->addWidget(btnChiudi);
+    AddButtonRow(root, {btnStampa, btnChiudi});
 
     // Return in the find box only moves to Trova.
     applyFieldRule(txtTrova_, {.returnTarget = btnTrova});

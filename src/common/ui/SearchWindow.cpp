@@ -47,11 +47,9 @@ SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog
     lblAttendere_->hide();
     avvio->addWidget(lblAttendere_);
     lblMemory_ = AddMarkerLabel(panAvvio_);
-    QHBoxLayout* buttons = AddButtonRow(avvio);
     auto* btnCerca = DialogButton(panAvvio_, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
     auto* btnAnnulla = DialogButton(panAvvio_, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
-    buttons->addWidget(btnCerca);
-    buttons->addWidget(btnAnnulla);
+    AddButtonRow(avvio, {btnCerca, btnAnnulla});
     root->addWidget(panAvvio_);
 
     // Result panel, shown in place of the criteria after a search.
