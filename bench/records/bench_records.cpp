@@ -12,55 +12,26 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
-#include <string>
 #include <unistd.h>
 
+#include "../BenchArchive.h"
+#include "../Measure.h"
+
 #include "common/CustomerRecord.h"
-#include "common/ProgramFolder.h"
 #include "common/RecordFile.h"
 #include "common/Search.h"
 #include "customers/TrovaClienti.h"
 
-namespace {
 using namespace qv;
-
-template <typename Fn>
-double bestMs(int runs, Fn&& fn) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        fn();
-        best = std::min(best, static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
-long statusKb(const char* key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::string(key).size()));
-    }
-    return -1;
-}
-
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-const char* verdict(bool ok) { return ok ? "PASS" : "FAIL"; }
-}  // namespace
+using namespace qv::bench;
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_records <Clienti.pro>\n");
-        return 2;
-    }
-    const QFileInfo info(QString::fromLocal8Bit(argv[1]));
-    setProgramFolder(info.absolutePath());
+    const auto archive = archiveArgument(argc, argv, "bench_records");
+    if (!archive) return 2;
+    const QFileInfo& info = *archive;
     const QString path = info.absoluteFilePath();
     const QString word = QStringLiteral("rossi");
     const std::vector<SearchCriterion> criteria = {{customer::Cliente, word},

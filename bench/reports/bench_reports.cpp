@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "../BenchArchive.h"
 #include "../Measure.h"
 
 #include "common/CustomerRecord.h"
@@ -25,12 +26,9 @@ using namespace qv::bench;
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_reports <Clienti.pro>\n");
-        return 2;
-    }
-    const QFileInfo info(QString::fromLocal8Bit(argv[1]));
-    setProgramFolder(info.absolutePath());
+    const auto archive = archiveArgument(argc, argv, "bench_reports");
+    if (!archive) return 2;
+    const QFileInfo& info = *archive;
     const double archiveMb = double(info.size()) / (1 << 20);
     bool ok = true;
 

@@ -88,11 +88,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent) : QDialog(parent) {
     }
 
     lblMemory_ = AddMarkerLabel(this);
-    QHBoxLayout* buttons = AddButtonRow(root);
     QPushButton* btnApplica = DialogButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
     QPushButton* btnAnnulla = DialogButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
-    buttons->addWidget(btnApplica);
-    buttons->addWidget(btnAnnulla);
+    AddButtonRow(root, {btnApplica, btnAnnulla});
     connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
 }

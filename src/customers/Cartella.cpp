@@ -45,11 +45,9 @@ TfrmCartella::TfrmCartella(QWidget* parent) : QDialog(parent) {
     }
 
     lblMemory_ = AddMarkerLabel(this);
-    QHBoxLayout* buttons = AddButtonRow(root);
     QPushButton* btnApriCartella = DialogButton(this, QStringLiteral("btnApriCartella"), QStringLiteral("Apri cartella"));
     QPushButton* btnChiudi = DialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
-    buttons->addWidget(btnApriCartella);
-    buttons->addWidget(btnChiudi);
+    AddButtonRow(root, {btnApriCartella, btnChiudi});
     connect(btnApriCartella, &QPushButton::clicked, this, &TfrmCartella::btnApriCartellaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
 }

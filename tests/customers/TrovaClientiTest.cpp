@@ -19,6 +19,7 @@
 #include "common/RecordFile.h"
 #include "customers/CustomerPick.h"
 #include "customers/TrovaClienti.h"
+#include "support/FakePrinting.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 
@@ -178,6 +179,17 @@ TEST_F(TrovaClientiTest, FindNextSelectsTheFirstLineWhenNothingIsSelected) {
     EXPECT_EQ(list->row(list->selectedItems().front()), 2);
     window.cmdTrova();
     EXPECT_EQ(list->row(list->selectedItems().front()), 1) << "wraps round";
+}
+
+TEST_F(TrovaClientiTest, PrintGivesTheListedLinesUnderTheSearchTitle) {
+    test::FakePrinting printing;
+    search({{"txtCliente", QStringLiteral("bianchi")}});
+    child<QPushButton>(window, "btnStampa")->click();
+    ASSERT_EQ(printing.jobs.size(), 1u);
+    const ReportPage& page = printing.jobs[0].doc.pages[0];
+    EXPECT_EQ(page.text(QStringLiteral("txtTitolo")), QStringLiteral("Riepilogo clienti"));
+    EXPECT_EQ(page.text(QStringLiteral("txtRiepilogo")), listed().join(QLatin1Char('\n')));
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(TrovaClientiTest, EachMarkerReceivesTheChosenRecordAndItsNumber) {

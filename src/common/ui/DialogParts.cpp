@@ -34,4 +34,10 @@ QHBoxLayout* AddButtonRow(QBoxLayout* root) {
     return row;
 }
 
+QHBoxLayout* AddButtonRow(QBoxLayout* root, std::initializer_list<QPushButton*> buttons) {
+    QHBoxLayout* row = AddButtonRow(root);
+    for (QPushButton* b : buttons) row->addWidget(b);
+    return row;
+}
+
 }  // namespace qv

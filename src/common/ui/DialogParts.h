@@ -3,6 +3,7 @@
 // default, the hidden marker label, a wrapped text line, and the row of
 // buttons at the bottom.
 #include <QString>
+#include <initializer_list>
 
 class QBoxLayout;
 class QHBoxLayout;
@@ -20,5 +21,7 @@ QLabel* AddMarkerLabel(QWidget* dialog);
 QLabel* WrappedText(QWidget* parent, const QString& text);
 // A row under root whose buttons sit at the right.
 QHBoxLayout* AddButtonRow(QBoxLayout* root);
+// The same row holding these buttons, in this order.
+QHBoxLayout* AddButtonRow(QBoxLayout* root, std::initializer_list<QPushButton*> buttons);
 
 }  // namespace qv

@@ -1,21 +1,19 @@
 #pragma once
-// The search window shared by every archive: a criteria panel, then a result
-// panel with a sorted list of one-line summaries, find-next, print, and a
-// double click that hands the chosen record to the window named by the hidden
-// marker label. Each search is a configuration of this window.
+// The search window shared by every archive: a criteria panel, then the result
+// panel (sorted one-line summaries, find-next, print) whose double click hands
+// the chosen record to the window named by the hidden marker label. Each
+// search is a configuration of this window.
 #include <QDialog>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <vector>
 
 #include "common/RecordLayout.h"
 #include "common/Search.h"
+#include "common/ui/ResultPanel.h"
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QWidget;
 
 namespace qv {
@@ -38,11 +36,6 @@ struct SearchWindowConfig {
     QString printTitle;  // title of the printed list
 };
 
-// Prints a result list (title, lines). Registered once by the module that
-// owns list printing; nothing is printed while none is registered.
-using ListPrinter = std::function<void(QWidget* parent, const QString& title, const QStringList& lines)>;
-void setListPrinter(ListPrinter printer);
-
 class SearchWindow : public QDialog {
     Q_OBJECT
 public:
@@ -56,32 +49,19 @@ public:
     void cmdTrova();
     void cmdRicarica();
 
-    const std::vector<ListEntry>& entries() const { return entries_; }
+    const std::vector<ListEntry>& entries() const { return panContainer_->entries(); }
 
     void done(int result) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void showWaitLabel();
-    void fillList();
-    int selectedRow() const;
-    void selectRow(int row);
 
     SearchWindowConfig config_;
     std::vector<QLineEdit*> criteria_;
     QWidget* panAvvio_ = nullptr;
-    QWidget* panContainer_ = nullptr;
+    ResultPanel* panContainer_ = nullptr;  // its last find key starts empty with each new window
     QLabel* lblAttendere_ = nullptr;
     QLabel* lblMemory_ = nullptr;
-    QLabel* lblTrovate_ = nullptr;
-    QLineEdit* txtTrova_ = nullptr;
-    QPushButton* btnTrova_ = nullptr;
-    QListWidget* lstRecords_ = nullptr;
-    std::vector<ListEntry> entries_;
-    QStringList lines_;
-    QString lastKey_;  // emptied with each new window, that is each time one is shown
 };
 
 }  // namespace qv

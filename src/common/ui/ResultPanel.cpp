@@ -1,0 +1,153 @@
+#include "common/ui/ResultPanel.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/RecordFile.h"
+#include "common/Report.h"
+#include "common/ui/ArchiveGuard.h"
+#include "common/ui/DialogParts.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/FieldRules.h"
+#include "common/ui/ReportPrint.h"
+
+namespace qv {
+
+namespace {
+const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+}  // namespace
+
+ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(parent), config_(std::move(config)) {
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(WrappedText(this, QStringLiteral("Immettere una o più parole consecutive presenti nella scheda "
+                                                     "in elenco da cercare e premere il pulsante Trova.")));
+    root->addWidget(WrappedText(this, QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa "
+                                                     "chiave di ricerca, fare di nuovo clic su Trova.")));
+    auto* findRow = new QHBoxLayout;
+    txtTrova_ = new QLineEdit(this);
+    txtTrova_->setObjectName(QStringLiteral("txtTrova"));
+    txtTrova_->setAccessibleName(QStringLiteral("Trova"));
+    QPushButton* btnTrova = DialogButton(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
+    findRow->addWidget(txtTrova_);
+    findRow->addWidget(btnTrova);
+    root->addLayout(findRow);
+
+    lstRecords_ = new QListWidget(this);
+    lstRecords_->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords_->setAccessibleName(config_.listName);
+    lstRecords_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecords_->setUniformItemSizes(true);
+    lstRecords_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Fixed pitch, so the columns of the lines stay aligned.
+    QFont mono(ReportFontFamily(QStringLiteral("Courier New")), 12);
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setFixedPitch(true);
+    lstRecords_->setFont(mono);
+    lstRecords_->viewport()->installEventFilter(this);
+    root->addWidget(lstRecords_, 1);
+    if (config_.countLabel) {
+        lblTrovate_ = new QLabel(this);
+        lblTrovate_->setObjectName(QStringLiteral("lblTrovate"));
+        root->addWidget(lblTrovate_);
+    }
+    root->addWidget(
+        WrappedText(this, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.")));
+
+    QPushButton* btnStampa = DialogButton(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
+    QPushButton* btnChiudi = DialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    AddButtonRow(root, {btnStampa, btnChiudi});
+
+    // Return in the find box only moves to Trova.
+    applyFieldRule(txtTrova_, {.returnTarget = btnTrova});
+    connect(btnTrova, &QPushButton::clicked, this, &ResultPanel::findNext);
+    connect(btnStampa, &QPushButton::clicked, this, &ResultPanel::print);
+    connect(btnChiudi, &QPushButton::clicked, this, &ResultPanel::closeRequested);
+}
+
+void ResultPanel::setEntries(std::vector<ListEntry> entries) {
+    lastKey_.clear();
+    txtTrova_->clear();
+    entries_ = std::move(entries);
+    lstRecords_->clear();
+    lines_.clear();
+    lines_.reserve(static_cast<qsizetype>(entries_.size()));
+    const QSize itemSize(1600, lstRecords_->fontMetrics().height() + 2);
+    for (const ListEntry& e : entries_) {
+        auto* item = new QListWidgetItem(e.line);
+        item->setData(Qt::UserRole, e.recordNumber);
+        item->setSizeHint(itemSize);
+        lstRecords_->addItem(item);
+        lines_ << e.line;
+    }
+    if (lblTrovate_) {
+        lblTrovate_->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(entries_.size()));
+    }
+    txtTrova_->setFocus();
+}
+
+void ResultPanel::clear() {
+    lstRecords_->clear();
+    lines_.clear();
+    entries_.clear();
+}
+
+int ResultPanel::selectedRow() const {
+    const auto selected = lstRecords_->selectedItems();
+    return selected.isEmpty() ? -1 : lstRecords_->row(selected.front());
+}
+
+void ResultPanel::selectRow(int row) {
+    lstRecords_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    lstRecords_->scrollToItem(lstRecords_->item(row));
+}
+
+void ResultPanel::findNext() {
+    if (lines_.isEmpty()) {
+        showPlain(this, kEmptyList);
+        return;
+    }
+    int selected = selectedRow();
+    if (selected < 0) {
+        selected = 0;
+        selectRow(0);
+    }
+    const int hit = FindNextInList(lines_, selected, txtTrova_->text(), lastKey_);
+    if (hit >= 0) selectRow(hit);
+}
+
+void ResultPanel::print() { PrintListReport(this, config_.printTitle, lines_); }
+
+void ResultPanel::reloadChosen() {
+    guardSilently([this] {
+        const int row = selectedRow();
+        if (row < 0) return;
+        RecordFile file = RecordFile::OpenOrCreate(config_.fileName, *config_.layout);
+        RecordBuffer record(*config_.layout);
+        const auto number = ReloadChosenRecord(file, entries_[static_cast<size_t>(row)], config_.buildLine, record);
+        file.close();
+        if (number && config_.handBack) config_.handBack(record, *number);
+    });
+}
+
+bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A double click anywhere in the list, blank area included, asks for the reload.
+    if (watched == lstRecords_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        // The line under the pointer is the chosen one, even if the press
+        // that normally selects it did not arrive.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (QListWidgetItem* item = lstRecords_->itemAt(at)) selectRow(lstRecords_->row(item));
+        Q_EMIT chooseRequested();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace qv

@@ -1,0 +1,72 @@
+#pragma once
+// The result panel of every search and list window: the find box, the sorted
+// list of fixed-width lines (each remembering the record it came from), the
+// optional count label, print, and the reload of a double-clicked line's own
+// record. The window owns how the lines are gathered and what closes it.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "common/RecordBuffer.h"
+#include "common/RecordLayout.h"
+#include "common/Search.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace qv {
+
+struct ResultPanelConfig {
+    QString fileName;  // in the program folder
+    const RecordLayout* layout = nullptr;
+    LineBuilder buildLine;
+    // Takes the chosen record and its 1-based number.
+    std::function<void(const RecordBuffer& record, qint64 recordNumber)> handBack;
+    QString printTitle;        // title of the printed list
+    QString listName;          // the list's accessible name
+    bool countLabel = false;   // lblTrovate under the list
+};
+
+class ResultPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ResultPanel(ResultPanelConfig config, QWidget* parent = nullptr);
+
+    // Shows these lines (already sorted), forgets the last find key, empties
+    // the find box and puts the focus on it.
+    void setEntries(std::vector<ListEntry> entries);
+    // Empties the list; the window calls it on close.
+    void clear();
+
+    void findNext();
+    void print();
+    // Hands the selected line's record back; no selection or any failure
+    // hands nothing and says nothing.
+    void reloadChosen();
+
+    const std::vector<ListEntry>& entries() const { return entries_; }
+
+Q_SIGNALS:
+    void chooseRequested();  // a double click on the list
+    void closeRequested();   // "Chiudi"
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int selectedRow() const;
+    void selectRow(int row);
+
+    ResultPanelConfig config_;
+    QLineEdit* txtTrova_ = nullptr;
+    QListWidget* lstRecords_ = nullptr;
+    QLabel* lblTrovate_ = nullptr;
+    std::vector<ListEntry> entries_;
+    QStringList lines_;
+    QString lastKey_;
+};
+
+}  // namespace qv
