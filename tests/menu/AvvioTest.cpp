@@ -3,23 +3,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QtTest/QTest>
 #include <memory>
 
 #include <gtest/gtest.h>
 
-#include "common/CustomerRecord.h"
 #include "common/ui/ModuleWindows.h"
-#include "customers/Clienti.h"
-#include "customers/CustomerFiles.h"
 #include "shell/Clickables.h"
 #include "shell/Guida.h"
 #include "shell/Password.h"
 #include "shell/menu/Avvio.h"
 #include "shell/menu/AvvioHelp.h"
 #include "shell/menu/WindowSet.h"
-#include "support/FakePrinting.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 
@@ -126,27 +121,6 @@ TEST_F(MenuTest, CornersOpenInformationCreditsHelpAndTheSite) {
     EXPECT_EQ(desktop.opened, QStringList{QStringLiteral("https://www.quorvane.example")});
     EXPECT_TRUE(frmAvvio->isVisible());
     EXPECT_EQ(frmAvvio->windowTitle(), QStringLiteral(" Quorvane 3.0"));
-}
-
-// Start-up gives the search windows their printer: the customer search
-// opened from the card prints its list as shown, sorted.
-TEST_F(MenuTest, TheCustomerSearchPrintsItsList) {
-    FakePrinting printing;
-    writeCustomers({{{customer::Cliente, QStringLiteral("Rossi Mario")}},
-                    {{customer::Cliente, QStringLiteral("Bianchi Luca")}}});
-    dialogs.modalScripts.push_back([](QDialog& search) {
-        child<QPushButton>(search, "btnCerca")->click();
-        child<QPushButton>(search, "btnStampa")->click();
-        return 0;
-    });
-    child<QAbstractButton>(*frmClienti, "cmdTrova")->click();
-    ASSERT_EQ(printing.jobs.size(), 1u);
-    const ReportPage& page = printing.jobs[0].doc.pages[0];
-    EXPECT_EQ(page.text(QStringLiteral("txtTitolo")), QStringLiteral("Riepilogo clienti"));
-    const QStringList lines = page.text(QStringLiteral("txtRiepilogo")).split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Bianchi Luca")));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Rossi Mario")));
 }
 
 TEST(MenuHelp, EightyTwoParagraphsJoinedByCrLfCrLf) {

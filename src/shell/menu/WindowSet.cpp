@@ -1,8 +1,6 @@
 #include "shell/menu/WindowSet.h"
 
 #include "common/ui/ModuleWindows.h"
-#include "common/ui/ReportPrint.h"
-#include "common/ui/SearchWindow.h"
 #include "customers/Clienti.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
@@ -20,8 +18,6 @@ void CreateWindowSet() {
     setMainMenuShower([] {
         if (frmAvvio) frmAvvio->showMenu();
     });
-    // The search windows' "Stampa" prints through the list report.
-    setListPrinter(PrintListReport);
     // Module windows follow here, in start-up order: each module's creation
     // function builds its window hidden and registers it under its tile.
     CreateClientiWindow();
@@ -29,7 +25,6 @@ void CreateWindowSet() {
 
 void DestroyWindowSet() {
     setMainMenuShower({});
-    setListPrinter({});
     DestroyClientiWindow();
     delete frmCambiaPassword;
     frmCambiaPassword = nullptr;
