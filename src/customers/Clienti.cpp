@@ -300,66 +300,48 @@ QWidget* TfrmClienti::buildCommands() {
         QStyle::StandardPixmap icon;
         QString hint;
     };
-    // Left to right: browsing around the position, then new and save, the
-    // archive's lists, the card's prints, its files; help and exit apart at
-    // the right. Empty names mark a gap between groups.
-    const Command commands[] = {
-        {"cmdPrimo", QStyle::SP_MediaSkipBackward, kHintPrimo},
-        {"cmdIndietro", QStyle::SP_MediaSeekBackward, kHintIndietro},
-        {"lblPosizione", {}, {}},
-        {"cmdAvanti", QStyle::SP_MediaSeekForward, kHintAvanti},
-        {"cmdUltimo", QStyle::SP_MediaSkipForward, kHintUltimo},
-        {"", {}, {}},
-        {"cmdNuovo", QStyle::SP_FileIcon, kHintNuovo},
-        {"cmdSalva", QStyle::SP_DialogSaveButton, kHintSalva},
-        {"", {}, {}},
-        {"cmdTrova", QStyle::SP_FileDialogContentsView, QStringLiteral("Trova una scheda in archivio.")},
-        {"cmdRicontatta", QStyle::SP_FileDialogDetailedView,
-         QStringLiteral("Visualizza il riepilogo dei clienti da ricontattare.")},
-        {"cmdEsporta", QStyle::SP_DriveFDIcon,
-         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
-        {"", {}, {}},
-        {"cmdStampa", QStyle::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente.")},
-        {"cmdAnteprima", QStyle::SP_FileDialogInfoView,
-         QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")},
-        {"cmdPDF", QStyle::SP_FileLinkIcon, QStringLiteral("Esporta la scheda corrente in formato PDF.")},
-        {"", {}, {}},
-        {"cmdFile", QStyle::SP_DirLinkIcon, QStringLiteral("Allega file alla scheda corrente.")},
-        {"cmdCartella", QStyle::SP_DirOpenIcon, QStringLiteral("Apri la cartella abbinata alla scheda corrente.")},
-        {"", {}, {}},
-        {"cmdGuida", QStyle::SP_DialogHelpButton,
-         QStringLiteral("Visualizza la pagina della guida riferita all'ambiente di lavoro corrente.")},
-        {"cmdEsci", QStyle::SP_DialogCloseButton, QStringLiteral("Esci dalla schermata di lavoro corrente.")},
+    auto add = [&](std::initializer_list<Command> group) {
+        for (const Command& c : group) row->addWidget(imageButton(bar, c.name, c.icon, c.hint));
     };
-    const int lastGap = [&] {
-        int at = -1;
-        for (int i = 0; i < int(std::size(commands)); ++i) {
-            if (!*commands[i].name) at = i;
-        }
-        return at;
-    }();
-    for (int i = 0; i < int(std::size(commands)); ++i) {
-        const Command& c = commands[i];
-        if (i == lastGap) {
-            row->addStretch(1);
-        } else if (!*c.name) {
-            row->addSpacing(18);
-        } else if (qstrcmp(c.name, "lblPosizione") == 0) {
-            // Framed and white, so that an empty position is seen too.
-            ui.lblPosizione = new QLabel(bar);
-            ui.lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-            ui.lblPosizione->setMinimumWidth(72);
-            ui.lblPosizione->setFixedHeight(32);
-            ui.lblPosizione->setAlignment(Qt::AlignCenter);
-            ui.lblPosizione->setStyleSheet(QStringLiteral(
-                "#lblPosizione { background: white; border: 1px solid #7f8c99; border-radius: 3px; "
-                "font-weight: bold; padding: 0 6px; }"));
-            ui.lblPosizione->setAccessibleName(QStringLiteral("Posizione della scheda in archivio"));
-            row->addWidget(ui.lblPosizione);
-        } else {
-            row->addWidget(imageButton(bar, c.name, c.icon, c.hint));
-        }
-    }
+    constexpr int kGroupGap = 18;
+    // Left to right: browsing around the position, new and save, the
+    // archive's lists, the card's prints, its files; help and exit at the
+    // right.
+    add({{"cmdPrimo", QStyle::SP_MediaSkipBackward, kHintPrimo},
+         {"cmdIndietro", QStyle::SP_MediaSeekBackward, kHintIndietro}});
+    // Framed and white, so that an empty position is seen too.
+    ui.lblPosizione = new QLabel(bar);
+    ui.lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    ui.lblPosizione->setMinimumWidth(72);
+    ui.lblPosizione->setFixedHeight(32);
+    ui.lblPosizione->setAlignment(Qt::AlignCenter);
+    ui.lblPosizione->setStyleSheet(QStringLiteral(
+        "#lblPosizione { background: white; border: 1px solid #7f8c99; border-radius: 3px; "
+        "font-weight: bold; padding: 0 6px; }"));
+    ui.lblPosizione->setAccessibleName(QStringLiteral("Posizione della scheda in archivio"));
+    row->addWidget(ui.lblPosizione);
+    add({{"cmdAvanti", QStyle::SP_MediaSeekForward, kHintAvanti},
+         {"cmdUltimo", QStyle::SP_MediaSkipForward, kHintUltimo}});
+    row->addSpacing(kGroupGap);
+    add({{"cmdNuovo", QStyle::SP_FileIcon, kHintNuovo}, {"cmdSalva", QStyle::SP_DialogSaveButton, kHintSalva}});
+    row->addSpacing(kGroupGap);
+    add({{"cmdTrova", QStyle::SP_FileDialogContentsView, QStringLiteral("Trova una scheda in archivio.")},
+         {"cmdRicontatta", QStyle::SP_FileDialogDetailedView,
+          QStringLiteral("Visualizza il riepilogo dei clienti da ricontattare.")},
+         {"cmdEsporta", QStyle::SP_DriveFDIcon,
+          QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")}});
+    row->addSpacing(kGroupGap);
+    add({{"cmdStampa", QStyle::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente.")},
+         {"cmdAnteprima", QStyle::SP_FileDialogInfoView,
+          QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")},
+         {"cmdPDF", QStyle::SP_FileLinkIcon, QStringLiteral("Esporta la scheda corrente in formato PDF.")}});
+    row->addSpacing(kGroupGap);
+    add({{"cmdFile", QStyle::SP_DirLinkIcon, QStringLiteral("Allega file alla scheda corrente.")},
+         {"cmdCartella", QStyle::SP_DirOpenIcon, QStringLiteral("Apri la cartella abbinata alla scheda corrente.")}});
+    row->addStretch(1);
+    add({{"cmdGuida", QStyle::SP_DialogHelpButton,
+          QStringLiteral("Visualizza la pagina della guida riferita all'ambiente di lavoro corrente.")},
+         {"cmdEsci", QStyle::SP_DialogCloseButton, QStringLiteral("Esci dalla schermata di lavoro corrente.")}});
 
     // Each window checks what it needs itself (the folder wants a saved
     // card); the card only hands over what it shows.
