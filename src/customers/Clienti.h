@@ -94,7 +94,7 @@ private:
 // The single instance, created at start-up.
 extern TfrmClienti* frmClienti;
 
-// Start-up: creates frmClienti hidden and puts it under the main menu's
+// The window set: creates frmClienti hidden and puts it under the main menu's
 // customer tile. The end of the run frees it.
 void CreateClientiWindow();
 void DestroyClientiWindow();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/ModuleWindows.h"
+#include "customers/Clienti.h"
 #include "shell/Clickables.h"
 #include "shell/Guida.h"
 #include "shell/Password.h"
@@ -27,7 +28,12 @@ const ModuleTile kAllTiles[] = {ModuleTile::Clienti,      ModuleTile::Istruttori
 
 class MenuTest : public SeamTest {
 protected:
-    MenuTest() { CreateWindowSet(); }
+    // The real module windows first, so that the fakes a test registers
+    // replace them.
+    MenuTest() {
+        CreateWindowSet();
+        EnsureModuleWindows();
+    }
     ~MenuTest() override {
         for (ModuleTile t : kAllTiles) unregisterModuleWindow(t);
         DestroyWindowSet();
@@ -145,12 +151,55 @@ TEST_F(MenuTest, TheRightPasswordShowsTheMenu) {
     EXPECT_FALSE(frmPassword->isVisible());
 }
 
-TEST_F(SeamTest, StartUpInAnEmptyFolderShowsOnlyTheLoginAndTouchesNoFile) {
+// Records whether the customer card existed when the watched window was
+// first painted.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+    bool cardExisted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            cardExisted = frmClienti != nullptr;
+        }
+        return false;
+    }
+};
+
+TEST_F(SeamTest, StartUpInAnEmptyFolderShowsOnlyTheLoginThenBuildsTheModulesAndTouchesNoFile) {
     StartProgram();
+    FirstPaint probe;
+    frmPassword->installEventFilter(&probe);
     EXPECT_TRUE(QTest::qWaitForWindowActive(frmPassword));
     EXPECT_TRUE(frmPassword->txtPassword->hasFocus());
     EXPECT_FALSE(frmAvvio->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return frmClienti != nullptr; }, 5000)) << "built after the login, unasked";
+    EXPECT_TRUE(probe.painted);
+    EXPECT_FALSE(probe.cardExisted) << "the login is painted before any module window is built";
+    EXPECT_FALSE(frmClienti->isVisible());
     EXPECT_TRUE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    DestroyWindowSet();
+    EXPECT_EQ(frmClienti, nullptr);
+    EXPECT_EQ(moduleWindow(ModuleTile::Clienti), nullptr);
+}
+
+TEST_F(SeamTest, ATileClickedBeforeTheModuleWindowsExistBuildsThemOnce) {
+    CreateWindowSet();
+    EXPECT_EQ(frmClienti, nullptr) << "nothing painted yet";
+    frmAvvio->showMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmAvvio));
+    frmAvvio->imgClientiClick();
+    ASSERT_NE(frmClienti, nullptr);
+    TfrmClienti* card = frmClienti;
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_FALSE(frmAvvio->isVisible());
+    // The creation queued by the login's first paint finds them built.
+    frmPassword->showLogin();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmPassword));
+    QTest::qWait(50);
+    EnsureModuleWindows();
+    EXPECT_EQ(frmClienti, card);
+    EXPECT_EQ(moduleWindow(ModuleTile::Clienti)->window, card);
     DestroyWindowSet();
 }
 

@@ -9,6 +9,10 @@ std::map<ModuleTile, ModuleWindow>& registry() {
     static std::map<ModuleTile, ModuleWindow> map;
     return map;
 }
+std::function<void()>& moduleWindowsMaker() {
+    static std::function<void()> maker;
+    return maker;
+}
 std::function<void()>& mainMenuShower() {
     static std::function<void()> shower;
     return shower;
@@ -22,10 +26,17 @@ void registerModuleWindow(ModuleTile tile, QWidget* window, std::function<void()
 void unregisterModuleWindow(ModuleTile tile) { registry().erase(tile); }
 
 const ModuleWindow* moduleWindow(ModuleTile tile) {
+    EnsureModuleWindows();
     const auto it = registry().find(tile);
     if (it == registry().end() || !it->second.window) return nullptr;
     return &it->second;
 }
+
+void EnsureModuleWindows() {
+    if (moduleWindowsMaker()) moduleWindowsMaker()();
+}
+
+void setModuleWindowsMaker(std::function<void()> maker) { moduleWindowsMaker() = std::move(maker); }
 
 void showMainMenu() {
     if (mainMenuShower()) mainMenuShower()();

@@ -2,9 +2,13 @@
 // The main menu's view of the module windows, kept below the modules so that
 // a module never includes the menu.
 //
-// A module creates its single-instance window at start-up and registers it
-// under its tile; the tile then shows it. A module window that closes calls
+// A module creates its single-instance window and registers it under its
+// tile; the tile then shows it. A module window that closes calls
 // showMainMenu() to bring the menu back.
+//
+// The module windows are created just after the login has been painted, not
+// before it, so that the login appears sooner. Whatever needs one earlier
+// goes through EnsureModuleWindows(); moduleWindow() does so itself.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -32,8 +36,14 @@ struct ModuleWindow {
 
 void registerModuleWindow(ModuleTile tile, QWidget* window, std::function<void()> openedFromMenu = {});
 void unregisterModuleWindow(ModuleTile tile);
-// The registered window, or nullptr when the module has none (yet).
+// The registered window (the module windows are created first when they are
+// not yet), or nullptr when the module has none.
 const ModuleWindow* moduleWindow(ModuleTile tile);
+
+// Creates the module windows unless they exist already. Does nothing until the
+// window set has said how (setModuleWindowsMaker).
+void EnsureModuleWindows();
+void setModuleWindowsMaker(std::function<void()> maker);
 
 // Shows the main menu again; the menu registers how at start-up. Does nothing
 // before that.

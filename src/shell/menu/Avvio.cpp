@@ -152,6 +152,8 @@ TfrmAvvio::TfrmAvvio() {
 }
 
 void TfrmAvvio::openModule(ModuleTile tile) {
+    // A tile clicked before the module windows were created builds them now.
+    EnsureModuleWindows();
     const ModuleWindow* module = moduleWindow(tile);
     if (!module) return;
     if (module->openedFromMenu) module->openedFromMenu();

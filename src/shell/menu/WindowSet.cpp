@@ -1,5 +1,8 @@
 #include "shell/menu/WindowSet.h"
 
+#include <QEvent>
+#include <QMetaObject>
+
 #include "common/ui/ModuleWindows.h"
 #include "customers/Clienti.h"
 #include "shell/CambiaPassword.h"
@@ -10,6 +13,52 @@ namespace qv {
 
 TfrmAvvio* frmAvvio = nullptr;
 
+namespace {
+
+struct Module {
+    void (*create)();
+    void (*destroy)();
+};
+
+// The modules' single-instance windows, in creation order. Each creation
+// function builds its window hidden and registers it under its tile.
+const Module kModules[] = {
+    {&CreateClientiWindow, &DestroyClientiWindow},
+};
+
+bool modulesCreated = false;
+
+void createModuleWindows() {
+    if (modulesCreated) return;
+    // Set first: a module that looks another one up while being built must
+    // not start the creation again.
+    modulesCreated = true;
+    for (const Module& m : kModules) m.create();
+}
+
+void destroyModuleWindows() {
+    for (auto m = std::rbegin(kModules); m != std::rend(kModules); ++m) m->destroy();
+    modulesCreated = false;
+}
+
+// Creates the module windows once the login has been painted, so that the
+// login appears first. The call is queued on the login: it is dropped if the
+// login is freed before it runs.
+class AfterFirstPaint final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(watched, &EnsureModuleWindows, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void CreateWindowSet() {
     // The login first: it is the window the user sees.
     frmPassword = new TfrmPassword;
@@ -18,14 +67,14 @@ void CreateWindowSet() {
     setMainMenuShower([] {
         if (frmAvvio) frmAvvio->showMenu();
     });
-    // Module windows follow here, in start-up order: each module's creation
-    // function builds its window hidden and registers it under its tile.
-    CreateClientiWindow();
+    setModuleWindowsMaker(&createModuleWindows);
+    frmPassword->installEventFilter(new AfterFirstPaint(frmPassword));
 }
 
 void DestroyWindowSet() {
     setMainMenuShower({});
-    DestroyClientiWindow();
+    setModuleWindowsMaker({});
+    destroyModuleWindows();
     delete frmCambiaPassword;
     frmCambiaPassword = nullptr;
     delete frmAvvio;

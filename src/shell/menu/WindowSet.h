@@ -9,10 +9,11 @@ namespace qv {
 class TfrmAvvio;
 extern TfrmAvvio* frmAvvio;
 
-// Creates the single-instance windows hidden, in start-up order, and lets the
-// modules' windows call the main menu back.
+// Creates the login, the main menu and the password change window hidden, and
+// lets the modules' windows call the main menu back. The module windows follow
+// once the login has been painted (or earlier, through EnsureModuleWindows).
 void CreateWindowSet();
-// Frees them (the end of a run, and tests).
+// Frees them all (the end of a run, and tests).
 void DestroyWindowSet();
 
 }  // namespace qv
