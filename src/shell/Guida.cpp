@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
+#include <QEvent>
 #include <memory>
 
 #include "common/ProgramFolder.h"
@@ -57,11 +57,28 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent) {
 
 void TfrmGuida::lnkWebClick() { TMisc::Open(QLatin1Char('"') + programFolder() + QStringLiteral("Guida.pdf\"")); }
 
-void TfrmGuida::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // The outer size, frame included, whatever the window manager's frame.
+bool TfrmGuida::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // A window manager's frame is often not known yet when the window is
+    // shown: it shows up with the move the reparenting causes, at the latest
+    // by the first activation.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+        fitOuterSize();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+// The outer size, frame included, whatever the window manager's frame.
+void TfrmGuida::fitOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    setFixedSize(kOuterSize - frame);
+    const QSize inner = kOuterSize - frame;
+    if (size() != inner) setFixedSize(inner);
 }
 
 void showHelp(QWidget* parent, const HelpTopic& topic) {

@@ -29,7 +29,10 @@ public:
     void lnkWebClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void fitOuterSize();
 };
 
 // Every help button: a fresh viewer owned by parent, filled with the topic,
