@@ -19,6 +19,7 @@
 #include "common/CustomerRecord.h"
 #include "common/Provinces.h"
 #include "common/Text.h"
+#include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/FormRows.h"
@@ -142,10 +143,7 @@ ImageButton* imageButton(QWidget* parent, const char* name, QStyle::StandardPixm
 }
 
 QPushButton* textButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    button->setAccessibleName(caption);
+    QPushButton* button = DialogButton(parent, QString::fromLatin1(name), caption);
     setHint(button, hint);
     return button;
 }

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "common/Text.h"
+#include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
 #include "shell/Clickables.h"
@@ -46,10 +47,10 @@ TfrmCambiaPassword::TfrmCambiaPassword() {
     txtPasswordNew = addPasswordField("PasswordNew", QStringLiteral("Nuova PW:"), 150);
     txtConferma = addPasswordField("Conferma", QStringLiteral("Conferma nuova PW:"), 200);
 
-    cmdOK = makeButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
+    cmdOK = DialogButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setGeometry(40, 280, 110, 34);
     cmdOK->setEnabled(false);
-    cmdEsci = makeButton(QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), this);
+    cmdEsci = DialogButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"));
     cmdEsci->setGeometry(284, 280, 110, 34);
 
     // Return only moves round the three fields; it never presses OK.

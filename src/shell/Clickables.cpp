@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "common/ui/DialogParts.h"
+
 namespace qv {
 
 const QPixmap& LazyPixmap::pixmap() {
@@ -103,17 +105,8 @@ LinkRow addLinkRow(QWidget* parent, const QString& iconName, const QPixmap& pict
     return row;
 }
 
-QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAccessibleName(caption);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
 QPushButton* addCloseButton(QDialog* box, QPoint at) {
-    QPushButton* button = makeButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), box);
+    QPushButton* button = DialogButton(box, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     button->setGeometry(QRect(at, QSize(100, 32)));
     QObject::connect(button, &QPushButton::clicked, box, &QDialog::accept);
     return button;

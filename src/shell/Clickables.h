@@ -86,8 +86,6 @@ struct LinkRow {
 LinkRow addLinkRow(QWidget* parent, const QString& iconName, const QPixmap& icon, const QString& iconHint,
                    const QString& linkText, QPoint at, std::function<void()> action);
 
-// A push button that Return never clicks as a default button.
-QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent);
 // The "Chiudi" button of a box: closes it.
 QPushButton* addCloseButton(QDialog* box, QPoint at);
 

@@ -8,6 +8,7 @@
 
 #include "common/Text.h"
 #include "common/ui/Application.h"
+#include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/ModuleWindows.h"
@@ -51,12 +52,12 @@ TfrmPassword::TfrmPassword() {
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setGeometry(40, 210, 354, 30);
 
-    cmdOK = makeButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
+    cmdOK = DialogButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setGeometry(40, 270, 110, 34);
     cmdOK->setEnabled(false);
-    cmdEsci = makeButton(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), this);
+    cmdEsci = DialogButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
     cmdEsci->setGeometry(284, 270, 110, 34);
-    btnCambiaPassword = makeButton(QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia Password"), this);
+    btnCambiaPassword = DialogButton(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia Password"));
     btnCambiaPassword->setGeometry(40, 340, 354, 34);
 
     applyFieldRule(txtPassword, {.rule = FieldRule::Plain, .onReturn = [this] {

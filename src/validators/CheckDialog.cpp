@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "common/ui/DialogParts.h"
 #include "validators/Banner.h"
 
 namespace qv {
@@ -26,17 +27,6 @@ QFont editFont() {
     font.setPixelSize(20);
     font.setBold(true);
     return font;
-}
-
-QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAccessibleName(text);
-    // Return must never press a button the focus is not on (QDialog would
-    // click its default button from the edit).
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
 }
 
 bool isReturn(const QEvent* event) {
@@ -77,8 +67,10 @@ CheckDialog::CheckDialog(QWidget* parent, const CheckDialogSetup& setup)
     edit_->setAccessibleName(setup.instruction);
     lblTitolo->setBuddy(edit_);
 
-    btnControlla_ = makeButton(QStringLiteral("btnControlla"), QStringLiteral("Controlla"), this);
-    btnChiudi_ = makeButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
+    // Return must never press a button the focus is not on (QDialog would
+    // click its default button from the edit).
+    btnControlla_ = DialogButton(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));
+    btnChiudi_ = DialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -11,6 +11,7 @@ QPushButton* DialogButton(QWidget* parent, const QString& name, const QString& c
     b->setObjectName(name);
     b->setAccessibleName(caption);
     b->setAutoDefault(false);
+    b->setDefault(false);
     return b;
 }
 
