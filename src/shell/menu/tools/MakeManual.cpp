@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextDocument>
 #include <cstdio>
 
@@ -37,8 +38,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString path = QFile::decodeName(argv[1]);
+    // Written beside the target and renamed over it only when complete: a
+    // failed build never leaves an older manual looking like the new one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "make_manual: cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
+        return 1;
+    }
     {
-        QPdfWriter pdf(path);
+        QPdfWriter pdf(&file);
         pdf.setTitle(QStringLiteral("Quorvane 3.0 - Guida all'utilizzo del software"));
         pdf.setCreator(QStringLiteral("Quorvane 3.0"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -53,9 +61,16 @@ int main(int argc, char** argv) {
         doc.setHtml(html(qv::ManualTopics()));
         doc.print(&pdf);
     }
-    QFile written(path);
-    if (!written.exists() || written.size() == 0) {
-        std::fprintf(stderr, "make_manual: cannot write %s\n", argv[1]);
+    // Nothing written means the painting never started; commit() reports any
+    // failed write and the failed rename.
+    if (file.size() == 0) {
+        file.cancelWriting();
+        file.commit();
+        std::fprintf(stderr, "make_manual: nothing was written for %s\n", argv[1]);
+        return 1;
+    }
+    if (!file.commit()) {
+        std::fprintf(stderr, "make_manual: cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
         return 1;
     }
     return 0;
