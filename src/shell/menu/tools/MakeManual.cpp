@@ -61,9 +61,9 @@ int main(int argc, char** argv) {
         doc.setHtml(html(qv::ManualTopics()));
         doc.print(&pdf);
     }
-    // Nothing written means the painting never started; commit() reports any
-    // failed write and the failed rename.
-    if (file.size() == 0) {
+    // commit() reports any failed write and a failed rename; nothing written
+    // at all (the painting never started) fails too.
+    if (file.size() == 0 && file.error() == QFileDevice::NoError) {
         file.cancelWriting();
         file.commit();
         std::fprintf(stderr, "make_manual: nothing was written for %s\n", argv[1]);
