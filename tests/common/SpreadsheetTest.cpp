@@ -54,6 +54,26 @@ TEST(Spreadsheet, SmallExportMatchesTheReferenceFileByteForByte) {
     EXPECT_TRUE(bytes.endsWith("</table></body></html>"));
 }
 
+// Values typed or pasted with line breaks or tabs: the file stays one line.
+TEST(Spreadsheet, BreaksAndTabsInsideTextsAreWrittenAsBlanks) {
+    SpreadsheetGridModel grid({QStringLiteral("N."), QStringLiteral("A"), QStringLiteral("B")});
+    grid.startFill();
+    grid.appendRow({QStringLiteral("riga uno\r\nriga due"), QStringLiteral("a\tb\rc\nd")});
+    grid.finishFill();
+    const SpreadsheetSpec spec{QStringLiteral("x.xls"), QStringLiteral("Foglio\n1"),
+                               {{QStringLiteral("Nome\r\n"), 250}, {QStringLiteral("Note"), 300}}};
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("x.xls"));
+    ASSERT_TRUE(SaveSpreadsheet(out, spec, grid));
+    const QByteArray bytes = readAll(out);
+    EXPECT_FALSE(bytes.contains('\n'));
+    EXPECT_FALSE(bytes.contains('\r'));
+    EXPECT_FALSE(bytes.contains('\t'));
+    EXPECT_TRUE(bytes.contains("<x:Name>Foglio 1</x:Name>"));
+    EXPECT_TRUE(bytes.contains("width=250>Nome  </td>"));
+    EXPECT_TRUE(bytes.contains(">riga uno  riga due</td><td style=\"text-align: left;\">a b c d</td>"));
+}
+
 TEST(Spreadsheet, EmptyGridWritesTheHeaderRowOnly) {
     SpreadsheetGridModel grid({QStringLiteral("N."), QStringLiteral("A"), QStringLiteral("B")});
     QTemporaryDir dir;
