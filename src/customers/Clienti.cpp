@@ -12,16 +12,25 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <memory>
+#include <functional>
+#include <utility>
 
 #include "common/CustomerRecord.h"
 #include "common/Provinces.h"
 #include "common/Text.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
+#include "common/ui/FormRows.h"
 #include "common/ui/ModuleWindows.h"
 #include "common/ui/RegisterCard.h"
+#include "customers/AllegaCartella.h"
+#include "customers/Cartella.h"
 #include "customers/ClientiCard.h"
 #include "customers/CustomerPick.h"
+#include "customers/ExpClienti.h"
+#include "customers/Ricontatta.h"
+#include "customers/StampaCliente.h"
 #include "customers/TrovaClienti.h"
 #include "shell/Clickables.h"
 #include "shell/Guida.h"
@@ -40,8 +49,16 @@ using Controls = TfrmClienti::Controls;
 
 enum class Section { Personal, Contacts, Other };
 
+// Where a field goes: its box, and its width in characters (0: the room left
+// on its row, for names, addresses and notes) or its place beside the field
+// before it (a province beside its town).
+struct Place {
+    Section section;
+    FieldPlace at = {};
+};
+
 // One edit field of the card, in record order (the order of the Return
-// chain too). Exactly one of edit and combo is set.
+// chain, of Tab and of the rows too). Exactly one of edit and combo is set.
 struct CardField {
     QLineEdit* Controls::*edit;
     QComboBox* Controls::*combo;
@@ -49,58 +66,56 @@ struct CardField {
     const char* label;
     customer::Field field;  // its width caps the typing
     FieldRule rule;
-    Section section;
+    Place place;
 };
 
+constexpr Section P = Section::Personal;
+constexpr Section C = Section::Contacts;
+constexpr Section O = Section::Other;
+
 const CardField kFields[] = {
-    {&Controls::txtCliente, nullptr, "txtCliente", "Cognome e nome:", customer::Cliente, FieldRule::Plain,
-     Section::Personal},
+    {&Controls::txtCliente, nullptr, "txtCliente", "Cognome e nome:", customer::Cliente, FieldRule::Plain, {P}},
     {&Controls::txtDataNasc, nullptr, "txtDataNasc", "Data di nascita:", customer::DataNasc, FieldRule::Plain,
-     Section::Personal},
-    {&Controls::txtComuneNasc, nullptr, "txtComuneNasc", "Comune di nascita:", customer::ComuneNasc, FieldRule::Plain,
-     Section::Personal},
-    {nullptr, &Controls::txtProvNasc, "txtProvNasc", "Prov.", customer::ProvNasc, FieldRule::Code, Section::Personal},
-    {&Controls::txtSesso, nullptr, "txtSesso", "Sesso:", customer::Sesso, FieldRule::UpperCase, Section::Personal},
-    {&Controls::txtRecapito, nullptr, "txtRecapito", "Recapito preferenziale:", customer::Recapito, FieldRule::Plain,
-     Section::Personal},
-    {&Controls::txtIndirizzoRes, nullptr, "txtIndirizzoRes",
-     "Residente in Via / Piazza e numero civico:", customer::IndirizzoRes, FieldRule::Plain, Section::Personal},
-    {nullptr, &Controls::txtProvRes, "txtProvRes", "Prov.", customer::ProvRes, FieldRule::Code, Section::Personal},
-    {&Controls::txtComuneRes, nullptr, "txtComuneRes", "Comune di residenza:", customer::ComuneRes, FieldRule::Plain,
-     Section::Personal},
-    {&Controls::txtCapRes, nullptr, "txtCapRes", "CAP:", customer::CapRes, FieldRule::UpperCase, Section::Personal},
+     {P, {14}}},
+    {&Controls::txtComuneNasc, nullptr, "txtComuneNasc", "Comune di nascita:", customer::ComuneNasc,
+     FieldRule::Plain, {P}},
+    {nullptr, &Controls::txtProvNasc, "txtProvNasc", "Prov.", customer::ProvNasc, FieldRule::Code, {P, {3, true}}},
+    {&Controls::txtSesso, nullptr, "txtSesso", "Sesso:", customer::Sesso, FieldRule::UpperCase, {P, {2, true}}},
+    {&Controls::txtRecapito, nullptr, "txtRecapito", "Recapito preferenziale:", customer::Recapito,
+     FieldRule::Plain, {P}},
+    {&Controls::txtIndirizzoRes, nullptr, "txtIndirizzoRes", "Residente in Via / Piazza e numero civico:",
+     customer::IndirizzoRes, FieldRule::Plain, {P}},
+    {nullptr, &Controls::txtProvRes, "txtProvRes", "Prov.", customer::ProvRes, FieldRule::Code, {P, {3, true}}},
+    {&Controls::txtComuneRes, nullptr, "txtComuneRes", "Comune di residenza:", customer::ComuneRes,
+     FieldRule::Plain, {P}},
+    {&Controls::txtCapRes, nullptr, "txtCapRes", "CAP:", customer::CapRes, FieldRule::UpperCase, {P, {6, true}}},
     {&Controls::txtEstremi, nullptr, "txtEstremi", "Modalità di pagamento:", customer::Estremi, FieldRule::Plain,
-     Section::Contacts},
-    {&Controls::txtTelCasa, nullptr, "txtTelCasa", "Tel. casa:", customer::TelCasa, FieldRule::Plain,
-     Section::Contacts},
+     {C}},
+    {&Controls::txtTelCasa, nullptr, "txtTelCasa", "Tel. casa:", customer::TelCasa, FieldRule::Plain, {C, {16}}},
     {&Controls::txtTelUff, nullptr, "txtTelUff", "Tel. ufficio:", customer::TelUff, FieldRule::Plain,
-     Section::Contacts},
-    {&Controls::txtTelCel, nullptr, "txtTelCel", "Tel. cellulare:", customer::TelCel, FieldRule::Plain,
-     Section::Contacts},
-    {&Controls::txtFax, nullptr, "txtFax", "Fax:", customer::Fax, FieldRule::Plain, Section::Contacts},
-    {&Controls::txtEmail, nullptr, "txtEmail", "E-mail:", customer::Email, FieldRule::EMail, Section::Contacts},
-    {&Controls::txtCodFisc, nullptr, "txtCodFisc", "Codice fiscale:", customer::CodFisc, FieldRule::Code,
-     Section::Contacts},
-    {&Controls::txtCarta, nullptr, "txtCarta", "Carta di credito n.", customer::Carta, FieldRule::Digits,
-     Section::Contacts},
+     {C, {16, true}}},
+    {&Controls::txtTelCel, nullptr, "txtTelCel", "Tel. cellulare:", customer::TelCel, FieldRule::Plain, {C, {16}}},
+    {&Controls::txtFax, nullptr, "txtFax", "Fax:", customer::Fax, FieldRule::Plain, {C, {16, true}}},
+    {&Controls::txtEmail, nullptr, "txtEmail", "E-mail:", customer::Email, FieldRule::EMail, {C}},
+    {&Controls::txtCodFisc, nullptr, "txtCodFisc", "Codice fiscale:", customer::CodFisc, FieldRule::Code, {C, {18}}},
+    {&Controls::txtCarta, nullptr, "txtCarta", "Carta di credito n.", customer::Carta, FieldRule::Digits, {C, {20}}},
     {&Controls::txtScadeCarta, nullptr, "txtScadeCarta", "Scadenza:", customer::ScadeCarta, FieldRule::Plain,
-     Section::Contacts},
+     {C, {8, true}}},
     {&Controls::txtPartitaIva, nullptr, "txtPartitaIva", "Partita IVA:", customer::PartitaIva, FieldRule::Digits,
-     Section::Contacts},
-    {&Controls::txtIban, nullptr, "txtIban", "IBAN:", customer::Iban, FieldRule::Code, Section::Contacts},
+     {C, {13}}},
+    {&Controls::txtIban, nullptr, "txtIban", "IBAN:", customer::Iban, FieldRule::Code, {C, {29}}},
     {&Controls::txtDocumento, nullptr, "txtDocumento", "Estremi documento:", customer::Documento, FieldRule::Plain,
-     Section::Other},
+     {O}},
     {&Controls::txtOccupazione, nullptr, "txtOccupazione", "Occupazione:", customer::Occupazione, FieldRule::Plain,
-     Section::Other},
-    {&Controls::txtCivile, nullptr, "txtCivile", "Stato civile:", customer::Civile, FieldRule::Plain, Section::Other},
-    {&Controls::txtTitoli, nullptr, "txtTitoli", "Titoli e qualifiche:", customer::Titoli, FieldRule::Plain,
-     Section::Other},
+     {O}},
+    {&Controls::txtCivile, nullptr, "txtCivile", "Stato civile:", customer::Civile, FieldRule::Plain, {O, {20}}},
+    {&Controls::txtTitoli, nullptr, "txtTitoli", "Titoli e qualifiche:", customer::Titoli, FieldRule::Plain, {O}},
     {&Controls::txtProdotti, nullptr, "txtProdotti", "Prodotti o servizi di interesse:", customer::Prodotti,
-     FieldRule::Plain, Section::Other},
-    {&Controls::txtZona, nullptr, "txtZona", "Zona di appartenenza:", customer::Zona, FieldRule::Plain, Section::Other},
-    {&Controls::txtQuestioni, nullptr, "txtQuestioni", "Questioni in sospeso:", customer::Questioni, FieldRule::Plain,
-     Section::Other},
-    {&Controls::txtNote, nullptr, "txtNote", "Note:", customer::Note, FieldRule::Plain, Section::Other},
+     FieldRule::Plain, {O}},
+    {&Controls::txtZona, nullptr, "txtZona", "Zona di appartenenza:", customer::Zona, FieldRule::Plain, {O, {20}}},
+    {&Controls::txtQuestioni, nullptr, "txtQuestioni", "Questioni in sospeso:", customer::Questioni,
+     FieldRule::Plain, {O}},
+    {&Controls::txtNote, nullptr, "txtNote", "Note:", customer::Note, FieldRule::Plain, {O}},
 };
 
 const std::pair<QLabel * Controls::*, const char*> kAttachmentLabels[] = {
@@ -116,8 +131,12 @@ QWidget* fieldOf(const Controls& ui, const CardField& def) {
 // A command of the card: a clickable image, named by its hint for screen
 // readers.
 ImageButton* imageButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint) {
-    auto* button = new ImageButton(QString::fromLatin1(name), parent->style()->standardIcon(icon).pixmap(32, 32),
-                                   hint, parent);
+    // Some of the style's pictures come only in small sizes: drawn all at one
+    // size, the bar stays even.
+    constexpr int kSide = 32;
+    QPixmap picture = parent->style()->standardIcon(icon).pixmap(kSide, kSide);
+    if (picture.width() < kSide) picture = picture.scaled(kSide, kSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    auto* button = new ImageButton(QString::fromLatin1(name), picture, hint, parent);
     setHint(button, hint);
     return button;
 }
@@ -140,7 +159,6 @@ TfrmClienti::TfrmClienti(QWidget* parent) : QWidget(parent) {
     auto* root = new QVBoxLayout(this);
     root->addWidget(buildCommands());
     root->addWidget(buildFields(), 1);
-    root->addWidget(buildButtons());
 
     auto* strip = new QFrame(this);
     strip->setObjectName(QStringLiteral("shpInfo"));
@@ -176,23 +194,36 @@ TfrmClienti::~TfrmClienti() {
 }
 
 QWidget* TfrmClienti::buildFields() {
+    // Two columns: who the customer is and how to reach and bill them on the
+    // left; the rest, and the customer's actions, on the right. The fields
+    // keep their height; what is left of the window stays below them.
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("background"));
     auto* columns = new QHBoxLayout(area);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
     const QString titles[] = {QStringLiteral("Dati anagrafici"), QStringLiteral("Recapiti e dati fiscali"),
                               QStringLiteral("Altre informazioni")};
-    QGridLayout* grids[3];
     QGroupBox* boxes[3];
+    std::unique_ptr<FormRows> rows[3];
     for (int i = 0; i < 3; ++i) {
         boxes[i] = new QGroupBox(titles[i], area);
         boxes[i]->setObjectName(QStringLiteral("background"));
-        grids[i] = new QGridLayout(boxes[i]);
-        columns->addWidget(boxes[i], 1);
+        rows[i] = std::make_unique<FormRows>(boxes[i]);
     }
+    left->addWidget(boxes[0]);
+    left->addWidget(boxes[1]);
+    left->addStretch(1);
+    right->addWidget(boxes[2]);
+    right->addWidget(buildButtons());
+    right->addStretch(1);
 
     for (const CardField& def : kFields) {
-        QGroupBox* box = boxes[static_cast<int>(def.section)];
-        QGridLayout* grid = grids[static_cast<int>(def.section)];
+        const int section = static_cast<int>(def.place.section);
+        QGroupBox* box = boxes[section];
         const QString caption = QString::fromUtf8(def.label);
         QWidget* field;
         if (def.edit) {
@@ -212,18 +243,14 @@ QWidget* TfrmClienti::buildFields() {
         }
         field->setObjectName(QString::fromLatin1(def.name));
         field->setAccessibleName(caption);
-        auto* label = new QLabel(caption, box);
-        label->setBuddy(field);
-        const int row = grid->rowCount();
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
+        rows[section]->addField(field, caption, def.place.at);
     }
 
     ui.chkRicontatta = new QCheckBox(QStringLiteral("Da ricontattare"), boxes[2]);
     ui.chkRicontatta->setObjectName(QStringLiteral("chkRicontatta"));
     ui.chkRicontatta->setAccessibleName(ui.chkRicontatta->text());
     setHint(ui.chkRicontatta, QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
-    grids[2]->addWidget(ui.chkRicontatta, grids[2]->rowCount(), 1);
+    rows[2]->addRow(ui.chkRicontatta);
 
     // The check and e-mail buttons sit beside their fields.
     struct Beside {
@@ -243,10 +270,11 @@ QWidget* TfrmClienti::buildFields() {
         auto* button = textButton(boxes[1], b.name, QString::fromUtf8(b.caption), QString::fromUtf8(b.hint));
         // Several buttons share the caption "Controlla": name them by what they check.
         button->setAccessibleName(QString::fromUtf8(b.hint));
-        int row = 0, col = 0, rs = 0, cs = 0;
-        grids[1]->getItemPosition(grids[1]->indexOf(b.field), &row, &col, &rs, &cs);
-        grids[1]->addWidget(button, row, 2);
+        rows[1]->addBeside(b.field, button);
     }
+    for (auto& r : rows) r->finish();
+    // The two boxes of the left column start their fields at one line.
+    FormRows::alignCaptions({rows[0].get(), rows[1].get()});
     auto* children = boxes[1];
     connect(children->findChild<QPushButton*>(QStringLiteral("btnEmail")), &QPushButton::clicked, this,
             &TfrmClienti::btnEmailClick);
@@ -272,54 +300,75 @@ QWidget* TfrmClienti::buildCommands() {
         QStyle::StandardPixmap icon;
         QString hint;
     };
-    const Command before[] = {
-        {"cmdPrimo", QStyle::SP_MediaSkipBackward, kHintPrimo},
-        {"cmdIndietro", QStyle::SP_MediaSeekBackward, kHintIndietro},
+    auto add = [&](std::initializer_list<Command> group) {
+        for (const Command& c : group) row->addWidget(imageButton(bar, c.name, c.icon, c.hint));
     };
-    const Command after[] = {
-        {"cmdAvanti", QStyle::SP_MediaSeekForward, kHintAvanti},
-        {"cmdUltimo", QStyle::SP_MediaSkipForward, kHintUltimo},
-        {"cmdNuovo", QStyle::SP_FileIcon, kHintNuovo},
-        {"cmdSalva", QStyle::SP_DialogSaveButton, kHintSalva},
-        {"cmdTrova", QStyle::SP_FileDialogContentsView, QStringLiteral("Trova una scheda in archivio.")},
-        {"cmdRicontatta", QStyle::SP_FileDialogDetailedView,
-         QStringLiteral("Visualizza il riepilogo dei clienti da ricontattare.")},
-        {"cmdEsporta", QStyle::SP_DriveFDIcon,
-         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
-        {"cmdStampa", QStyle::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente.")},
-        {"cmdAnteprima", QStyle::SP_FileDialogInfoView,
-         QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")},
-        {"cmdPDF", QStyle::SP_FileLinkIcon, QStringLiteral("Esporta la scheda corrente in formato PDF.")},
-        {"cmdFile", QStyle::SP_DirLinkIcon, QStringLiteral("Allega file alla scheda corrente.")},
-        {"cmdCartella", QStyle::SP_DirOpenIcon, QStringLiteral("Apri la cartella abbinata alla scheda corrente.")},
-        {"cmdGuida", QStyle::SP_DialogHelpButton,
-         QStringLiteral("Visualizza la pagina della guida riferita all'ambiente di lavoro corrente.")},
-        {"cmdEsci", QStyle::SP_DialogCloseButton, QStringLiteral("Esci dalla schermata di lavoro corrente.")},
-    };
-    for (const Command& c : before) row->addWidget(imageButton(bar, c.name, c.icon, c.hint));
+    constexpr int kGroupGap = 18;
+    // Left to right: browsing around the position, new and save, the
+    // archive's lists, the card's prints, its files; help and exit at the
+    // right.
+    add({{"cmdPrimo", QStyle::SP_MediaSkipBackward, kHintPrimo},
+         {"cmdIndietro", QStyle::SP_MediaSeekBackward, kHintIndietro}});
+    // Framed and white, so that an empty position is seen too.
     ui.lblPosizione = new QLabel(bar);
     ui.lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-    ui.lblPosizione->setMinimumWidth(60);
+    ui.lblPosizione->setMinimumWidth(72);
+    ui.lblPosizione->setFixedHeight(32);
     ui.lblPosizione->setAlignment(Qt::AlignCenter);
+    ui.lblPosizione->setStyleSheet(QStringLiteral(
+        "#lblPosizione { background: white; border: 1px solid #7f8c99; border-radius: 3px; "
+        "font-weight: bold; padding: 0 6px; }"));
     ui.lblPosizione->setAccessibleName(QStringLiteral("Posizione della scheda in archivio"));
     row->addWidget(ui.lblPosizione);
-    for (const Command& c : after) row->addWidget(imageButton(bar, c.name, c.icon, c.hint));
+    add({{"cmdAvanti", QStyle::SP_MediaSeekForward, kHintAvanti},
+         {"cmdUltimo", QStyle::SP_MediaSkipForward, kHintUltimo}});
+    row->addSpacing(kGroupGap);
+    add({{"cmdNuovo", QStyle::SP_FileIcon, kHintNuovo}, {"cmdSalva", QStyle::SP_DialogSaveButton, kHintSalva}});
+    row->addSpacing(kGroupGap);
+    add({{"cmdTrova", QStyle::SP_FileDialogContentsView, QStringLiteral("Trova una scheda in archivio.")},
+         {"cmdRicontatta", QStyle::SP_FileDialogDetailedView,
+          QStringLiteral("Visualizza il riepilogo dei clienti da ricontattare.")},
+         {"cmdEsporta", QStyle::SP_DriveFDIcon,
+          QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")}});
+    row->addSpacing(kGroupGap);
+    add({{"cmdStampa", QStyle::SP_ComputerIcon, QStringLiteral("Stampa la scheda corrente.")},
+         {"cmdAnteprima", QStyle::SP_FileDialogInfoView,
+          QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")},
+         {"cmdPDF", QStyle::SP_FileLinkIcon, QStringLiteral("Esporta la scheda corrente in formato PDF.")}});
+    row->addSpacing(kGroupGap);
+    add({{"cmdFile", QStyle::SP_DirLinkIcon, QStringLiteral("Allega file alla scheda corrente.")},
+         {"cmdCartella", QStyle::SP_DirOpenIcon, QStringLiteral("Apri la cartella abbinata alla scheda corrente.")}});
     row->addStretch(1);
+    add({{"cmdGuida", QStyle::SP_DialogHelpButton,
+          QStringLiteral("Visualizza la pagina della guida riferita all'ambiente di lavoro corrente.")},
+         {"cmdEsci", QStyle::SP_DialogCloseButton, QStringLiteral("Esci dalla schermata di lavoro corrente.")}});
 
-    connect(bar->findChild<QAbstractButton*>(QStringLiteral("cmdTrova")), &QAbstractButton::clicked, this,
-            &TfrmClienti::cmdTrovaClick);
-    connect(bar->findChild<QAbstractButton*>(QStringLiteral("cmdGuida")), &QAbstractButton::clicked, this,
-            &TfrmClienti::cmdGuidaClick);
-    connect(bar->findChild<QAbstractButton*>(QStringLiteral("cmdEsci")), &QAbstractButton::clicked, this, &QWidget::close);
+    // Each window checks what it needs itself (the folder wants a saved
+    // card); the card only hands over what it shows.
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"cmdTrova", [this] { cmdTrovaClick(); }},
+        {"cmdRicontatta", [this] { OpenRecontactList(this); }},
+        {"cmdEsporta", [this] { OpenCustomerExport(this); }},
+        {"cmdStampa", [this] { PrintCustomerCard(this, CardOutput::Print); }},
+        {"cmdAnteprima", [this] { PrintCustomerCard(this, CardOutput::Preview); }},
+        {"cmdPDF", [this] { PrintCustomerCard(this, CardOutput::Pdf); }},
+        {"cmdFile", [this] { OpenCardAttachments(this, kClientiMarker); }},
+        {"cmdCartella", [this] { OpenCustomerFolder(this, ui.lblPosizione->text()); }},
+        {"cmdGuida", [this] { cmdGuidaClick(); }},
+        {"cmdEsci", [this] { close(); }},
+    };
+    for (const auto& [name, action] : actions) {
+        connect(bar->findChild<QAbstractButton*>(QString::fromLatin1(name)), &QAbstractButton::clicked, this, action);
+    }
     return bar;
 }
 
 QWidget* TfrmClienti::buildButtons() {
-    // The customer actions; their windows come with the calls, sales and
-    // schedule registers.
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("background"));
-    auto* row = new QHBoxLayout(bar);
+    // The customer actions, each "new" above its summary; their windows come
+    // with the calls, sales and schedule registers.
+    auto* box = new QGroupBox(QStringLiteral("Azioni sul cliente"), this);
+    box->setObjectName(QStringLiteral("background"));
+    auto* grid = new QGridLayout(box);
     struct Action {
         const char* name;
         const char* caption;
@@ -336,11 +385,13 @@ QWidget* TfrmClienti::buildButtons() {
         {"btnRiepAppuntamenti", "Riepilogo appuntamenti",
          "Visualizza il riepilogo degli appuntamenti presi con il cliente in un anno solare."},
     };
+    int i = 0;
     for (const Action& a : actions) {
-        row->addWidget(textButton(bar, a.name, QString::fromUtf8(a.caption), QString::fromUtf8(a.hint)));
+        grid->addWidget(textButton(box, a.name, QString::fromUtf8(a.caption), QString::fromUtf8(a.hint)), i / 3,
+                        i % 3);
+        ++i;
     }
-    row->addStretch(1);
-    return bar;
+    return box;
 }
 
 void TfrmClienti::applyRules() {
@@ -411,9 +462,12 @@ void TfrmClienti::cmdGuidaClick() {
 void CreateClientiWindow() {
     auto* window = new TfrmClienti;
     registerModuleWindow(ModuleTile::Clienti, window, [window] { window->openedFromMenu(); });
+    // The attachment dialog opened in mode "clienti" writes its six labels.
+    RegisterCardAttachments(kClientiMarker, window);
 }
 
 void DestroyClientiWindow() {
+    AttachmentTargets::unregisterTarget(kClientiMarker);
     unregisterModuleWindow(ModuleTile::Clienti);
     delete frmClienti;
 }

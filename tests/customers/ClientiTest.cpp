@@ -7,17 +7,29 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
 #include <QtTest/QTest>
+#include <functional>
 
 #include "common/CustomerRecord.h"
 #include "common/Provinces.h"
 #include "common/RecordBuffer.h"
+#include "common/RecordFile.h"
+#include "common/ui/FieldRules.h"
 #include "common/ui/ModuleWindows.h"
 #include "common/ui/RegisterCard.h"
+#include "common/ui/ReportPrint.h"
+#include "customers/AllegaCartella.h"
+#include "customers/Cartella.h"
 #include "customers/Clienti.h"
 #include "customers/ClientiCard.h"
+#include "customers/CustomerFiles.h"
 #include "customers/CustomerPick.h"
+#include "support/FakePrinting.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 
@@ -296,6 +308,86 @@ TEST_F(ClientiTest, SearchOpensInCustomerMode) {
     EXPECT_EQ(dialogs.modalsRun, QStringList{S("frmTrovaClienti")});
 }
 
+// The list, export, attachment and folder commands each open their window
+// over what the card shows at that moment.
+TEST_F(ClientiTest, CommandsOpenTheirWindowsOverTheCard) {
+    writeCustomers({{{customer::Cliente, S("Rossi")}, {customer::Ricontatta, S("Sì")}},
+                    {{customer::Cliente, S("Bruni")}}});
+    ui.lblFile02->setText(S(" /doc/b.pdf "));
+    ui.lblDesc02->setText(S("Preventivo"));
+    ui.lblPosizione->setText(S("12"));
+    auto text = [](QDialog& d, const char* name) {
+        auto* label = d.findChild<QLabel*>(QString::fromLatin1(name));
+        if (label) return label->text();
+        auto* edit = d.findChild<QLineEdit*>(QString::fromLatin1(name));
+        return edit ? edit->text() : QStringLiteral("<no %1>").arg(name);
+    };
+    const struct {
+        const char* command;
+        std::function<QString(QDialog&)> seen;
+        Call expected;
+    } cases[] = {
+        {"cmdRicontatta", [](QDialog& d) { return QString::number(d.findChild<QListWidget*>()->count()); },
+         {S("frmRicontatta"), S("1")}},
+        {"cmdEsporta", [](QDialog& d) { return QString::number(d.findChild<QTableView*>()->model()->rowCount()); },
+         {S("frmExpClienti"), S("2")}},
+        {"cmdFile",
+         [&](QDialog& d) { return text(d, "lblMemory") + "|" + text(d, "txtFile02") + "|" + text(d, "txtDesc02"); },
+         {S("frmAllegaCartella"), S("clienti|/doc/b.pdf|Preventivo")}},
+        {"cmdCartella", [&](QDialog& d) { return text(d, "lblMemory"); }, {S("frmCartella"), S("12")}},
+    };
+    for (const auto& c : cases) {
+        calls.clear();
+        dialogs.modalScripts.push_back([&](QDialog& d) {
+            calls.push_back({d.objectName(), c.seen(d)});
+            return int(QDialog::Rejected);
+        });
+        click(c.command);
+        EXPECT_EQ(calls, std::vector<Call>{c.expected}) << c.command;
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+// The folder belongs to a saved customer: on a new card the warning comes
+// once, from the folder's own check, and nothing is created.
+TEST_F(ClientiTest, FolderOfANewCardWarnsOnce) {
+    click("cmdNuovo");
+    click("cmdCartella");
+    EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Warning, kFolderNeedsSavedCard}}));
+    EXPECT_TRUE(dialogs.modalsRun.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path(S("Cliente_"))));
+}
+
+// Print and preview go to the printer with what the card shows, saved or
+// not; PDF writes "Cliente.pdf" and offers to open it.
+TEST_F(ClientiTest, PrintPreviewAndPdfTakeTheCardAsShown) {
+    FakePrinting printing;
+    ui.txtCliente->setText(S(" Verdi Anna "));
+    ui.txtComuneNasc->setText(S("Forlì"));
+    ui.txtProvNasc->setEditText(S("FC"));
+    click("cmdStampa");
+    ui.txtCliente->setText(S("Verdi Anna Maria"));
+    click("cmdAnteprima");
+    ASSERT_EQ(printing.jobs.size(), 2u);
+    EXPECT_FALSE(printing.jobs[0].preview);
+    EXPECT_TRUE(printing.jobs[1].preview);
+    const ReportPage& page = printing.jobs[0].doc.pages[0];
+    EXPECT_EQ(page.text(S("txtCampo01")), S("Verdi Anna"));
+    EXPECT_EQ(page.text(S("txtCampo03")), S("Forlì FC"));
+    EXPECT_EQ(printing.jobs[1].doc.pages[0].text(S("txtCampo01")), S("Verdi Anna Maria"));
+
+    dialogs.confirmAnswers = {false};
+    click("cmdPDF");
+    EXPECT_EQ(printing.jobs.size(), 2u) << "the PDF is written here, not sent to the printer";
+    EXPECT_EQ(dialogs.confirmations, QStringList{kPdfDoneQuestion});
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    QProcess p;
+    p.start(S("pdftotext"), {path(S("Cliente.pdf")), S("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(S("Verdi Anna Maria")));
+}
+
 // Each showing from the main menu starts from a new card; a show that does
 // not come from the menu keeps what the user typed. Closing goes back to the
 // menu.
@@ -325,6 +417,40 @@ TEST_F(ClientiTest, MenuShowsANewCardAndClosingReturnsToIt) {
     click("cmdEsci");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(calls, (std::vector<Call>{{S("menu"), {}}}));
+}
+
+// The form at a usual screen size: names and notes wide, codes narrow, the
+// position between the browsing commands, the status line at the foot, and
+// the highlight frame behind the field it belongs to, also after a resize.
+TEST_F(ClientiTest, LayoutGivesFieldsTheirRoomAndFramesFollowThem) {
+    form.resize(1280, 1000);
+    ASSERT_TRUE(showActive(form));
+    for (QWidget* wide : std::initializer_list<QWidget*>{ui.txtCliente, ui.txtIndirizzoRes, ui.txtEmail,
+                                                          ui.txtQuestioni, ui.txtNote}) {
+        EXPECT_GE(wide->width(), 300) << wide->objectName().toStdString();
+    }
+    for (QWidget* narrow : std::initializer_list<QWidget*>{ui.txtProvNasc, ui.txtProvRes, ui.txtSesso, ui.txtCapRes}) {
+        EXPECT_LE(narrow->width(), 100) << narrow->objectName().toStdString();
+        EXPECT_GE(narrow->width(), 25) << narrow->objectName().toStdString();
+    }
+    auto xOf = [this](QWidget* w) { return w->mapTo(&form, QPoint()).x(); };
+    ASSERT_TRUE(ui.lblPosizione->isVisible());
+    EXPECT_GT(xOf(ui.lblPosizione), xOf(child<QWidget>(form, "cmdIndietro")));
+    EXPECT_LT(xOf(ui.lblPosizione), xOf(child<QWidget>(form, "cmdAvanti")));
+    EXPECT_GE(ui.lblPosizione->width(), 60);
+    const int infoY = ui.panInfo->mapTo(&form, QPoint()).y();
+    EXPECT_GT(infoY, form.height() - 60) << "the status line sits at the foot";
+
+    for (QWidget* field : std::initializer_list<QWidget*>{ui.txtComuneNasc, ui.txtProvRes, ui.txtNote}) {
+        field->setFocus();
+        QWidget* frame = highlightFrame(field);
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->geometry(), field->geometry().adjusted(-4, -4, 4, 4)) << field->objectName().toStdString();
+    }
+    form.resize(1000, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(highlightFrame(ui.txtNote)->geometry(), ui.txtNote->geometry().adjusted(-4, -4, 4, 4));
 }
 
 TEST_F(ClientiTest, HelpShowsTheCardsTopic) {
@@ -357,6 +483,40 @@ TEST(ClientiWindow, RegistersUnderTheCustomerTile) {
     DestroyClientiWindow();
     EXPECT_EQ(frmClienti, nullptr);
     EXPECT_EQ(moduleWindow(ModuleTile::Clienti), nullptr);
+    EXPECT_FALSE(AttachmentTargets::has(S("clienti"))) << "no hand-back to a freed card";
+}
+
+// The attachments chosen in the dialog come back into the card started at
+// start-up, and reach the record only with the card's next save.
+TEST_F(SeamTest, AttachmentsComeBackToTheCardAndAreStoredAtTheNextSave) {
+    CreateClientiWindow();
+    TfrmClienti& form = *frmClienti;
+    form.ui.lblFile03->setText(S("/doc/vecchio.pdf"));
+    dialogs.fileAnswers = {S("/doc/offerta.odt")};
+    dialogs.modalScripts.push_back([](QDialog& d) {
+        child<QPushButton>(d, "btnSfoglia01")->click();
+        child<QLineEdit>(d, "txtDesc01")->setText(S(" Offerta ") + QString(300, QLatin1Char('x')));
+        child<QToolButton>(d, "imgCancella03")->click();
+        child<QPushButton>(d, "btnApplica")->click();
+        return d.result();
+    });
+    child<QAbstractButton>(form, "cmdFile")->click();
+    EXPECT_EQ(form.ui.lblFile01->text(), S("/doc/offerta.odt"));
+    EXPECT_EQ(form.ui.lblDesc01->text().left(8), S("Offerta "));
+    EXPECT_EQ(form.ui.lblFile03->text(), QString());
+    EXPECT_FALSE(QFile::exists(path(S("Clienti.pro")))) << "the dialog writes nothing";
+
+    form.ui.txtCliente->setText(S("Rossi Mario"));
+    form.ui.txtCodFisc->setText(S("RSSMRA80A01H501U"));
+    child<QAbstractButton>(form, "cmdSalva")->click();
+    RecordFile file = RecordFile::OpenOrCreate(S("Clienti.pro"), kCustomerLayout);
+    ASSERT_EQ(file.count(), 1);
+    RecordBuffer record(kCustomerLayout);
+    file.read(0, record);
+    EXPECT_EQ(record.text(customer::File01), S("/doc/offerta.odt"));
+    EXPECT_EQ(record.text(customer::Desc01), (S("Offerta ") + QString(300, QLatin1Char('x'))).left(250));
+    EXPECT_EQ(record.text(customer::File03), QString());
+    DestroyClientiWindow();
 }
 
 // Every command is there with its hint, reachable by screen readers; the

@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <memory>
 
 #include "common/ui/Application.h"
@@ -195,6 +198,13 @@ void StartProgram() {
 int RunProgram(QApplication& app) {
     // Only termination ends the program; hiding or closing windows never does.
     app.setQuitOnLastWindowClosed(false);
+    // Qt's own buttons and dialogs (Annulla, the print dialog) speak Italian
+    // like the rest of the program, whatever the system language.
+    QTranslator qtItalian;
+    if (qtItalian.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(&qtItalian);
+    }
     StartProgram();
     const int code = app.exec();
     DestroyWindowSet();
