@@ -17,6 +17,13 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The file SaveSpreadsheet writes; empty when it reports a failure.
+QByteArray savedBytes(const SpreadsheetSpec& spec, const QAbstractItemModel& grid) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("x.xls"));
+    return SaveSpreadsheet(out, spec, grid) ? readAll(out) : QByteArray();
+}
+
 SpreadsheetSpec smallSpec() {
     return {QStringLiteral("Prova.xls"),
             QStringLiteral("Riepilogo & prove"),
@@ -62,10 +69,7 @@ TEST(Spreadsheet, BreaksAndTabsInsideTextsAreWrittenAsBlanks) {
     grid.finishFill();
     const SpreadsheetSpec spec{QStringLiteral("x.xls"), QStringLiteral("Foglio\n1"),
                                {{QStringLiteral("Nome\r\n"), 250}, {QStringLiteral("Note"), 300}}};
-    QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("x.xls"));
-    ASSERT_TRUE(SaveSpreadsheet(out, spec, grid));
-    const QByteArray bytes = readAll(out);
+    const QByteArray bytes = savedBytes(spec, grid);
     EXPECT_FALSE(bytes.contains('\n'));
     EXPECT_FALSE(bytes.contains('\r'));
     EXPECT_FALSE(bytes.contains('\t'));
@@ -76,10 +80,7 @@ TEST(Spreadsheet, BreaksAndTabsInsideTextsAreWrittenAsBlanks) {
 
 TEST(Spreadsheet, EmptyGridWritesTheHeaderRowOnly) {
     SpreadsheetGridModel grid({QStringLiteral("N."), QStringLiteral("A"), QStringLiteral("B")});
-    QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("x.xls"));
-    ASSERT_TRUE(SaveSpreadsheet(out, smallSpec(), grid));
-    const QByteArray bytes = readAll(out);
+    const QByteArray bytes = savedBytes(smallSpec(), grid);
     EXPECT_EQ(bytes.count("<tr>"), 1);
     EXPECT_TRUE(bytes.endsWith("Note</td></tr></table></body></html>"));
 }
