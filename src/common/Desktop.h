@@ -1,7 +1,8 @@
 #pragma once
 // The desktop seam: hands one argument to the desktop's open command, which
 // passes web addresses, mail links, documents and folders to the user's
-// default applications. Callers go through TMisc::Open, never here directly.
+// default applications. Callers go through the opener (OpenWithDesktop in
+// common/Opener.h, or the shell's TMisc::Open), never here directly.
 #include <QString>
 
 namespace qv {

@@ -36,9 +36,10 @@ struct ReportObject {
     ReportObjectKind kind = ReportObjectKind::Text;
     QString name;
     QRectF rect;  // millimetres from the page's top-left corner (margins included)
-    // Text and captions: drawn clipped to the rectangle, never wrapped. Each
-    // line of a multi-line text is drawn at lineHeight millimetres from the
-    // previous one (0: the font's own line spacing).
+    // Text and captions: drawn clipped to the rectangle, never wrapped. With a
+    // lineHeight, each line of a multi-line text is drawn lineHeight
+    // millimetres below the previous one; without (0), the text is one line
+    // and a line break in it is drawn as a blank.
     QString text;
     ReportFont font;
     QColor color = Qt::black;

@@ -20,10 +20,22 @@ ReportObject bandText(const QString& name, const QString& text, double x, double
     return o;
 }
 
+// A value pasted with its line breaks must not open a second printed line in
+// a band sized for one; one blank per character keeps the columns aligned.
+QString oneLine(QString line) {
+    for (QChar& c : line) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t')) c = QLatin1Char(' ');
+    }
+    return line;
+}
+
 ReportObject listText(const QStringList& lines, double x, double y, double width) {
+    QStringList printed;
+    printed.reserve(lines.size());
+    for (const QString& line : lines) printed << oneLine(line);
     ReportObject o;
     o.name = QStringLiteral("txtRiepilogo");
-    o.text = lines.join(QLatin1Char('\n'));
+    o.text = printed.join(QLatin1Char('\n'));
     o.rect = QRectF(x, y, width, pixelsToMm(ListTextHeight(lines.size())));
     o.font = {QStringLiteral("Courier New"), 8, false};
     o.alignment = Qt::AlignLeft | Qt::AlignTop;

@@ -21,7 +21,8 @@ inline double ListTextHeight(qsizetype lines) { return double(lines) * kListLine
 inline double ListBandHeight(qsizetype lines) { return ListTextHeight(lines) + kListBandPadding; }
 
 // Report "Riepilogo dati": txtTitolo on page 1, one txtRiepilogo per page
-// holding that page's lines in order, txtPagina after the last line.
+// holding that page's lines in order, txtPagina after the last line. A line
+// break or tab inside a line prints as a blank.
 ReportDocument BuildListReport(const QString& title, const QStringList& lines, const QString& footer);
 
 }  // namespace qv

@@ -12,7 +12,14 @@ namespace qv {
 namespace {
 char foldByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
-char16_t foldUnit(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }
+// The sort key of one character: a-z folded to A-Z, then the character's
+// code in the files' own character set (Windows-1252), so that "Š" (8A) comes
+// before "À" (C0) as it does in the stored bytes.
+int sortKey(char16_t c) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+    const int b = Win1252Byte(c);
+    return b >= 0 ? b : 0x100 + c;
+}
 }  // namespace
 
 RecordMatcher::RecordMatcher(const RecordLayout& layout, const std::vector<SearchCriterion>& criteria) {
@@ -59,8 +66,8 @@ bool ListLineLess(const QString& a, const QString& b) {
     const auto* pa = reinterpret_cast<const char16_t*>(a.utf16());
     const auto* pb = reinterpret_cast<const char16_t*>(b.utf16());
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ca = foldUnit(pa[i]);
-        const char16_t cb = foldUnit(pb[i]);
+        const int ca = sortKey(pa[i]);
+        const int cb = sortKey(pb[i]);
         if (ca != cb) return ca < cb;
     }
     return a.size() < b.size();

@@ -28,7 +28,8 @@ class BlockWriter {
 public:
     explicit BlockWriter(QIODevice& out) : out_(out) { pending_.reserve(1 << 17); }
     void add(const char* ascii) { pending_.append(ascii); }
-    // Escaped and in Windows-1252; ASCII runs are copied as they are.
+    // Escaped and in Windows-1252, line breaks and tabs as blanks; other ASCII
+    // is copied as it is.
     void add(QStringView text) {
         const qsizetype n = text.size();
         for (qsizetype i = 0; i < n;) {
@@ -45,6 +46,10 @@ public:
             case '<': pending_.append("&lt;"); break;
             case '>': pending_.append("&gt;"); break;
             case '"': pending_.append("&quot;"); break;
+            // The file is one single line.
+            case '\r':
+            case '\n':
+            case '\t': pending_.append(' '); break;
             default: pending_.append(char(u));
             }
             ++i;

@@ -26,7 +26,8 @@ struct SpreadsheetSpec {
 
 // Writes the whole document; false as soon as a write fails. In the sheet
 // name, the headers and the cells, "&", "<", ">" and the double quote become
-// HTML entities, so a cell's text stays text in the spreadsheet.
+// HTML entities, so a cell's text stays text in the spreadsheet; CR, LF and
+// TAB are written as a blank, so the file stays one line.
 bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstractItemModel& grid);
 
 // Writes the file at path, replacing an existing one only once every byte has

@@ -25,6 +25,8 @@ int byteFor(char16_t u) {
 
 }  // namespace
 
+int Win1252Byte(char16_t unit) { return byteFor(unit); }
+
 QByteArray EncodeWin1252(const QString& text) {
     QByteArray out;
     out.reserve(text.size());

@@ -14,6 +14,8 @@ QByteArray EncodeWin1252(const QString& text);
 // 90, 9D) decode to the control characters of the same code.
 QString DecodeWin1252(const QByteArray& bytes);
 QString DecodeWin1252(const char* data, qsizetype size);
+// The Windows-1252 byte of one UTF-16 unit, or -1 when it has none.
+int Win1252Byte(char16_t unit);
 // True when every character of text has a Windows-1252 byte.
 bool IsWin1252(const QString& text);
 

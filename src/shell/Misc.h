@@ -7,10 +7,9 @@ namespace qv {
 
 class TMisc {
 public:
-    // Callers wrap paths and mail links in double quotes; one surrounding pair
-    // is removed and the rest reaches the desktop as exactly one argument.
-    // Web addresses and mail links are cut to Windows-1252 ("?" for any other
-    // character); file paths go as they are. Nothing is reported.
+    // OpenWithDesktop (common/Opener.h): one surrounding pair of double
+    // quotes removed, web and mail text cut to Windows-1252, the rest handed
+    // to the desktop as exactly one argument. Nothing is reported.
     static void Open(const QString& text);
 };
 

@@ -1,4 +1,7 @@
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -180,4 +183,27 @@ TEST(FieldRules, StatusHintsFollowTheMouse) {
     EXPECT_EQ(panInfo->text(), S("Codice fiscale."));
     QCoreApplication::sendEvent(&f.window, &enter);
     EXPECT_EQ(panInfo->text(), QString());
+}
+
+TEST(FieldRules, TheCapHoldsForPasteAndInputMethodsButNeverCutsCodeText) {
+    Form f;
+    applyFieldRule(f.first, {.rule = FieldRule::Code, .maxLength = 5});
+    ASSERT_TRUE(f.show());
+    f.first->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJ"));
+    QTest::keyClick(f.first, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.first->text(), QString()) << "a paste that would pass the cap is refused";
+    QTest::keyClicks(f.first, QStringLiteral("ABCDE"));
+    QInputMethodEvent commit;
+    commit.setCommitString(S("È"));
+    QCoreApplication::sendEvent(f.first, &commit);
+    EXPECT_EQ(f.first->text(), S("ABCDE"));
+
+    f.first->setText(QStringLiteral("ABCDEFGH"));
+    EXPECT_EQ(f.first->text(), S("ABCDEFGH")) << "text set by code is never cut";
+    f.first->end(false);
+    QTest::keyClick(f.first, Qt::Key_Backspace);
+    EXPECT_EQ(f.first->text(), S("ABCDEFG")) << "an over-long text can still be shortened";
+    QTest::keyClicks(f.first, QStringLiteral("X"));
+    EXPECT_EQ(f.first->text(), S("ABCDEFG"));
 }

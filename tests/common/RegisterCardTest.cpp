@@ -24,6 +24,9 @@ namespace {
 
 constexpr std::array<FieldDef, 3> kFields{{{"Nome", 10}, {"Codice", 5}, {"Flag", 2}}};
 constexpr RecordLayout kLayout{kFields};
+// The same card with a province pick list and a hidden attachment label.
+constexpr std::array<FieldDef, 5> kWideFields{{{"Nome", 10}, {"Codice", 5}, {"Flag", 2}, {"Prov", 2}, {"File", 250}}};
+constexpr RecordLayout kWideLayout{kWideFields};
 
 enum class Command { First, Previous, Next, Last, Save, Duplicate };
 
@@ -285,8 +288,9 @@ TEST_F(RegisterCardFixture, NewClearsEverything) {
     combo->setCurrentIndex(1);
     auto* hidden = new QLabel(QStringLiteral("/tmp/a.pdf"), &window);
     RegisterCardSpec s = spec();
-    s.bindings.push_back({combo, 1});
-    s.bindings.push_back({hidden, 0});
+    s.layout = &kWideLayout;
+    s.bindings.push_back({combo, 3});
+    s.bindings.push_back({hidden, 4});
     s.reset = [this] { codice->setText(QStringLiteral("00")); };
     ASSERT_TRUE(showActive(window));
     position->setText(QStringLiteral("3"));
@@ -317,4 +321,17 @@ TEST_F(RegisterCardFixture, ButtonsRunTheCommands) {
 }
 
 }  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+// A card that forgot a field would empty it on every save: it never starts.
+TEST_F(RegisterCardFixture, EveryFieldMustBeBoundExactlyOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    RegisterCardSpec missing = spec();
+    missing.bindings.pop_back();
+    EXPECT_DEATH(RegisterCard(&window, std::move(missing)), "record field 2 is bound 0 times");
+    RegisterCardSpec twice = spec();
+    twice.bindings.push_back(twice.bindings.front());
+    EXPECT_DEATH(RegisterCard(&window, std::move(twice)), "record field 0 is bound 2 times");
+}
 }  // namespace qv::test

@@ -3,7 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPageRanges>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +85,17 @@ TEST(ListReport, LongListContinuesOverPagesWithFooterAfterLastLine) {
     if (text) {
         EXPECT_GE(footer->rect.top(), text->rect.bottom() + pixelsToMm(10) - 1e-9);
     }
+}
+
+// A value pasted with its line breaks is still one printed line: a second line
+// would not fit the band sized for one, and the page's last line would be lost.
+TEST(ListReport, BreaksAndTabsInsideALineBecomeBlanks) {
+    const QStringList lines = {QStringLiteral("uno\r\ndue"), QStringLiteral("a\tb\nc"), QStringLiteral("tre")};
+    const ReportDocument doc = BuildListReport(QStringLiteral("T"), lines, QStringLiteral("piede"));
+    const ReportObject* text = doc.pages[0].find(QStringLiteral("txtRiepilogo"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, QStringLiteral("uno  due\na b c\ntre"));
+    EXPECT_NEAR(text->rect.height(), pixelsToMm(3 * 12.822), 1e-9);
 }
 
 TEST(ReportFooters, ListHasTheDateOnlyAndCardsAddTheTimeWithSeconds) {
@@ -160,6 +176,56 @@ TEST_F(ReportPrintTest, RenderedPdfReadsBackWithItsTextAndMetadata) {
     const QString meta = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf});
     EXPECT_TRUE(meta.contains(QStringLiteral("Brelmont"))) << meta.toStdString();
     EXPECT_TRUE(meta.contains(QStringLiteral("Scheda informativa")));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("<?xpacket begin=\"\xEF\xBB\xBF\" id="));  // the real byte order mark
+}
+
+// A card in the proportional font: "fi" and "ffi" read back as letters, and a
+// value with a line break prints whole on its one line.
+TEST_F(ReportPrintTest, RenderedCardKeepsLettersAndPrintsAMultiLineValueOnOneLine) {
+    CardReportSpec spec;
+    spec.reportName = QStringLiteral("Scheda informativa");
+    spec.title = QStringLiteral("SCHEDA");
+    spec.rows = {{{}, QStringLiteral("Codice fiscale:"), QStringLiteral("txtCampo01"), QStringLiteral("ufficio")},
+                 {{}, QStringLiteral("Note:"), QStringLiteral("txtCampo02"), QStringLiteral("riga uno\r\nriga due")}};
+    const QString pdf = path(QStringLiteral("scheda.pdf"));
+    ASSERT_TRUE(WriteReportPdf(BuildCardReport(spec), pdf));
+
+    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Codice fiscale:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ufficio"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(0xFB01)));  // fi
+    EXPECT_FALSE(text.contains(QChar(0xFB03)));  // ffi
+    bool oneLine = false;
+    for (const QString& l : text.split(QLatin1Char('\n'))) {
+        if (l.contains(QStringLiteral("riga uno")) && l.contains(QStringLiteral("riga due"))) oneLine = true;
+    }
+    EXPECT_TRUE(oneLine) << text.toStdString();
+    EXPECT_TRUE(runTool(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("LiberationSans")));
+}
+
+// A page range chosen in the print dialog reaches the renderer through the
+// device: only those pages are drawn.
+TEST_F(ReportPrintTest, OnlyThePagesInTheDevicesRangeAreDrawn) {
+    const ReportDocument doc = BuildListReport(QStringLiteral("T"), numberedLines(200), QStringLiteral("piede"));
+    ASSERT_GE(doc.pages.size(), 4);
+    const QString pdf = path(QStringLiteral("pagine.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        QPageRanges ranges;
+        ranges.addRange(2, 3);
+        writer.setPageRanges(ranges);
+        ASSERT_TRUE(RenderReport(doc, writer));
+    }
+    EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages: +2\n"))));
+    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString page2 = doc.pages[1].text(QStringLiteral("txtRiepilogo")).section(QLatin1Char('\n'), 0, 0);
+    const QString page3 = doc.pages[2].text(QStringLiteral("txtRiepilogo")).section(QLatin1Char('\n'), -1);
+    EXPECT_TRUE(text.contains(page2)) << text.toStdString();
+    EXPECT_TRUE(text.contains(page3));
+    EXPECT_FALSE(text.contains(QStringLiteral("Riga 001")));
+    EXPECT_FALSE(text.contains(QStringLiteral("piede")));
 }
 
 TEST_F(ReportPrintTest, PdfIsWrittenThenOfferedAndOpenedUnlessNo) {
@@ -206,6 +272,28 @@ TEST_F(RealPrintingTest, PreviewRendersEveryPage) {
     PrintCardReport(nullptr, BuildListReport(QStringLiteral("T"), numberedLines(200), QStringLiteral("piede")),
                     CardOutput::Preview, {});
     EXPECT_GE(pages, 4);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The preview's toolbar may switch to landscape or another paper; the report
+// is drawn in A4 millimetres in its own orientation, so that is what the
+// preview and a print from it get.
+TEST_F(RealPrintingTest, PreviewKeepsTheReportsPageWhateverTheToolbarChose) {
+    QPageLayout used;
+    dialogs.modalScripts.push_back([&used](QDialog& d) {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(&d);
+        auto* preview = d.findChild<QPrintPreviewWidget*>();
+        if (!dialog || !preview) return int(QDialog::Rejected);
+        dialog->printer()->setPageSize(QPageSize(QPageSize::Letter));
+        preview->setLandscapeOrientation();  // redraws the preview
+        used = dialog->printer()->pageLayout();
+        return int(QDialog::Accepted);
+    });
+    CardReportSpec card;
+    card.title = QStringLiteral("SCHEDA");
+    PrintCardReport(nullptr, BuildCardReport(card), CardOutput::Preview, {});
+    EXPECT_EQ(used.orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(used.pageSize().id(), QPageSize::A4);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

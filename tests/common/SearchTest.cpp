@@ -63,12 +63,14 @@ TEST(Search, ListOrderFoldsOnlyAsciiLettersAndKeepsFileOrderForTies) {
     std::vector<ListEntry> entries = {
         {QStringLiteral("rossi"), 1}, {QStringLiteral("Àlvaro"), 2}, {QStringLiteral("Bianchi"), 3},
         {QStringLiteral("ROSSI"), 4}, {QStringLiteral("bianchi"), 5}, {QStringLiteral("Zeta"), 6},
-        {QStringLiteral(" vuoto"), 7}, {QStringLiteral("alvaro"), 8},
+        {QStringLiteral(" vuoto"), 7}, {QStringLiteral("alvaro"), 8}, {QString::fromUtf8("Škoda"), 9},
+        {QString::fromUtf8("D’Amico"), 10}, {QStringLiteral("D_Amico"), 11},
     };
     SortListEntries(entries);
     std::vector<qint64> order;
     for (const auto& e : entries) order.push_back(e.recordNumber);
-    EXPECT_EQ(order, (std::vector<qint64>{7, 8, 3, 5, 1, 4, 6, 2}));
+    // By the stored bytes: "_" 5F < "’" 92, and "Š" 8A < "À" C0.
+    EXPECT_EQ(order, (std::vector<qint64>{7, 8, 3, 5, 11, 10, 1, 4, 6, 9, 2}));
 }
 
 TEST(Search, FindNextWalksHitsWrapsAndRestartsOnANewKey) {

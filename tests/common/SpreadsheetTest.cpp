@@ -17,6 +17,13 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The file SaveSpreadsheet writes; empty when it reports a failure.
+QByteArray savedBytes(const SpreadsheetSpec& spec, const QAbstractItemModel& grid) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("x.xls"));
+    return SaveSpreadsheet(out, spec, grid) ? readAll(out) : QByteArray();
+}
+
 SpreadsheetSpec smallSpec() {
     return {QStringLiteral("Prova.xls"),
             QStringLiteral("Riepilogo & prove"),
@@ -54,12 +61,26 @@ TEST(Spreadsheet, SmallExportMatchesTheReferenceFileByteForByte) {
     EXPECT_TRUE(bytes.endsWith("</table></body></html>"));
 }
 
+// Values typed or pasted with line breaks or tabs: the file stays one line.
+TEST(Spreadsheet, BreaksAndTabsInsideTextsAreWrittenAsBlanks) {
+    SpreadsheetGridModel grid({QStringLiteral("N."), QStringLiteral("A"), QStringLiteral("B")});
+    grid.startFill();
+    grid.appendRow({QStringLiteral("riga uno\r\nriga due"), QStringLiteral("a\tb\rc\nd")});
+    grid.finishFill();
+    const SpreadsheetSpec spec{QStringLiteral("x.xls"), QStringLiteral("Foglio\n1"),
+                               {{QStringLiteral("Nome\r\n"), 250}, {QStringLiteral("Note"), 300}}};
+    const QByteArray bytes = savedBytes(spec, grid);
+    EXPECT_FALSE(bytes.contains('\n'));
+    EXPECT_FALSE(bytes.contains('\r'));
+    EXPECT_FALSE(bytes.contains('\t'));
+    EXPECT_TRUE(bytes.contains("<x:Name>Foglio 1</x:Name>"));
+    EXPECT_TRUE(bytes.contains("width=250>Nome  </td>"));
+    EXPECT_TRUE(bytes.contains(">riga uno  riga due</td><td style=\"text-align: left;\">a b c d</td>"));
+}
+
 TEST(Spreadsheet, EmptyGridWritesTheHeaderRowOnly) {
     SpreadsheetGridModel grid({QStringLiteral("N."), QStringLiteral("A"), QStringLiteral("B")});
-    QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("x.xls"));
-    ASSERT_TRUE(SaveSpreadsheet(out, smallSpec(), grid));
-    const QByteArray bytes = readAll(out);
+    const QByteArray bytes = savedBytes(smallSpec(), grid);
     EXPECT_EQ(bytes.count("<tr>"), 1);
     EXPECT_TRUE(bytes.endsWith("Note</td></tr></table></body></html>"));
 }

@@ -1,3 +1,4 @@
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include "common/Dates.h"
@@ -91,4 +92,18 @@ TEST(Dates, IsDateAcceptsOnlyRealFullDates) {
         EXPECT_EQ(IsDate(S(c.text)), c.want) << c.text;
     }
     EXPECT_EQ(FormatDate(QDate(2024, 3, 5)), S("05/03/2024"));
+}
+
+TEST(TextHelpers, ForeignLocaleChangesNoNumberOrDate) {
+    // A system whose locale writes "1.234,5" and dates with points.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(ParseNumber(S("12,50")), 12.5);
+    EXPECT_EQ(ParseNumber(S("1.234")), std::nullopt);
+    EXPECT_EQ(FormatNumber(12.5), S("12,5"));
+    EXPECT_EQ(FormatNumber(1234567.25), S("1234567,25"));
+    EXPECT_TRUE(IsDate(S("05/03/2024")));
+    EXPECT_FALSE(IsDate(S("05.03.2024")));
+    EXPECT_EQ(FormatDate(QDate(2024, 3, 5)), S("05/03/2024"));
+    QLocale::setDefault(saved);
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QtTest/QTest>
 #include <functional>
 
+#include "common/ArchiveError.h"
 #include "common/CustomerRecord.h"
 #include "common/Provinces.h"
 #include "common/RecordBuffer.h"
@@ -168,6 +170,17 @@ TEST_F(ClientiTest, SaveChecksNameThenFiscalCode) {
     EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Warning, kCodFiscRequired}}));
     EXPECT_TRUE(ui.txtCodFisc->hasFocus());
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Clienti.pro"))));
+    EXPECT_EQ(ui.lblPosizione->text(), QString());
+}
+
+// An archive that cannot be opened is reported in an error box, and the card
+// keeps what it showed.
+TEST_F(ClientiTest, ArchiveFailureUsesTheErrorBox) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Clienti.pro"))));
+    ui.txtCliente->setText(S("Rossi Mario"));
+    click("cmdPrimo");
+    EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Error, kArchiveAccessMessage}}));
+    EXPECT_EQ(ui.txtCliente->text(), S("Rossi Mario"));
     EXPECT_EQ(ui.lblPosizione->text(), QString());
 }
 

@@ -4,7 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "common/Desktop.h"
+#include "common/Opener.h"
 #include "common/ProgramFolder.h"
 #include "common/ui/Dialogs.h"
 
@@ -20,9 +20,7 @@ void ExportGridToExcel(QWidget* parent, const SpreadsheetSpec& spec, const QAbst
         showPlain(parent, kExportFailedMessage);
         return;
     }
-    // The shell's opener lies above this layer; for a path it hands over
-    // exactly this one argument.
-    if (dialogs().confirm(parent, kExportDoneQuestion)) desktop().open(path);
+    if (dialogs().confirm(parent, kExportDoneQuestion)) OpenWithDesktop(QLatin1Char('"') + path + QLatin1Char('"'));
 }
 
 }  // namespace qv

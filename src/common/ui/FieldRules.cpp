@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QValidator>
 #include <QWidget>
 #include <algorithm>
 
@@ -54,16 +55,25 @@ void rewrite(QWidget* field, const QString& text) {
     if (edit) edit->setCursorPosition(std::min(caret, static_cast<int>(text.size())));
 }
 
-// Would this key put one more character into a field already at its cap?
-bool overCap(QWidget* field, const QKeyEvent& event, int maxLength) {
-    if (maxLength <= 0) return false;
-    const QString typed = event.text();
-    if (typed.isEmpty() || typed.at(0).unicode() < 32 || typed.at(0).unicode() == 127) return false;
-    QLineEdit* edit = editOf(field);
-    if (!edit) return false;
-    const qsizetype after = edit->text().size() - edit->selectedText().size() + typed.size();
-    return after > maxLength;
-}
+// The typing cap. A validator sees every way text arrives by the keyboard
+// (typed keys, Ctrl+V, input methods); it refuses only growth past the cap, so
+// a longer text set by code stays whole and can still be shortened.
+class CapValidator final : public QValidator {
+public:
+    CapValidator(QLineEdit* edit, int cap) : QValidator(edit), cap_(cap), length_(edit->text().size()) {
+        // The line edit asks with its text already changed, so remember the
+        // length of the last accepted text (code's or the user's).
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { length_ = text.size(); });
+    }
+    State validate(QString& input, int&) const override {
+        const bool grows = input.size() > length_;
+        return grows && input.size() > cap_ ? Invalid : Acceptable;
+    }
+
+private:
+    int cap_;
+    qsizetype length_;
+};
 
 class FieldRuleFilter final : public QObject {
 public:
@@ -120,9 +130,9 @@ private:
         switch (spec_.rule) {
         case FieldRule::Digits:
         case FieldRule::WholeNumber:
-            return !FilterNumericKeys(event, false) || overCap(field_, event, spec_.maxLength);
+            return !FilterNumericKeys(event, false);
         case FieldRule::Money:
-            return !FilterNumericKeys(event, true) || overCap(field_, event, spec_.maxLength);
+            return !FilterNumericKeys(event, true);
         case FieldRule::LockedPick:
             return true;
         case FieldRule::DateTimePick:
@@ -132,7 +142,7 @@ private:
             }
             return !(key == Qt::Key_Left || key == Qt::Key_Right);
         default:
-            return overCap(field_, event, spec_.maxLength);
+            return false;
         }
     }
 
@@ -238,6 +248,9 @@ void applyFieldRule(QWidget* field, const FieldSpec& spec) {
         // Input methods and composed text bypass the key filter.
         field->setAttribute(Qt::WA_InputMethodEnabled, false);
         if (QLineEdit* edit = editOf(field)) edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+    if (spec.maxLength > 0) {
+        if (QLineEdit* edit = editOf(field)) edit->setValidator(new CapValidator(edit, spec.maxLength));
     }
     auto* filter = new FieldRuleFilter(field, spec);
     field->installEventFilter(filter);

@@ -20,10 +20,11 @@ public:
         SetUpPrinter(printer, doc);
         QPrintDialog dialog(&printer, parent);
         dialog.setObjectName(QStringLiteral("dlgStampa"));
+        dialog.setMinMax(1, int(doc.pages.size()));
         if (dialogs().exec(dialog) != QDialog::Accepted) return PrintOutcome::Cancelled;
-        // The dialog may have changed the orientation; the report's page wins.
-        printer.setFullPage(true);
-        printer.setPageOrientation(doc.orientation);
+        // The report is drawn in A4 millimetres: whatever paper or orientation
+        // the dialog chose, the report's page wins.
+        SetUpPrinter(printer, doc);
         return RenderReport(doc, printer) ? PrintOutcome::Done : PrintOutcome::Failed;
     }
 
@@ -34,8 +35,11 @@ public:
         dialog.setObjectName(QStringLiteral("dlgAnteprima"));
         dialog.setWindowTitle(QStringLiteral(" Anteprima di stampa"));
         bool ok = true;
+        // The preview's toolbar may switch to landscape or open the page set-up,
+        // and its print button reaches the printer through here too: every
+        // drawing goes back to the report's own page first.
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-            target->setFullPage(true);
+            SetUpPrinter(*target, doc);
             if (!RenderReport(doc, *target)) ok = false;
         });
         dialogs().exec(dialog);

@@ -78,6 +78,21 @@ CardCheck requireText(QWidget* field, const QString& message) {
 
 RegisterCard::RegisterCard(QWidget* window, RegisterCardSpec spec) : QObject(window), spec_(std::move(spec)) {
     Q_ASSERT(spec_.layout && spec_.position && spec_.file);
+    // Save writes a fresh record from the bindings: a field left unbound would
+    // be emptied on every save, so each field must be bound exactly once.
+    std::vector<int> bound(static_cast<size_t>(spec_.layout->fieldCount()), 0);
+    for (const CardBinding& b : spec_.bindings) {
+        if (b.field >= 0 && b.field < spec_.layout->fieldCount()) ++bound[static_cast<size_t>(b.field)];
+    }
+    for (size_t i = 0; i < bound.size(); ++i) {
+        if (bound[i] != 1) {
+            qFatal("register card %s: record field %d is bound %d times", qPrintable(window->objectName()),
+                   static_cast<int>(i), bound[i]);
+        }
+    }
+    if (spec_.bindings.size() != bound.size()) {
+        qFatal("register card %s: a binding names no field of the record", qPrintable(window->objectName()));
+    }
     const CardCommands& c = spec_.commands;
     const std::pair<QAbstractButton*, void (RegisterCard::*)()> commands[] = {
         {c.first, &RegisterCard::first},     {c.previous, &RegisterCard::previous},

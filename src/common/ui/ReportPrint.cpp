@@ -1,7 +1,7 @@
 #include "common/ui/ReportPrint.h"
 
 #include "common/Clock.h"
-#include "common/Desktop.h"
+#include "common/Opener.h"
 #include "common/ProgramFolder.h"
 #include "common/ReportList.h"
 #include "common/ui/Dialogs.h"
@@ -35,9 +35,7 @@ void PrintCardReport(QWidget* parent, const ReportDocument& card, CardOutput out
             showError(parent, kPdfFailedMessage);
             return;
         }
-        // The shell's opener lies above this layer; for a path it hands over
-    // exactly this one argument.
-        if (dialogs().confirm(parent, kPdfDoneQuestion)) desktop().open(path);
+        if (dialogs().confirm(parent, kPdfDoneQuestion)) OpenWithDesktop(QLatin1Char('"') + path + QLatin1Char('"'));
         return;
     }
     }

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -67,7 +68,8 @@ private:
         return p;
     }
 
-    // Clipped to the object, never wrapped.
+    // Clipped to the object, never wrapped; a single text stays on its one
+    // line, a line break in it drawn as a blank.
     void drawText(const ReportObject& o, const QRectF& r) {
         painter_.save();
         painter_.setClipRect(r);
@@ -82,7 +84,7 @@ private:
                 painter_.drawText(QRectF(r.x(), r.y() + double(i) * lh, r.width(), lh), flags, lines[i]);
             }
         } else {
-            painter_.drawText(r, int(o.alignment), o.text);
+            painter_.drawText(r, flags, o.text);
         }
         painter_.restore();
     }
@@ -96,7 +98,7 @@ QString xmlEscaped(const QString& s) { return s.toHtmlEscaped(); }
 
 QByteArray xmpMetadata(const ReportDocument& doc) {
     const QString xmp =
-        QStringLiteral("<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+        QStringLiteral("<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
                        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
                        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
                        "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\""
@@ -119,14 +121,22 @@ void SetUpPrinter(QPrinter& printer, const ReportDocument& doc) {
 }
 
 bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device) {
+    // The print dialog leaves a chosen page range to the program; none: all.
+    const QPageRanges ranges = device.pageRanges();
+    QList<qsizetype> pages;
+    for (qsizetype i = 0; i < doc.pages.size(); ++i) {
+        if (ranges.isEmpty() || ranges.contains(int(i + 1))) pages << i;
+    }
+    if (pages.isEmpty()) return true;  // a range past the last page: nothing to print
+
     QPainter painter;
     if (!painter.begin(&device)) return false;
     painter.setRenderHint(QPainter::Antialiasing);
     PageDrawer drawer(painter, device);
     bool ok = true;
-    for (qsizetype i = 0; i < doc.pages.size() && ok; ++i) {
-        if (i > 0 && !device.newPage()) ok = false;
-        for (const ReportObject& o : doc.pages[i].objects) {
+    for (qsizetype n = 0; n < pages.size() && ok; ++n) {
+        if (n > 0 && !device.newPage()) ok = false;
+        for (const ReportObject& o : doc.pages[pages[n]].objects) {
             if (ok) drawer.draw(o);
         }
     }

@@ -16,8 +16,9 @@ namespace qv {
 // objects carry the margins themselves).
 void SetUpPrinter(QPrinter& printer, const ReportDocument& doc);
 
-// Draws every page; false when the painter cannot begin, a new page cannot be
-// started or the painter cannot end.
+// Draws every page, or those of the device's page ranges when it has any;
+// false when the painter cannot begin, a new page cannot be started or the
+// painter cannot end.
 bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device);
 
 // The document as PDF bytes: title and creator in the document information,

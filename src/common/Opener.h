@@ -1,0 +1,15 @@
+#pragma once
+// The opener's rule, kept below every window so that any layer can hand web
+// addresses, mail links, documents and folders to the desktop's default
+// applications the same way. The shell's TMisc::Open is this call.
+#include <QString>
+
+namespace qv {
+
+// Callers wrap paths and mail links in double quotes; one surrounding pair is
+// removed and the rest reaches the desktop as exactly one argument. Web
+// addresses and mail links are cut to Windows-1252 ("?" for any other
+// character); file paths go as they are. Nothing is reported.
+void OpenWithDesktop(const QString& text);
+
+}  // namespace qv
