@@ -67,12 +67,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Shows the tile's module window, then hides the menu; a tile whose module
-    // has no window yet does nothing.
+    // Shows the tile's module window (built first if start-up has not yet),
+    // then hides the menu; a tile whose module has no window does nothing.
     void openModule(ModuleTile tile);
 };
 
-// Creates the windows, shows the login; no file is touched.
+// Creates the login, the main menu and the password change window and shows
+// the login; the module windows follow once it has been painted. No file is
+// touched.
 void StartProgram();
 // StartProgram, then the event loop until the program is terminated.
 int RunProgram(QApplication& app);
