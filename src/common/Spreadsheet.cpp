@@ -87,7 +87,10 @@ bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstra
     for (int r = 0; r < rows; ++r) {
         w.add("<tr>");
         for (int k = 1; k <= spec.columns.size(); ++k) {
-            w.add("<td style=\"text-align: left;\">");
+            // sdnum marks the cell as text for LibreOffice, which ignores the
+            // table's x:str and would turn "02345670018" into a number
+            // without its leading zero; Excel ignores the attribute.
+            w.add("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">");
             w.add(Trim(grid.data(grid.index(r, k)).toString()));
             w.add("</td>");
         }

@@ -54,7 +54,7 @@ TEST(Spreadsheet, SmallExportMatchesTheReferenceFileByteForByte) {
     EXPECT_FALSE(bytes.contains('\r'));
     EXPECT_TRUE(bytes.contains("xmlns=\"http://www.w3.org/TR/REC-html40\">"));
     EXPECT_TRUE(bytes.contains("width=250> Cognome e nome </td>"));
-    EXPECT_TRUE(bytes.contains("<td style=\"text-align: left;\">Citt\xE0 \xE0 \x80</td>"));
+    EXPECT_TRUE(bytes.contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">Citt\xE0 \xE0 \x80</td>"));
     EXPECT_TRUE(bytes.contains("a&lt;b &amp; &quot;c&quot; &gt; d"));
     EXPECT_TRUE(bytes.contains(">?mega</td>"));
     EXPECT_FALSE(bytes.contains("esportata"));
@@ -75,7 +75,7 @@ TEST(Spreadsheet, BreaksAndTabsInsideTextsAreWrittenAsBlanks) {
     EXPECT_FALSE(bytes.contains('\t'));
     EXPECT_TRUE(bytes.contains("<x:Name>Foglio 1</x:Name>"));
     EXPECT_TRUE(bytes.contains("width=250>Nome  </td>"));
-    EXPECT_TRUE(bytes.contains(">riga uno  riga due</td><td style=\"text-align: left;\">a b c d</td>"));
+    EXPECT_TRUE(bytes.contains(">riga uno  riga due</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">a b c d</td>"));
 }
 
 TEST(Spreadsheet, EmptyGridWritesTheHeaderRowOnly) {

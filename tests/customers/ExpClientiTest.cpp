@@ -52,7 +52,7 @@ TEST_F(ExpClientiTest, GridRowsFollowTheFileWithTownsAndProvinces) {
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.contains("<x:Name>Riepilogo Clienti</x:Name>"));
     EXPECT_TRUE(bytes.contains("width=250>Comune di nascita</td>"));
-    EXPECT_TRUE(bytes.contains("<td style=\"text-align: left;\">Roma</td>"));  // trimmed on export
+    EXPECT_TRUE(bytes.contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">Roma</td>"));  // trimmed on export
     EXPECT_TRUE(bytes.contains("Forl\xEC FC"));
     EXPECT_TRUE(bytes.contains("a &lt; b &amp; c"));
     EXPECT_FALSE(bytes.contains(">M<"));  // sex is not exported
