@@ -3,10 +3,10 @@
 #include "common/SeamSlot.h"
 
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "common/ui/Dialogs.h"
+#include "common/ui/ReportPreview.h"
 #include "common/ui/ReportRenderer.h"
 
 namespace qv {
@@ -29,21 +29,9 @@ public:
     }
 
     PrintOutcome preview(QWidget* parent, const ReportDocument& doc) override {
-        QPrinter printer(QPrinter::HighResolution);
-        SetUpPrinter(printer, doc);
-        QPrintPreviewDialog dialog(&printer, parent);
-        dialog.setObjectName(QStringLiteral("dlgAnteprima"));
-        dialog.setWindowTitle(QStringLiteral(" Anteprima di stampa"));
-        bool ok = true;
-        // The preview's toolbar may switch to landscape or open the page set-up,
-        // and its print button reaches the printer through here too: every
-        // drawing goes back to the report's own page first.
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-            SetUpPrinter(*target, doc);
-            if (!RenderReport(doc, *target)) ok = false;
-        });
+        ReportPreview dialog(doc, parent);
         dialogs().exec(dialog);
-        return ok ? PrintOutcome::Done : PrintOutcome::Failed;
+        return dialog.renderedWell() ? PrintOutcome::Done : PrintOutcome::Failed;
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The printing seam: where print jobs and previews go. The real one asks for
-// a printer through the print dialog and shows the print preview; tests put a
-// double in its place that renders every job into a PDF file.
+// a printer through the print dialog and shows the report preview window;
+// tests put a double in its place that renders every job into a PDF file.
 #include "common/Report.h"
 
 class QWidget;
