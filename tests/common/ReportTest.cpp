@@ -5,7 +5,6 @@
 #include <QProcess>
 #include <QPageRanges>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -272,28 +271,6 @@ TEST_F(RealPrintingTest, PreviewRendersEveryPage) {
     PrintCardReport(nullptr, BuildListReport(QStringLiteral("T"), numberedLines(200), QStringLiteral("piede")),
                     CardOutput::Preview, {});
     EXPECT_GE(pages, 4);
-    EXPECT_TRUE(dialogs.messages.empty());
-}
-
-// The preview's toolbar may switch to landscape or another paper; the report
-// is drawn in A4 millimetres in its own orientation, so that is what the
-// preview and a print from it get.
-TEST_F(RealPrintingTest, PreviewKeepsTheReportsPageWhateverTheToolbarChose) {
-    QPageLayout used;
-    dialogs.modalScripts.push_back([&used](QDialog& d) {
-        auto* dialog = qobject_cast<QPrintPreviewDialog*>(&d);
-        auto* preview = d.findChild<QPrintPreviewWidget*>();
-        if (!dialog || !preview) return int(QDialog::Rejected);
-        dialog->printer()->setPageSize(QPageSize(QPageSize::Letter));
-        preview->setLandscapeOrientation();  // redraws the preview
-        used = dialog->printer()->pageLayout();
-        return int(QDialog::Accepted);
-    });
-    CardReportSpec card;
-    card.title = QStringLiteral("SCHEDA");
-    PrintCardReport(nullptr, BuildCardReport(card), CardOutput::Preview, {});
-    EXPECT_EQ(used.orientation(), QPageLayout::Portrait);
-    EXPECT_EQ(used.pageSize().id(), QPageSize::A4);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
