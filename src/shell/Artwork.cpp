@@ -1,10 +1,11 @@
 #include "shell/Artwork.h"
 
 #include <QFont>
-#include <algorithm>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace qv::art {
 
@@ -32,6 +33,13 @@ QFont sans(int pixelSize, bool bold) {
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
+// sans(), made smaller where needed so that the text fits the width.
+QFont fittedSans(int pixelSize, bool bold, const QString& text, int width) {
+    QFont f = sans(pixelSize, bold);
+    while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(text) > width) f.setPixelSize(f.pixelSize() - 1);
     return f;
 }
 
@@ -177,7 +185,7 @@ QPixmap card(QSize size, Glyph glyph, const QString& caption, const QColor& colo
               QRectF((size.width() - side) / 2.0, (size.height() - captionHeight - side) / 2.0, side, side));
     if (captionHeight > 0) {
         p.setPen(Qt::white);
-        p.setFont(sans(captionHeight * 55 / 100, true));
+        p.setFont(fittedSans(captionHeight * 55 / 100, true, caption, size.width() - 24));
         p.drawText(QRect(0, size.height() - captionHeight - 6, size.width(), captionHeight), Qt::AlignCenter, caption);
     }
     return pm;
@@ -190,7 +198,7 @@ QPixmap buttonPicture(QSize size, const QString& caption, const QColor& color) {
     fillRounded(p, QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), size.height() / 2.0, color, 140,
                 QPen(color.darker(150), 1));
     p.setPen(Qt::white);
-    p.setFont(sans(size.height() * 45 / 100, true));
+    p.setFont(fittedSans(size.height() * 45 / 100, true, caption, size.width() - size.height()));
     p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, caption);
     return pm;
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
@@ -39,6 +40,14 @@ ImageButton::ImageButton(const QString& name, LazyPixmap picture, const QString&
 }
 
 QSize ImageButton::sizeHint() const { return picture_.size(); }
+
+void ImageButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
 
 void ImageButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -51,6 +51,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Return presses a focused picture, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     LazyPixmap picture_;

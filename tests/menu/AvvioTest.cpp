@@ -96,6 +96,17 @@ TEST_F(MenuTest, AModuleWindowClosingBringsTheMenuBackAsItWas) {
     EXPECT_TRUE(frmAvvio->isMaximized());
 }
 
+TEST_F(MenuTest, ReturnOnAFocusedTileOpensItsModule) {
+    QWidget card;
+    registerModuleWindow(ModuleTile::Clienti, &card);
+    showMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmAvvio));
+    frmAvvio->btnClienti->setFocus();
+    QTest::keyClick(frmAvvio->btnClienti, Qt::Key_Return);
+    EXPECT_TRUE(card.isVisible());
+    EXPECT_FALSE(frmAvvio->isVisible());
+}
+
 TEST_F(MenuTest, ExitAndClosingEndTheProgramWithoutAQuestion) {
     showMenu();
     QTest::mouseClick(frmAvvio->imgEsci, Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "shell/menu/Manual.h"
 
 #include "customers/Clienti.h"
+#include "customers/ExpClienti.h"
 #include "shell/menu/AvvioHelp.h"
 
 namespace qv {
@@ -10,6 +11,7 @@ QList<HelpTopic> ManualTopics() {
     return {
         AvvioHelp(),
         TfrmClienti::helpTopic(),
+        ExpClientiHelpTopic(),
     };
 }
 
