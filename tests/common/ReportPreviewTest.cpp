@@ -2,6 +2,8 @@
 // reach it: exactly the promised toolbar, the page navigator, thumbnails,
 // zoom and full screen, print through the print command's path, and close.
 #include <QFile>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -140,6 +142,12 @@ TEST_F(ReportPreviewTest, PageNavigatorMovesThroughThePagesAndShowsPageOfTotal) 
         QTest::keyClicks(box, QString::number(count + 1));
         QTest::keyClick(box, Qt::Key_Return);
         at(3);
+
+        // Scrolling through the pages moves the navigator along.
+        auto* view = widget.findChild<QGraphicsView*>();
+        ASSERT_NE(view, nullptr);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        at(count);
     });
 }
 
