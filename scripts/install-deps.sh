@@ -14,11 +14,6 @@ PACKAGES=(
   xdg-utils poppler-utils
 )
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then
-  SUDO="sudo"
-fi
-
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -28,6 +23,15 @@ done
 
 if [ "${#missing[@]}" -eq 0 ]; then
   exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "install-deps.sh: run this script as root (sudo is not installed)." >&2
+    exit 1
+  fi
+  SUDO="sudo"
 fi
 
 export DEBIAN_FRONTEND=noninteractive

@@ -5,6 +5,7 @@
 
 #include "common/Text.h"
 #include "common/Win1252.h"
+#include "common/WholeFile.h"
 
 namespace qv {
 
@@ -103,7 +104,7 @@ bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstra
 
 bool SaveSpreadsheet(const QString& path, const SpreadsheetSpec& spec, const QAbstractItemModel& grid) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!OpenWholeFile(file)) return false;
     if (!WriteSpreadsheet(file, spec, grid)) {
         file.cancelWriting();
         return false;

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "common/Text.h"
+#include "common/WholeFile.h"
 
 namespace qv {
 
@@ -111,10 +112,7 @@ void IniFile::save(const QString& path) const {
     if (finalNewline_ && !lines_.isEmpty()) data += eol_;
 
     QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk, a size limit) shows in
-    // write()'s count: buffered, Qt 6.4 flushes part of the bytes, reports
-    // no error and commit() puts the cut file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!OpenWholeFile(file))
         throw IniError("cannot create a temporary file for " + path.toStdString());
     if (file.write(data) != data.size()) {
         file.cancelWriting();

@@ -17,6 +17,7 @@
 #include "common/ui/ReportRenderer.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
+#include "support/WritesFail.h"
 
 namespace qv {
 namespace {
@@ -136,6 +137,27 @@ TEST_F(ReportPrintTest, PrintFailureIsReportedAndCancelIsSilent) {
     printing.answer = PrintOutcome::Cancelled;
     PrintCardReport(nullptr, BuildListReport(QStringLiteral("T"), {}, {}), CardOutput::Preview, {});
     EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// A disk that fills while the PDF is written: the call fails and no cut PDF
+// takes the old one's place.
+TEST_F(ReportPrintTest, AFullDiskFailsThePdfAndKeepsTheOldOne) {
+    const QString pdf = path(QStringLiteral("Cliente.pdf"));
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old pdf");
+    }
+    const ReportDocument doc = BuildListReport(QStringLiteral("Titolo"), numberedLines(40), QStringLiteral("Piede"));
+    bool written = true;
+    {
+        test::WritesFail fail(4096);
+        written = WriteReportPdf(doc, pdf);
+    }
+    EXPECT_FALSE(written);
+    QFile back(pdf);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), QByteArray("old pdf"));
 }
 
 // Rendered for real and read back: the words, the columns of a fixed-pitch

@@ -2,12 +2,14 @@
 // failure paths.
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "common/SpreadsheetGrid.h"
 #include "common/ui/ExcelExport.h"
 #include "support/Fakes.h"
+#include "support/WritesFail.h"
 
 namespace qv {
 namespace {
@@ -76,6 +78,30 @@ TEST(Spreadsheet, BreaksAndTabsInsideTextsAreWrittenAsBlanks) {
     EXPECT_TRUE(bytes.contains("<x:Name>Foglio 1</x:Name>"));
     EXPECT_TRUE(bytes.contains("width=250>Nome  </td>"));
     EXPECT_TRUE(bytes.contains(">riga uno  riga due</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">a b c d</td>"));
+}
+
+// A disk that fills during the export: the call fails and the previous file
+// stays as it was, never replaced by a cut one.
+TEST(Spreadsheet, AFullDiskFailsAndKeepsTheOldFile) {
+    SpreadsheetGridModel grid({QStringLiteral("N."), QStringLiteral("Nome"), QStringLiteral("Note"), QStringLiteral("X")});
+    grid.startFill();
+    for (int i = 0; i < 100; ++i) grid.appendRow({QStringLiteral("Cliente %1").arg(i), QStringLiteral("nota"), {}});
+    grid.finishFill();
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("x.xls"));
+    {
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old export");
+    }
+    bool saved = true;
+    {
+        test::WritesFail fail(4096);
+        saved = SaveSpreadsheet(out, smallSpec(), grid);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readAll(out), QByteArray("old export"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
 }
 
 TEST(Spreadsheet, EmptyGridWritesTheHeaderRowOnly) {

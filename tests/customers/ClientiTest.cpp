@@ -484,8 +484,10 @@ TEST_F(ClientiTest, HelpShowsTheCardsTopic) {
 
 // Start-up puts the card under the customer tile; opening it from the menu
 // resets it.
-TEST(ClientiWindow, RegistersUnderTheCustomerTile) {
+TEST_F(SeamTest, ClientiWindowRegistersUnderTheCustomerTile) {
     CreateClientiWindow();
+    // Freed even when an assertion below ends the test early.
+    const std::unique_ptr<void, void (*)(void*)> destroy(frmClienti, [](void*) { DestroyClientiWindow(); });
     ASSERT_TRUE(frmClienti);
     const ModuleWindow* module = moduleWindow(ModuleTile::Clienti);
     ASSERT_TRUE(module);

@@ -74,6 +74,12 @@ SeamTest::SeamTest() {
 }
 
 SeamTest::~SeamTest() {
+    // An answer the test queued but nothing asked for means the box or the
+    // dialog the test expected never came.
+    EXPECT_TRUE(dialogs.confirmAnswers.empty()) << "confirmation answers left unused";
+    EXPECT_TRUE(dialogs.modalScripts.empty()) << "modal dialogs expected but never run";
+    EXPECT_TRUE(dialogs.inputAnswers.empty()) << "prompt answers left unused";
+    EXPECT_TRUE(dialogs.fileAnswers.empty()) << "file choices left unused";
     setDialogs(nullptr);
     setDesktop(nullptr);
     setClock(nullptr);

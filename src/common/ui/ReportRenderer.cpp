@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include "common/WholeFile.h"
 
 namespace qv {
 
@@ -165,7 +166,7 @@ bool WriteReportPdf(const ReportDocument& doc, const QString& path) {
     const std::optional<QByteArray> pdf = ReportPdf(doc);
     if (!pdf) return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!OpenWholeFile(file)) return false;
     if (file.write(*pdf) != pdf->size()) {
         file.cancelWriting();
         return false;

@@ -1,6 +1,7 @@
 // Build step: writes the manual "Guida.pdf" from the program's own help
 // topics: a title page, then each topic's title and paragraphs.
 // Usage: make_manual <output file>
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QTextDocument>
 #include <cstdio>
 
+#include "common/WholeFile.h"
 #include "shell/menu/Manual.h"
 
 namespace {
@@ -38,15 +40,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString path = QFile::decodeName(argv[1]);
-    // Written beside the target and renamed over it only when complete: a
-    // failed build never leaves an older manual looking like the new one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "make_manual: cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
-        return 1;
-    }
+    // Rendered in memory first: QPdfWriter does not report failed writes, so
+    // the bytes go to the file in one checked write.
+    QByteArray bytes;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setTitle(QStringLiteral("Quorvane 3.0 - Guida all'utilizzo del software"));
         pdf.setCreator(QStringLiteral("Quorvane 3.0"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -61,15 +61,14 @@ int main(int argc, char** argv) {
         doc.setHtml(html(qv::ManualTopics()));
         doc.print(&pdf);
     }
-    // commit() reports any failed write and a failed rename; nothing written
-    // at all (the painting never started) fails too.
-    if (file.size() == 0 && file.error() == QFileDevice::NoError) {
-        file.cancelWriting();
-        file.commit();
-        std::fprintf(stderr, "make_manual: nothing was written for %s\n", argv[1]);
+    if (!bytes.startsWith("%PDF")) {
+        std::fprintf(stderr, "make_manual: nothing was drawn for %s\n", argv[1]);
         return 1;
     }
-    if (!file.commit()) {
+    // Written beside the target and renamed over it only when complete: a
+    // failed build never leaves an older manual looking like the new one.
+    QSaveFile file(path);
+    if (!qv::OpenWholeFile(file) || file.write(bytes) != bytes.size() || !file.commit()) {
         std::fprintf(stderr, "make_manual: cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
         return 1;
     }

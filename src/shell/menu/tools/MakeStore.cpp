@@ -13,6 +13,7 @@
 #include "shell/Crypt.h"
 #include "shell/Password.h"
 #include "shell/PasswordStore.h"
+#include "common/WholeFile.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -25,9 +26,9 @@ int main(int argc, char** argv) {
     if (ifMissing && QFile::exists(QFile::decodeName(target))) return 0;
     const QByteArray text = "[" + qv::kPasswordSection.toUtf8() + "]\r\n" + qv::kPasswordKey.toUtf8() + "=" +
                             qv::TCrypt::Encripta(qv::TrimUpper(qv::kDefaultPassword)).toUtf8() + "\r\n";
-    QDir().mkpath(QFileInfo(QFile::decodeName(target)).absolutePath());
     QSaveFile out(QFile::decodeName(target));
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+    if (!QDir().mkpath(QFileInfo(QFile::decodeName(target)).absolutePath()) || !qv::OpenWholeFile(out) ||
+        out.write(text) != text.size() || !out.commit()) {
         std::fprintf(stderr, "make_store: cannot write %s\n", target);
         return 1;
     }
