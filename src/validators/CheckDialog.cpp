@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -29,11 +28,6 @@ QFont editFont() {
     return font;
 }
 
-bool isReturn(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 }  // namespace
 
@@ -98,8 +92,6 @@ CheckDialog::CheckDialog(QWidget* parent, const CheckDialogSetup& setup)
         code.returnTarget = btnControlla_;
         applyFieldRule(edit_, code);
     }
-    btnControlla_->installEventFilter(this);
-    btnChiudi_->installEventFilter(this);
 
     connect(btnControlla_, &QPushButton::clicked, this, [this] { btnControllaClick(); });
     connect(btnChiudi_, &QPushButton::clicked, this, &QDialog::reject);
@@ -124,13 +116,5 @@ void CheckDialog::showEvent(QShowEvent* event) {
     edit_->setFocus(Qt::OtherFocusReason);
 }
 
-bool CheckDialog::eventFilter(QObject* watched, QEvent* event) {
-    // A focused button is pressed by Return as by Space.
-    if ((watched == btnControlla_ || watched == btnChiudi_) && isReturn(event)) {
-        static_cast<QPushButton*>(watched)->click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 }  // namespace qv

@@ -47,7 +47,6 @@ protected:
     void closeWithVerdict(MessageKind kind, const QString& text);
 
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLineEdit* edit_ = nullptr;

@@ -31,6 +31,11 @@ TEST(DialogButton, ReturnInAFieldOfTheDialogPressesNoButton) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(first->objectName(), QStringLiteral("btnPrimo"));
     EXPECT_EQ(second->accessibleName(), QStringLiteral("Secondo"));
+
+    // On the focused button itself, Return presses it, as Space does.
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

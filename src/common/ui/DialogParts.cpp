@@ -1,10 +1,31 @@
 #include "common/ui/DialogParts.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace qv {
+
+namespace {
+// Return on the focused button presses it, as Space does (a button that is
+// not a default one would otherwise ignore Return).
+class ReturnPresses final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                static_cast<QPushButton*>(watched)->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+}  // namespace
 
 QPushButton* DialogButton(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -12,6 +33,7 @@ QPushButton* DialogButton(QWidget* parent, const QString& name, const QString& c
     b->setAccessibleName(caption);
     b->setAutoDefault(false);
     b->setDefault(false);
+    b->installEventFilter(new ReturnPresses(b));
     return b;
 }
 

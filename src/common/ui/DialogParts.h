@@ -14,7 +14,8 @@ class QWidget;
 namespace qv {
 
 // Named, known to screen readers by its caption, never a default button: in a
-// dialog, Return in a field does not press it.
+// dialog, Return in a field does not press it; Return on the focused button
+// does, as Space does.
 QPushButton* DialogButton(QWidget* parent, const QString& name, const QString& caption);
 // The hidden lblMemory of a dialog.
 QLabel* AddMarkerLabel(QWidget* dialog);

@@ -9,7 +9,7 @@ namespace qv {
 
 ListWindow::ListWindow(ListWindowConfig config, QWidget* parent) : QDialog(parent), config_(std::move(config)) {
     setWindowTitle(config_.caption);
-    resize(900, 560);
+    SizeForResultLines(this, 560);
     auto* root = new QVBoxLayout(this);
     results_ = new ResultPanel(config_, this);
     results_->layout()->setContentsMargins(0, 0, 0, 0);  // the window's own margins suffice

@@ -8,7 +8,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/RecordFile.h"
 #include "common/Report.h"
@@ -148,6 +150,13 @@ bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SizeForResultLines(QWidget* window, int height) {
+    constexpr int kLineWidth = 1260;
+    int width = kLineWidth;
+    if (const QScreen* screen = window->screen()) width = std::min(width, screen->availableGeometry().width() - 40);
+    window->resize(std::max(width, 640), height);
 }
 
 }  // namespace qv

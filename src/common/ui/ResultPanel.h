@@ -69,4 +69,9 @@ private:
     QString lastKey_;
 };
 
+// Sizes a window that shows result lines: wide enough for the fixed columns of
+// a line (about 120 characters of the fixed-pitch list font) where the screen
+// allows; the notes at the end scroll.
+void SizeForResultLines(QWidget* window, int height);
+
 }  // namespace qv

@@ -18,8 +18,7 @@ namespace qv {
 
 SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog(parent), config_(std::move(config)) {
     setWindowTitle(config_.caption);
-    // Wide enough for a whole result line (name, phone, occupation, products).
-    resize(900, 600);
+    SizeForResultLines(this, 600);
     auto* root = new QVBoxLayout(this);
 
     // Criteria panel.
