@@ -33,7 +33,7 @@
 #include "customers/Ricontatta.h"
 #include "customers/StampaCliente.h"
 #include "customers/TrovaClienti.h"
-#include "shell/Clickables.h"
+#include "common/ui/ImageButton.h"
 #include "shell/Guida.h"
 #include "shell/Misc.h"
 #include "validators/Validators.h"
@@ -127,19 +127,6 @@ const std::pair<QLabel * Controls::*, const char*> kAttachmentLabels[] = {
 QWidget* fieldOf(const Controls& ui, const CardField& def) {
     if (def.edit) return ui.*(def.edit);
     return ui.*(def.combo);
-}
-
-// A command of the card: a clickable image, named by its hint for screen
-// readers.
-ImageButton* imageButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint) {
-    // Some of the style's pictures come only in small sizes: drawn all at one
-    // size, the bar stays even.
-    constexpr int kSide = 32;
-    QPixmap picture = parent->style()->standardIcon(icon).pixmap(kSide, kSide);
-    if (picture.width() < kSide) picture = picture.scaled(kSide, kSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    auto* button = new ImageButton(QString::fromLatin1(name), picture, hint, parent);
-    setHint(button, hint);
-    return button;
 }
 
 QPushButton* textButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
@@ -299,7 +286,7 @@ QWidget* TfrmClienti::buildCommands() {
         QString hint;
     };
     auto add = [&](std::initializer_list<Command> group) {
-        for (const Command& c : group) row->addWidget(imageButton(bar, c.name, c.icon, c.hint));
+        for (const Command& c : group) row->addWidget(CommandButton(bar, QString::fromLatin1(c.name), c.icon, c.hint));
     };
     constexpr int kGroupGap = 18;
     // Left to right: browsing around the position, new and save, the

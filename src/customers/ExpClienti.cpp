@@ -14,8 +14,7 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/ExcelExport.h"
 #include "common/ui/FieldRules.h"
-#include "shell/Artwork.h"
-#include "shell/Clickables.h"
+#include "common/ui/ImageButton.h"
 #include "shell/Guida.h"
 
 namespace qv {
@@ -64,13 +63,6 @@ constexpr GridColumn kColumns[] = {
 
 QString fieldText(const char* record, Field f) {
     return LoadTextField(record + kCustomerLayout.offset(f), kCustomerLayout.width(f));
-}
-
-// A clickable picture of the command bar, known by its hint.
-ImageButton* command(QWidget* parent, const char* name, art::Glyph glyph, const QString& hint) {
-    auto* b = new ImageButton(QString::fromLatin1(name), art::icon(glyph, 44, QColor(0x1E, 0x7D, 0x32)), hint, parent);
-    setHint(b, hint);
-    return b;
 }
 
 }  // namespace
@@ -137,10 +129,10 @@ TfrmExpClienti::TfrmExpClienti(QWidget* parent) : QDialog(parent) {
 
     auto* commands = new QWidget(this);
     auto* bar = new QHBoxLayout(commands);
-    ImageButton* cmdEsporta = command(this, "cmdEsporta", art::Glyph::Document,
+    ImageButton* cmdEsporta = GlyphButton(this, QStringLiteral("cmdEsporta"), art::Glyph::Document,
                                       QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
-    ImageButton* cmdGuida = command(this, "cmdGuida", art::Glyph::Help, kHintGuida);
-    ImageButton* cmdEsci = command(this, "cmdEsci", art::Glyph::Exit, kHintEsci);
+    ImageButton* cmdGuida = GlyphButton(this, QStringLiteral("cmdGuida"), art::Glyph::Help, kHintGuida);
+    ImageButton* cmdEsci = GlyphButton(this, QStringLiteral("cmdEsci"), art::Glyph::Exit, kHintEsci);
     bar->addWidget(cmdEsporta);
     bar->addWidget(cmdGuida);
     bar->addStretch();

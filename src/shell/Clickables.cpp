@@ -12,53 +12,6 @@
 
 namespace qv {
 
-const QPixmap& LazyPixmap::pixmap() {
-    if (pixmap_.isNull() && draw_) pixmap_ = draw_();
-    return pixmap_;
-}
-
-Picture::Picture(const QString& name, LazyPixmap picture, QWidget* parent)
-    : QWidget(parent), picture_(std::move(picture)) {
-    setObjectName(name);
-    resize(picture_.size());
-}
-
-void Picture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), picture_.pixmap());
-}
-
-ImageButton::ImageButton(const QString& name, LazyPixmap picture, const QString& accessibleName, QWidget* parent)
-    : QAbstractButton(parent), picture_(std::move(picture)) {
-    setObjectName(name);
-    setAccessibleName(accessibleName);
-    setToolTip(accessibleName);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-    resize(sizeHint());
-}
-
-QSize ImageButton::sizeHint() const { return picture_.size(); }
-
-void ImageButton::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
-}
-
-void ImageButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), picture_.pixmap());
-    if (hasFocus()) {
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
-    }
-}
-
 LinkButton::LinkButton(const QString& name, const QString& text, int pointSize, QWidget* parent)
     : QAbstractButton(parent) {
     setObjectName(name);

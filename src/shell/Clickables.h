@@ -1,62 +1,19 @@
 #pragma once
-// Clickable pictures and link texts. Both are buttons, so that the keyboard
-// and screen readers reach them like any other button; they take no focus on
-// a mouse click and show a hand cursor.
+// Link texts and link rows of the shell's boxes and menu. A link is a button,
+// so that the keyboard and screen readers reach it like any other button; it
+// takes no focus on a mouse click and shows a hand cursor. The clickable
+// pictures are common/ui/ImageButton.h.
 #include <QAbstractButton>
 #include <QColor>
 #include <QPixmap>
 #include <functional>
 
+#include "common/ui/ImageButton.h"
+
 class QDialog;
 class QPushButton;
 
 namespace qv {
-
-// Artwork drawn the first time it is painted, so that windows created hidden
-// at start-up cost nothing until they are shown.
-class LazyPixmap {
-public:
-    LazyPixmap(QSize size, std::function<QPixmap()> draw) : size_(size), draw_(std::move(draw)) {}
-    explicit LazyPixmap(const QPixmap& ready) : size_(ready.deviceIndependentSize().toSize()), pixmap_(ready) {}
-    QSize size() const { return size_; }
-    const QPixmap& pixmap();
-
-private:
-    QSize size_;
-    std::function<QPixmap()> draw_;
-    QPixmap pixmap_;
-};
-
-// A picture with no action.
-class Picture : public QWidget {
-    Q_OBJECT
-public:
-    Picture(const QString& name, LazyPixmap picture, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    LazyPixmap picture_;
-};
-
-// A picture that acts as a button. The accessible name is the hint text.
-class ImageButton : public QAbstractButton {
-    Q_OBJECT
-public:
-    ImageButton(const QString& name, LazyPixmap picture, const QString& accessibleName, QWidget* parent);
-    ImageButton(const QString& name, const QPixmap& picture, const QString& accessibleName, QWidget* parent)
-        : ImageButton(name, LazyPixmap(picture), accessibleName, parent) {}
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    // Return presses a focused picture, as Space does.
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    LazyPixmap picture_;
-};
 
 // An underlined link text: dark blue, orange while the mouse button is held
 // down on it or on its icon.

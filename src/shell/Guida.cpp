@@ -8,7 +8,7 @@
 
 #include "common/ProgramFolder.h"
 #include "common/ui/Dialogs.h"
-#include "shell/Artwork.h"
+#include "common/ui/Artwork.h"
 #include "shell/Clickables.h"
 #include "shell/Misc.h"
 #include "shell/WindowLook.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/Artwork.h"
+#include "common/ui/Artwork.h"
 #include "shell/Clickables.h"
 #include "shell/Maker.h"
 #include "shell/Misc.h"

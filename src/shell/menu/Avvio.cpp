@@ -11,7 +11,7 @@
 
 #include "common/ui/Application.h"
 #include "common/ui/Dialogs.h"
-#include "shell/Artwork.h"
+#include "common/ui/Artwork.h"
 #include "shell/Clickables.h"
 #include "shell/Guida.h"
 #include "shell/Info.h"

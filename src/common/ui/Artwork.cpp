@@ -1,4 +1,4 @@
-#include "shell/Artwork.h"
+#include "common/ui/Artwork.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,0 +1,75 @@
+#include "common/ui/ImageButton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "common/ui/FieldRules.h"
+
+namespace qv {
+
+const QPixmap& LazyPixmap::pixmap() {
+    if (pixmap_.isNull() && draw_) pixmap_ = draw_();
+    return pixmap_;
+}
+
+Picture::Picture(const QString& name, LazyPixmap picture, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)) {
+    setObjectName(name);
+    resize(picture_.size());
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), picture_.pixmap());
+}
+
+ImageButton::ImageButton(const QString& name, LazyPixmap picture, const QString& accessibleName, QWidget* parent)
+    : QAbstractButton(parent), picture_(std::move(picture)) {
+    setObjectName(name);
+    setAccessibleName(accessibleName);
+    setToolTip(accessibleName);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    resize(sizeHint());
+}
+
+QSize ImageButton::sizeHint() const { return picture_.size(); }
+
+void ImageButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void ImageButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), picture_.pixmap());
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+ImageButton* CommandButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon, const QString& hint) {
+    // Some of the style's pictures come only in small sizes: drawn all at one
+    // size, the bar stays even.
+    constexpr int kSide = 32;
+    QPixmap picture = parent->style()->standardIcon(icon).pixmap(kSide, kSide);
+    if (picture.width() < kSide) picture = picture.scaled(kSide, kSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    auto* button = new ImageButton(name, picture, hint, parent);
+    setHint(button, hint);
+    return button;
+}
+
+ImageButton* GlyphButton(QWidget* parent, const QString& name, art::Glyph glyph, const QString& hint, int size,
+                         const QColor& color) {
+    auto* button = new ImageButton(name, art::icon(glyph, size, color), hint, parent);
+    setHint(button, hint);
+    return button;
+}
+
+}  // namespace qv
