@@ -15,7 +15,7 @@
 #include "common/ui/ExcelExport.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/ImageButton.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 
 namespace qv {
 

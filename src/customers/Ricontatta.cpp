@@ -3,7 +3,7 @@
 #include "common/CustomerRecord.h"
 #include "common/TextField.h"
 #include "common/ui/Dialogs.h"
-#include "customers/CustomerPick.h"
+#include "common/ui/Picks.h"
 #include "customers/TrovaClienti.h"
 
 namespace qv {

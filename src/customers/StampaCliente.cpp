@@ -4,7 +4,6 @@
 #include <QPainterPath>
 
 #include "common/Clock.h"
-#include "common/ui/ReportValues.h"
 
 namespace qv {
 
@@ -99,10 +98,6 @@ ReportDocument BuildCustomerCardReport(const CardValues& values, const QString& 
 void PrintCustomerCard(QWidget* parent, const CardValues& values, CardOutput output) {
     const ReportDocument doc = BuildCustomerCardReport(values, CardFooterText(clock().now()));
     PrintCardReport(parent, doc, output, kCustomerPdfFileName);
-}
-
-void PrintCustomerCard(QWidget* card, CardOutput output) {
-    PrintCustomerCard(card, ReadCardValues(*card, CustomerCardControlNames()), output);
 }
 
 }  // namespace qv

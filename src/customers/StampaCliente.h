@@ -19,7 +19,5 @@ ReportDocument BuildCustomerCardReport(const CardValues& values, const QString& 
 // Fills the page (the footer from one reading of the clock) and sends it to
 // the output.
 void PrintCustomerCard(QWidget* parent, const CardValues& values, CardOutput output);
-// The same, reading the controls of the card window itself by name.
-void PrintCustomerCard(QWidget* card, CardOutput output);
 
 }  // namespace qv

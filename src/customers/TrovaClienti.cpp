@@ -2,7 +2,7 @@
 
 #include "common/CustomerRecord.h"
 #include "common/Search.h"
-#include "customers/CustomerPick.h"
+#include "common/ui/Picks.h"
 
 namespace qv {
 

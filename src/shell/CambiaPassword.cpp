@@ -10,11 +10,11 @@
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
-#include "shell/Clickables.h"
+#include "common/ui/Clickables.h"
 #include "shell/Password.h"
 #include "shell/PasswordStore.h"
 #include "shell/ShellWindows.h"
-#include "shell/WindowLook.h"
+#include "common/ui/WindowLook.h"
 
 namespace qv {
 

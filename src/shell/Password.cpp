@@ -13,10 +13,10 @@
 #include "common/ui/FieldRules.h"
 #include "common/ui/ModuleWindows.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Clickables.h"
+#include "common/ui/Clickables.h"
 #include "shell/PasswordStore.h"
 #include "shell/ShellWindows.h"
-#include "shell/WindowLook.h"
+#include "common/ui/WindowLook.h"
 
 namespace qv {
 

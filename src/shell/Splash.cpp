@@ -4,10 +4,10 @@
 #include <QPushButton>
 
 #include "common/ui/Artwork.h"
-#include "shell/Clickables.h"
+#include "common/ui/Clickables.h"
 #include "shell/Maker.h"
 #include "shell/Misc.h"
-#include "shell/WindowLook.h"
+#include "common/ui/WindowLook.h"
 
 namespace qv {
 

@@ -190,10 +190,12 @@ TEST(FieldRules, TheCapHoldsForPasteAndInputMethodsButNeverCutsCodeText) {
     applyFieldRule(f.first, {.rule = FieldRule::Code, .maxLength = 5});
     ASSERT_TRUE(f.show());
     f.first->setFocus();
-    QGuiApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJ"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("AB"));
     QTest::keyClick(f.first, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(f.first->text(), QString()) << "a paste that would pass the cap is refused";
-    QTest::keyClicks(f.first, QStringLiteral("ABCDE"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("CDEFGHIJ"));
+    QTest::keyClick(f.first, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.first->text(), S("ABCDE")) << "a paste that would pass the cap inserts what fits";
+    QTest::keyClicks(f.first, QStringLiteral("X"));
     QInputMethodEvent commit;
     commit.setCommitString(S("È"));
     QCoreApplication::sendEvent(f.first, &commit);

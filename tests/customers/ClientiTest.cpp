@@ -25,12 +25,11 @@
 #include "common/ui/ModuleWindows.h"
 #include "common/ui/RegisterCard.h"
 #include "common/ui/ReportPrint.h"
-#include "customers/AllegaCartella.h"
-#include "customers/Cartella.h"
+#include "common/ui/AllegaCartella.h"
+#include "common/ui/Cartella.h"
 #include "customers/Clienti.h"
-#include "customers/ClientiCard.h"
 #include "customers/CustomerFiles.h"
-#include "customers/CustomerPick.h"
+#include "common/ui/Picks.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
@@ -47,6 +46,24 @@ struct Call {
 };
 
 void PrintTo(const Call& c, std::ostream* os) { *os << c.what.toStdString() << "(" << c.text.toStdString() << ")"; }
+
+// The controls the tests drive, found by name as a person's tools find them.
+struct CustomerControls {
+    explicit CustomerControls(const QWidget& form) : form_(form) {}
+    template <typename T>
+    T* c(const char* name) const { return child<T>(form_, name); }
+    const QWidget& form_;
+#define QV_CONTROL(T, name) T* name = c<T>(#name);
+    QV_CONTROL(QLineEdit, txtCliente) QV_CONTROL(QLineEdit, txtDataNasc) QV_CONTROL(QLineEdit, txtComuneNasc)
+    QV_CONTROL(QComboBox, txtProvNasc) QV_CONTROL(QLineEdit, txtSesso) QV_CONTROL(QLineEdit, txtIndirizzoRes)
+    QV_CONTROL(QComboBox, txtProvRes) QV_CONTROL(QLineEdit, txtCapRes) QV_CONTROL(QLineEdit, txtEmail)
+    QV_CONTROL(QLineEdit, txtCodFisc) QV_CONTROL(QLineEdit, txtCarta) QV_CONTROL(QLineEdit, txtPartitaIva)
+    QV_CONTROL(QLineEdit, txtIban) QV_CONTROL(QLineEdit, txtQuestioni) QV_CONTROL(QLineEdit, txtNote)
+    QV_CONTROL(QCheckBox, chkRicontatta) QV_CONTROL(QLabel, lblFile01) QV_CONTROL(QLabel, lblFile02)
+    QV_CONTROL(QLabel, lblFile03) QV_CONTROL(QLabel, lblDesc01) QV_CONTROL(QLabel, lblDesc02)
+    QV_CONTROL(QLabel, lblPosizione) QV_CONTROL(QLabel, panInfo)
+#undef QV_CONTROL
+};
 
 class ClientiTest : public SeamTest {
 protected:
@@ -86,7 +103,7 @@ protected:
     }
 
     TfrmClienti form;
-    TfrmClienti::Controls& ui = form.ui;
+    CustomerControls ui{form};
     std::vector<Call> calls;
 };
 
@@ -296,7 +313,7 @@ TEST_F(ClientiTest, CheckAndEmailButtonsPassTheTrimmedText) {
 // The search hands the chosen customer back under "clienti": the whole
 // record and its number.
 TEST_F(ClientiTest, SearchHandBackLoadsTheRecord) {
-    CustomerPick pick;
+    CustomerPick pick{RecordBuffer(kCustomerLayout)};
     pick.record.setText(customer::Cliente, S("Verdi Anna"));
     pick.record.setText(customer::ProvRes, S("TO"));
     pick.record.setFlag(customer::Ricontatta, true);
@@ -492,9 +509,9 @@ TEST_F(SeamTest, ClientiWindowRegistersUnderTheCustomerTile) {
     const ModuleWindow* module = moduleWindow(ModuleTile::Clienti);
     ASSERT_TRUE(module);
     EXPECT_EQ(module->window, frmClienti);
-    frmClienti->ui.txtCliente->setText(S("Rossi"));
+    child<QLineEdit>(*frmClienti, "txtCliente")->setText(S("Rossi"));
     module->openedFromMenu();
-    EXPECT_EQ(frmClienti->ui.txtCliente->text(), QString());
+    EXPECT_EQ(child<QLineEdit>(*frmClienti, "txtCliente")->text(), QString());
     DestroyClientiWindow();
     EXPECT_EQ(frmClienti, nullptr);
     EXPECT_EQ(moduleWindow(ModuleTile::Clienti), nullptr);
@@ -506,7 +523,8 @@ TEST_F(SeamTest, ClientiWindowRegistersUnderTheCustomerTile) {
 TEST_F(SeamTest, AttachmentsComeBackToTheCardAndAreStoredAtTheNextSave) {
     CreateClientiWindow();
     TfrmClienti& form = *frmClienti;
-    form.ui.lblFile03->setText(S("/doc/vecchio.pdf"));
+    const CustomerControls ui{form};
+    ui.lblFile03->setText(S("/doc/vecchio.pdf"));
     dialogs.fileAnswers = {S("/doc/offerta.odt")};
     dialogs.modalScripts.push_back([](QDialog& d) {
         child<QPushButton>(d, "btnSfoglia01")->click();
@@ -516,13 +534,13 @@ TEST_F(SeamTest, AttachmentsComeBackToTheCardAndAreStoredAtTheNextSave) {
         return d.result();
     });
     child<QAbstractButton>(form, "cmdFile")->click();
-    EXPECT_EQ(form.ui.lblFile01->text(), S("/doc/offerta.odt"));
-    EXPECT_EQ(form.ui.lblDesc01->text().left(8), S("Offerta "));
-    EXPECT_EQ(form.ui.lblFile03->text(), QString());
+    EXPECT_EQ(ui.lblFile01->text(), S("/doc/offerta.odt"));
+    EXPECT_EQ(ui.lblDesc01->text().left(8), S("Offerta "));
+    EXPECT_EQ(ui.lblFile03->text(), QString());
     EXPECT_FALSE(QFile::exists(path(S("Clienti.pro")))) << "the dialog writes nothing";
 
-    form.ui.txtCliente->setText(S("Rossi Mario"));
-    form.ui.txtCodFisc->setText(S("RSSMRA80A01H501U"));
+    ui.txtCliente->setText(S("Rossi Mario"));
+    ui.txtCodFisc->setText(S("RSSMRA80A01H501U"));
     child<QAbstractButton>(form, "cmdSalva")->click();
     RecordFile file = RecordFile::OpenOrCreate(S("Clienti.pro"), kCustomerLayout);
     ASSERT_EQ(file.count(), 1);

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "customers/CustomerPick.h"
+#include "common/ui/Picks.h"
 #include "customers/Ricontatta.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"

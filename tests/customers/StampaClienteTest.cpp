@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/ReportValues.h"
+#include "customers/Clienti.h"
 #include "customers/StampaCliente.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
@@ -63,25 +63,23 @@ TEST(CustomerCardPage, FullCardTrimsEachValueAndBuildsTheComposites) {
     }
 }
 
-TEST(CustomerCardPage, ValuesAreReadFromTheCardsControlsByName) {
-    QWidget card;
-    auto* name = new QLineEdit(QStringLiteral(" Verdi "), &card);
-    name->setObjectName(QStringLiteral("txtCliente"));
-    auto* prov = new QComboBox(&card);
-    prov->setEditable(true);
-    prov->setObjectName(QStringLiteral("txtProvNasc"));
-    prov->setEditText(QStringLiteral("ZZ"));
-    const CardValues v = ReadCardValues(card, CustomerCardControlNames());
+class StampaClienteTest : public test::SeamTest {
+protected:
+    test::FakePrinting printing;
+};
+
+// The page reads what the card shows, saved or not, through the card's own
+// table of controls.
+TEST_F(StampaClienteTest, PageReadsTheCardsControls) {
+    TfrmClienti card;
+    qobject_cast<QLineEdit*>(card.form().named(QStringLiteral("txtCliente")))->setText(QStringLiteral(" Verdi "));
+    qobject_cast<QComboBox*>(card.form().named(QStringLiteral("txtProvNasc")))->setEditText(QStringLiteral("ZZ"));
+    const CardValues v = card.form().values(CustomerCardControlNames());
     EXPECT_EQ(v.value(QStringLiteral("txtCliente")), QStringLiteral(" Verdi "));
     EXPECT_EQ(v.value(QStringLiteral("txtProvNasc")), QStringLiteral("ZZ"));
     EXPECT_EQ(v.value(QStringLiteral("txtNote")), QString());
     EXPECT_EQ(CustomerCardControlNames().size(), 27);
 }
-
-class StampaClienteTest : public test::SeamTest {
-protected:
-    test::FakePrinting printing;
-};
 
 TEST_F(StampaClienteTest, PrintAndPreviewCarryTheFooterOfOneClockReading) {
     PrintCustomerCard(nullptr, CardValues{}, CardOutput::Print);

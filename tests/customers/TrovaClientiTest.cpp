@@ -17,7 +17,7 @@
 #include "common/ArchiveError.h"
 #include "common/CustomerRecord.h"
 #include "common/RecordFile.h"
-#include "customers/CustomerPick.h"
+#include "common/ui/Picks.h"
 #include "customers/TrovaClienti.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"

@@ -10,8 +10,8 @@
 
 #include "common/ui/ModuleWindows.h"
 #include "customers/Clienti.h"
-#include "shell/Clickables.h"
-#include "shell/Guida.h"
+#include "common/ui/Clickables.h"
+#include "common/ui/Guida.h"
 #include "shell/Password.h"
 #include "shell/menu/Avvio.h"
 #include "shell/menu/AvvioHelp.h"

@@ -1,6 +1,11 @@
 #include "common/ui/FieldRules.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -83,6 +88,8 @@ public:
         switch (event->type()) {
         case QEvent::KeyPress:
             return keyPress(*static_cast<QKeyEvent*>(event));
+        case QEvent::ContextMenu:
+            return contextMenu(*static_cast<QContextMenuEvent*>(event));
         case QEvent::KeyRelease:
             keyRelease();
             return false;
@@ -117,8 +124,41 @@ public:
     }
 
 private:
+    // A paste longer than the room left inserts what fits; the cap alone
+    // would refuse it whole, silently. Digits-only and pick-list fields keep
+    // refusing pasted keys.
+    bool pastesClipped() const { return spec_.maxLength > 0 && !isNumericRule(spec_.rule) && !isPickRule(spec_.rule); }
+
+    void clippedPaste() {
+        QLineEdit* edit = editOf(field_);
+        if (!edit) return;
+        QString text = QGuiApplication::clipboard()->text();
+        // One line: what a line edit would make of line breaks.
+        text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const qsizetype room = spec_.maxLength - (edit->text().size() - edit->selectedText().size());
+        if (room <= 0 && edit->selectedText().isEmpty()) return;
+        edit->insert(text.left(std::max<qsizetype>(room, 0)));
+    }
+
+    bool contextMenu(const QContextMenuEvent& event) {
+        auto* edit = qobject_cast<QLineEdit*>(field_);
+        if (!edit || !pastesClipped()) return false;
+        QMenu* menu = edit->createStandardContextMenu();
+        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            paste->disconnect();
+            connect(paste, &QAction::triggered, this, [this] { clippedPaste(); });
+        }
+        menu->exec(event.globalPos());
+        delete menu;
+        return true;
+    }
+
     bool keyPress(const QKeyEvent& event) {
         const int key = event.key();
+        if (event.matches(QKeySequence::Paste) && pastesClipped()) {
+            clippedPaste();
+            return true;
+        }
         if (isReturn(key)) {
             if (spec_.onReturn) {
                 spec_.onReturn();
@@ -164,6 +204,12 @@ private:
 
     void leave() {
         if (QWidget* frame = highlightFrame(field_)) frame->hide();
+        normalise();
+    }
+
+public:
+    // The rule's work on leaving, without the highlight.
+    void normalise() {
         const QString text = textOf(field_);
         switch (spec_.rule) {
         case FieldRule::Money:
@@ -178,6 +224,9 @@ private:
         case FieldRule::EMail:
             if (spec_.trimOnLeave) rewrite(field_, Trim(text));
             break;
+        case FieldRule::Code:
+            if (spec_.trimOnLeave) rewrite(field_, TrimUpper(text));
+            break;
         default:
             break;
         }
@@ -185,6 +234,7 @@ private:
         if (spec_.onLeave) spec_.onLeave();
     }
 
+private:
     QWidget* field_;
     FieldSpec spec_;
 };
@@ -255,6 +305,13 @@ void applyFieldRule(QWidget* field, const FieldSpec& spec) {
     auto* filter = new FieldRuleFilter(field, spec);
     field->installEventFilter(filter);
     filter->placeFrame();
+}
+
+void RunLeaveRule(QWidget* field) {
+    if (!field) return;
+    for (QObject* child : field->children()) {
+        if (auto* filter = dynamic_cast<FieldRuleFilter*>(child)) filter->normalise();
+    }
 }
 
 QWidget* highlightFrame(const QWidget* field) {

@@ -40,7 +40,9 @@ struct FieldSpec {
     int maxLength = 0;
     // Pick lists clear, on leaving, a text that is not one of these values.
     PickList pick = PickList::None;
-    // E-mail fields whose window asks for it: trimmed again on leaving.
+    // E-mail and code fields whose window asks for it: their key-release rule
+    // (trimmed; trimmed and upper-cased) runs again on leaving, so a value
+    // picked from a drop-down or pasted is normalised too.
     bool trimOnLeave = false;
     // Replaces the focus move on Return (the login runs OK instead).
     std::function<void()> onReturn;
@@ -51,6 +53,12 @@ struct FieldSpec {
 // Installs the rule on a field. A highlight frame named "eff" + the field's
 // name without "txt" is created behind the field when the field has a parent.
 void applyFieldRule(QWidget* field, const FieldSpec& spec);
+
+// Runs the field's rule for leaving it (money, whole numbers, pick lists,
+// e-mail, provinces and the field's own onLeave), as if the focus had just
+// left it; the highlight is not touched. A save runs it on every field first,
+// since clicking a picture takes no focus from the field being typed in.
+void RunLeaveRule(QWidget* field);
 
 // The frame of a field (nullptr when it has none). Shown while the field has
 // the focus.

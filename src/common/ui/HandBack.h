@@ -13,7 +13,9 @@
 
 namespace qv {
 
-template <typename Payload>
+// Tag tells apart registries of the same payload: the customer and the staff
+// pickers both hand back a record, and both know a marker "scadenzario".
+template <typename Payload, typename Tag = Payload>
 class HandBackTargets {
 public:
     using Target = std::function<void(const Payload&)>;

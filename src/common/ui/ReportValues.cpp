@@ -15,7 +15,8 @@ QString controlText(const QWidget& card, const QString& name) {
     if (auto* w = card.findChild<QPlainTextEdit*>(name)) return w->toPlainText();
     if (auto* w = card.findChild<QLabel*>(name)) return w->text();
     if (auto* w = card.findChild<QAbstractButton*>(name)) return w->text();
-    return {};
+    // A misspelled name would print a blank where the card has a value.
+    qFatal("printed page: the card %s has no control named %s", qPrintable(card.objectName()), qPrintable(name));
 }
 }  // namespace
 

@@ -9,8 +9,10 @@ class QWidget;
 
 namespace qv {
 
-// Line edits, combo boxes (their text), labels and check boxes (their text);
-// a name with no such control reads as empty.
+// Line edits, combo boxes (their text), labels and check boxes (their text).
+// A name with no such control stops the program: it is a misspelling that
+// would print a blank. Cards built on CardForm read CardForm::values instead,
+// whose names are checked when the card is built.
 CardValues ReadCardValues(const QWidget& card, const QStringList& controlNames);
 
 }  // namespace qv

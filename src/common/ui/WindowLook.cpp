@@ -1,4 +1,4 @@
-#include "shell/WindowLook.h"
+#include "common/ui/WindowLook.h"
 
 #include <QDialog>
 #include <QGuiApplication>

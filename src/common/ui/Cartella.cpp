@@ -1,4 +1,4 @@
-#include "customers/Cartella.h"
+#include "common/ui/Cartella.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +13,7 @@
 #include "common/Text.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
-#include "shell/Misc.h"
+#include "common/Opener.h"
 
 namespace qv {
 
@@ -61,7 +61,7 @@ void TfrmCartella::btnApriCartellaClick() {
         showError(this, kArchiveAccessMessage);
         return;
     }
-    TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+    OpenWithDesktop(QLatin1Char('"') + path + QLatin1Char('"'));
     accept();
 }
 

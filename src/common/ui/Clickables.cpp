@@ -1,4 +1,4 @@
-#include "shell/Clickables.h"
+#include "common/ui/Clickables.h"
 
 #include <QDialog>
 #include <QEvent>

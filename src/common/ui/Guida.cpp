@@ -1,4 +1,4 @@
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,9 +9,9 @@
 #include "common/ProgramFolder.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Artwork.h"
-#include "shell/Clickables.h"
-#include "shell/Misc.h"
-#include "shell/WindowLook.h"
+#include "common/ui/Clickables.h"
+#include "common/Opener.h"
+#include "common/ui/WindowLook.h"
 
 namespace qv {
 
@@ -55,7 +55,7 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent) {
     btnChiudi = addCloseButton(this, {548, 504});
 }
 
-void TfrmGuida::lnkWebClick() { TMisc::Open(QLatin1Char('"') + programFolder() + QStringLiteral("Guida.pdf\"")); }
+void TfrmGuida::lnkWebClick() { OpenWithDesktop(QLatin1Char('"') + programFolder() + QStringLiteral("Guida.pdf\"")); }
 
 bool TfrmGuida::event(QEvent* event) {
     const bool handled = QDialog::event(event);

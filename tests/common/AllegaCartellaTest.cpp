@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "customers/AllegaCartella.h"
+#include "common/ui/AllegaCartella.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 
@@ -109,30 +109,6 @@ TEST_F(AllegaCartellaTest, UnknownMarkerOrCancelHandsNothingBack) {
     });
     OpenAttachments(nullptr, QStringLiteral("clienti"), sample());
     EXPECT_TRUE(received.empty());
-}
-
-// A card with the six hidden labels: its labels go into the dialog and the
-// applied slots come back into them.
-TEST_F(AllegaCartellaTest, CardLabelsGoInAndComeBackByName) {
-    QWidget card;
-    for (const char* name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"}) {
-        auto* l = new QLabel(&card);
-        l->setObjectName(QString::fromLatin1(name));
-    }
-    child<QLabel>(card, "lblFile03")->setText(QStringLiteral(" /doc/vecchio.pdf "));
-    RegisterCardAttachments(QStringLiteral("clienti"), &card);  // in place of the fixture's fake
-    dialogs.fileAnswers = {QStringLiteral("/doc/nuovo.odt")};
-    dialogs.modalScripts.push_back([](QDialog& d) {
-        EXPECT_EQ(child<QLineEdit>(d, "txtFile03")->text(), QStringLiteral("/doc/vecchio.pdf"));
-        child<QPushButton>(d, "btnSfoglia01")->click();
-        child<QLineEdit>(d, "txtDesc01")->setText(QStringLiteral(" Offerta "));
-        child<QPushButton>(d, "btnApplica")->click();
-        return d.result();
-    });
-    OpenCardAttachments(&card, QStringLiteral("clienti"));
-    EXPECT_EQ(child<QLabel>(card, "lblFile01")->text(), QStringLiteral("/doc/nuovo.odt"));
-    EXPECT_EQ(child<QLabel>(card, "lblDesc01")->text(), QStringLiteral("Offerta"));
-    EXPECT_EQ(child<QLabel>(card, "lblFile03")->text(), QStringLiteral("/doc/vecchio.pdf"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Link texts and link rows of the shell's boxes and menu. A link is a button,
+// Link texts and link rows of the boxes, the menu and the help viewer. A link is a button,
 // so that the keyboard and screen readers reach it like any other button; it
 // takes no focus on a mouse click and shows a hand cursor. The clickable
 // pictures are common/ui/ImageButton.h.

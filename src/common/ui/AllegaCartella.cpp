@@ -1,4 +1,4 @@
-#include "customers/AllegaCartella.h"
+#include "common/ui/AllegaCartella.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 #include "common/Text.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
-#include "shell/Misc.h"
+#include "common/Opener.h"
 
 namespace qv {
 
@@ -125,42 +125,15 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot) {
 }
 
 void TfrmAllegaCartella::btnApriClick(int slot) {
-    TMisc::Open(QLatin1Char('"') + Trim(slots_[size_t(slot)].txtFile->text()) + QLatin1Char('"'));
+    OpenWithDesktop(QLatin1Char('"') + Trim(slots_[size_t(slot)].txtFile->text()) + QLatin1Char('"'));
 }
 
 void TfrmAllegaCartella::imgCancellaClick(int slot) { slots_[size_t(slot)].txtFile->clear(); }
 
 void TfrmAllegaCartella::btnApplicaClick() {
-    const QString marker = Trim(lblMemory_->text());
-    const bool known = marker == QLatin1String("magazzino") || marker == QLatin1String("clienti") ||
-                       marker == QLatin1String("istruttori");
-    // Any other marker, or a card not there to take them: the dialog stays
-    // open, so nothing the user chose is lost silently.
-    if (known && AttachmentTargets::handBack(marker, currentSlots())) accept();
-}
-
-AttachmentSlots ReadAttachmentLabels(const QWidget& card) {
-    AttachmentSlots out;
-    for (int i = 0; i < kAttachmentSlots; ++i) {
-        if (auto* l = card.findChild<QLabel*>(numbered("lblFile", i))) out.files[size_t(i)] = l->text();
-        if (auto* l = card.findChild<QLabel*>(numbered("lblDesc", i))) out.descriptions[size_t(i)] = l->text();
-    }
-    return out;
-}
-
-void WriteAttachmentLabels(QWidget& card, const AttachmentSlots& slots) {
-    for (int i = 0; i < kAttachmentSlots; ++i) {
-        if (auto* l = card.findChild<QLabel*>(numbered("lblFile", i))) l->setText(slots.files[size_t(i)]);
-        if (auto* l = card.findChild<QLabel*>(numbered("lblDesc", i))) l->setText(slots.descriptions[size_t(i)]);
-    }
-}
-
-void OpenCardAttachments(QWidget* card, const QString& marker) {
-    OpenAttachments(card, marker, ReadAttachmentLabels(*card));
-}
-
-void RegisterCardAttachments(const QString& marker, QWidget* card) {
-    AttachmentTargets::registerTarget(marker, [card](const AttachmentSlots& slots) { WriteAttachmentLabels(*card, slots); });
+    // A marker no card has registered, or a card not there to take them: the
+    // dialog stays open, so nothing the user chose is lost silently.
+    if (AttachmentTargets::handBack(lblMemory_->text(), currentSlots())) accept();
 }
 
 void OpenAttachments(QWidget* parent, const QString& marker, const AttachmentSlots& current) {

@@ -1,5 +1,5 @@
 #pragma once
-// The look shared by the shell's windows: fixed size without border icons,
+// The look shared by the fixed windows (login, menu, boxes, help viewer): fixed size without border icons,
 // pictures and fonts.
 #include <QFont>
 #include <QPixmap>

@@ -2,8 +2,8 @@
 // The attachment dialog shared by the customer, staff and product cards: three
 // files, each a path chosen through the file dialog and a description. The
 // result goes back to the card named by the marker (lblMemory): "clienti",
-// "istruttori" or "magazzino", each registered by its card module in
-// AttachmentTargets. Nothing is written to a file here: the card stores the
+// "istruttori" or "magazzino", each registered by its card in
+// AttachmentTargets (CardWindow::takesAttachments). Nothing is written to a file here: the card stores the
 // attachments at its next save.
 #include <QDialog>
 #include <array>
@@ -52,16 +52,8 @@ private:
     QLabel* lblMemory_ = nullptr;
 };
 
-// The cards' attachment command: the dialog over the card's current labels.
+// The cards' attachment command (CardWindow::openAttachments): the dialog
+// over the card's current labels, in the card's mode.
 void OpenAttachments(QWidget* parent, const QString& marker, const AttachmentSlots& current);
-
-// The three cards keep their attachments in hidden labels of the same names,
-// lblFile01..03 and lblDesc01..03; these read and write them by name.
-AttachmentSlots ReadAttachmentLabels(const QWidget& card);
-void WriteAttachmentLabels(QWidget& card, const AttachmentSlots& slots);
-// The card's command in one call: its labels into the dialog, under marker.
-void OpenCardAttachments(QWidget* card, const QString& marker);
-// At start-up: the card takes the attachments handed back under marker.
-void RegisterCardAttachments(const QString& marker, QWidget* card);
 
 }  // namespace qv

@@ -1,0 +1,172 @@
+#include "common/ui/CardWindow.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "common/Text.h"
+#include "common/ui/AllegaCartella.h"
+#include "common/ui/FieldRules.h"
+#include "common/ui/ImageButton.h"
+#include "common/ui/Guida.h"
+
+namespace qv {
+
+CardWindow::CardWindow(QWidget* parent) : QWidget(parent) {}
+
+CardWindow::~CardWindow() {
+    for (const auto& undo : unregister_) undo();
+}
+
+CardRule CardWindow::required(int field, const QString& message) {
+    return {[this, field] { return Trim(form().text(field)).isEmpty(); }, message, field, MessageKind::Warning};
+}
+
+void CardWindow::build(CardWindowSpec spec) {
+    spec_ = std::move(spec);
+    if (!spec_.help || !spec_.layout || !spec_.file) qFatal("card %s: help, layout and file are needed", qPrintable(spec_.objectName));
+    setObjectName(spec_.objectName);
+    setWindowTitle(spec_.caption);
+    form_ = std::make_unique<CardForm>(spec_.layout, spec_.boxes, spec_.fields);
+
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(buildBar());
+    root->addWidget(form_->build(this), 1);
+
+    auto* strip = new QFrame(this);
+    strip->setObjectName(QStringLiteral("shpInfo"));
+    strip->setAutoFillBackground(true);
+    strip->setStyleSheet(QStringLiteral("#shpInfo { background-color: #2f4f6f; } QLabel { color: white; }"));
+    auto* stripLayout = new QHBoxLayout(strip);
+    panInfo_ = new QLabel(spec_.readyText, strip);
+    panInfo_->setObjectName(QStringLiteral("panInfo"));
+    stripLayout->addWidget(panInfo_);
+    root->addWidget(strip);
+
+    RegisterCardSpec card;
+    card.file = spec_.file;
+    card.layout = spec_.layout;
+    card.bindings = form_->bindings();
+    card.position = lblPosizione_;
+    card.firstField = spec_.firstField != kNoField ? form_->control(spec_.firstField)
+                      : form_->returnChain().empty() ? nullptr
+                                                     : form_->returnChain().front();
+    card.commands = {commands_.cmdPrimo,  commands_.cmdIndietro, commands_.cmdAvanti, commands_.cmdUltimo,
+                     commands_.cmdNuovo,  commands_.cmdSalva,    commands_.cmdDuplica};
+    if (spec_.leaveRulesBeforeSave) card.normalise = [this] { form_->runLeaveRules(); };
+    for (const CardRule& rule : spec_.checks) {
+        card.checks.push_back({rule.fails, rule.message,
+                               rule.focus != kNoField ? form_->control(rule.focus) : nullptr, rule.kind});
+    }
+    card.prepareSave = spec_.prepareSave;
+    card.afterLoad = spec_.afterLoad;
+    card.reset = spec_.reset;
+    for (int field : spec_.duplicateClears) card.duplicateClears.push_back(form_->control(field));
+    card.duplicateExtra = spec_.duplicateExtra;
+    card.duplicateFocus = spec_.duplicateFocus != kNoField ? form_->control(spec_.duplicateFocus) : nullptr;
+    card.appendMessage = spec_.appendMessage;
+    card.archiveBoxKind = spec_.archiveBoxKind;
+    card_ = new RegisterCard(this, std::move(card));
+    card_->newCard();
+
+    installStatusHints(this, panInfo_, form_->backgrounds() << this << strip);
+}
+
+QWidget* CardWindow::buildBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("background"));
+    auto* row = new QHBoxLayout(bar);
+    const CardCommandHints& h = spec_.hints;
+    auto add = [&](const QString& name, QStyle::StandardPixmap icon, const QString& hint) {
+        QAbstractButton* button = CommandButton(bar, name, icon, hint);
+        row->addWidget(button);
+        bar_.push_back(button);
+        return button;
+    };
+    constexpr int kGroupGap = 18;
+    // Left to right: browsing around the position, new and save, the card's
+    // own groups; help and exit at the right.
+    commands_.cmdPrimo = add(QStringLiteral("cmdPrimo"), QStyle::SP_MediaSkipBackward, h.primo);
+    commands_.cmdIndietro = add(QStringLiteral("cmdIndietro"), QStyle::SP_MediaSeekBackward, h.indietro);
+    // Framed and white, so that an empty position is seen too.
+    lblPosizione_ = new QLabel(bar);
+    lblPosizione_->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione_->setMinimumWidth(72);
+    lblPosizione_->setFixedHeight(32);
+    lblPosizione_->setAlignment(Qt::AlignCenter);
+    lblPosizione_->setStyleSheet(QStringLiteral(
+        "#lblPosizione { background: white; border: 1px solid #7f8c99; border-radius: 3px; "
+        "font-weight: bold; padding: 0 6px; }"));
+    row->addWidget(lblPosizione_);
+    commands_.cmdAvanti = add(QStringLiteral("cmdAvanti"), QStyle::SP_MediaSeekForward, h.avanti);
+    commands_.cmdUltimo = add(QStringLiteral("cmdUltimo"), QStyle::SP_MediaSkipForward, h.ultimo);
+    row->addSpacing(kGroupGap);
+    commands_.cmdNuovo = add(QStringLiteral("cmdNuovo"), QStyle::SP_FileIcon, h.nuovo);
+    if (spec_.duplicate) commands_.cmdDuplica = add(QStringLiteral("cmdDuplica"), QStyle::SP_FileDialogNewFolder, h.duplica);
+    commands_.cmdSalva = add(QStringLiteral("cmdSalva"), QStyle::SP_DialogSaveButton, h.salva);
+    for (const auto& group : spec_.commands) {
+        row->addSpacing(kGroupGap);
+        for (const CardCommand& c : group) {
+            QAbstractButton* button = add(c.name, c.icon, c.hint);
+            if (c.onClick) connect(button, &QAbstractButton::clicked, this, c.onClick);
+        }
+    }
+    row->addStretch(1);
+    commands_.cmdGuida = add(QStringLiteral("cmdGuida"), QStyle::SP_DialogHelpButton, h.guida);
+    commands_.cmdEsci = add(QStringLiteral("cmdEsci"), QStyle::SP_DialogCloseButton, h.esci);
+    connect(commands_.cmdGuida, &QAbstractButton::clicked, this, &CardWindow::cmdGuidaClick);
+    connect(commands_.cmdEsci, &QAbstractButton::clicked, this, &QWidget::close);
+    return bar;
+}
+
+void CardWindow::openedFromMenu() {
+    card_->newCard();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void CardWindow::registerUnder(ModuleTile tile) {
+    registerModuleWindow(tile, this, [this] { openedFromMenu(); });
+    unregister_.push_back([tile] { unregisterModuleWindow(tile); });
+}
+
+void CardWindow::takesAttachments(const QString& marker) {
+    attachmentMarker_ = marker;
+    // The labels are looked up now, so a card without them stops at start-up.
+    std::array<QLabel*, 6> labels{};
+    for (int i = 0; i < kAttachmentSlots; ++i) {
+        labels[size_t(i)] = qobject_cast<QLabel*>(form_->named(QStringLiteral("lblFile0%1").arg(i + 1)));
+        labels[size_t(i + 3)] = qobject_cast<QLabel*>(form_->named(QStringLiteral("lblDesc0%1").arg(i + 1)));
+    }
+    AttachmentTargets::registerTarget(marker, [labels](const AttachmentSlots& slots) {
+        for (int i = 0; i < kAttachmentSlots; ++i) {
+            labels[size_t(i)]->setText(slots.files[size_t(i)]);
+            labels[size_t(i + 3)]->setText(slots.descriptions[size_t(i)]);
+        }
+    });
+    unregister_.push_back([marker] { AttachmentTargets::unregisterTarget(marker); });
+}
+
+void CardWindow::openAttachments() {
+    AttachmentSlots current;
+    for (int i = 0; i < kAttachmentSlots; ++i) {
+        current.files[size_t(i)] = qobject_cast<QLabel*>(form_->named(QStringLiteral("lblFile0%1").arg(i + 1)))->text();
+        current.descriptions[size_t(i)] =
+            qobject_cast<QLabel*>(form_->named(QStringLiteral("lblDesc0%1").arg(i + 1)))->text();
+    }
+    OpenAttachments(this, attachmentMarker_, current);
+}
+
+void CardWindow::closeEvent(QCloseEvent* event) {
+    // The card lives as long as the program: closing only hides it.
+    event->accept();
+    hide();
+    showMainMenu();
+}
+
+void CardWindow::cmdGuidaClick() { showHelp(this, help()); }
+
+}  // namespace qv
