@@ -26,7 +26,7 @@ bool takesTyping(CardControl c) { return c == CardControl::Edit || c == CardCont
 
 QString numbered(const char* prefix, int i) { return QString::fromLatin1(prefix) + QStringLiteral("0%1").arg(i + 1); }
 
-QAbstractButton* makeButton(const CardButton& b, QWidget* parent) {
+QAbstractButton* makeButton(const CardButton& b, QWidget* parent, QStringList& unconnected) {
     QAbstractButton* button;
     if (b.caption.isEmpty()) {
         // The import picture beside a picker's fields.
@@ -37,7 +37,11 @@ QAbstractButton* makeButton(const CardButton& b, QWidget* parent) {
     }
     // Several buttons share a caption ("Controlla"): name them by what they do.
     button->setAccessibleName(b.accessibleName.isEmpty() ? b.hint : b.accessibleName);
-    if (b.onClick) QObject::connect(button, &QAbstractButton::clicked, button, b.onClick);
+    if (b.onClick) {
+        QObject::connect(button, &QAbstractButton::clicked, button, b.onClick);
+    } else {
+        unconnected << b.name;
+    }
     return button;
 }
 
@@ -120,7 +124,7 @@ void CardForm::placeButtons(const CardField& def, QWidget* parent, FormRows& row
         last = after;
     }
     for (const CardButton& b : def.beside) {
-        QAbstractButton* button = makeButton(b, parent);
+        QAbstractButton* button = makeButton(b, parent, unconnected_);
         byName_.insert(b.name, button);
         rows.addBeside(last, button);
         last = button;
@@ -155,7 +159,7 @@ QWidget* CardForm::build(QWidget* host) {
         auto* grid = new QGridLayout(box);
         int i = 0;
         for (const CardButton& button : b.buttons) {
-            QAbstractButton* made = makeButton(button, box);
+            QAbstractButton* made = makeButton(button, box, unconnected_);
             byName_.insert(button.name, made);
             grid->addWidget(made, i / b.buttonColumns, i % b.buttonColumns);
             ++i;

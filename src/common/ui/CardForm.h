@@ -141,6 +141,9 @@ public:
     CardValues values(const QStringList& names) const;
     void requireNames(const QStringList& names) const;
 
+    // The buttons of the table made without an action.
+    const QStringList& unconnected() const { return unconnected_; }
+
     // The widgets over which the status line clears.
     QList<QWidget*> backgrounds() const { return backgrounds_; }
 
@@ -159,6 +162,7 @@ private:
     std::vector<QWidget*> chain_;
     QHash<QString, QWidget*> byName_;
     QList<QWidget*> backgrounds_;
+    QStringList unconnected_;
 };
 
 }  // namespace qv

@@ -112,7 +112,11 @@ QWidget* CardWindow::buildBar() {
         row->addSpacing(kGroupGap);
         for (const CardCommand& c : group) {
             QAbstractButton* button = add(c.name, c.icon, c.hint);
-            if (c.onClick) connect(button, &QAbstractButton::clicked, this, c.onClick);
+            if (c.onClick) {
+                connect(button, &QAbstractButton::clicked, this, c.onClick);
+            } else {
+                unconnectedCommands_ << c.name;
+            }
         }
     }
     row->addStretch(1);
@@ -122,6 +126,8 @@ QWidget* CardWindow::buildBar() {
     connect(commands_.cmdEsci, &QAbstractButton::clicked, this, &QWidget::close);
     return bar;
 }
+
+QStringList CardWindow::unconnected() const { return unconnectedCommands_ + form_->unconnected(); }
 
 void CardWindow::openedFromMenu() {
     card_->newCard();

@@ -121,6 +121,9 @@ public:
     const Commands& commands() const { return commands_; }
     // Every command of the bar, the card's own included, in bar order.
     const std::vector<QAbstractButton*>& bar() const { return bar_; }
+    // The commands and buttons made without an action (a card's buttons whose
+    // windows come with a later register).
+    QStringList unconnected() const;
 
     CardForm& form() { return *form_; }
     const CardForm& form() const { return *form_; }
@@ -170,6 +173,7 @@ private:
     QLabel* lblPosizione_ = nullptr;
     QLabel* panInfo_ = nullptr;
     QString attachmentMarker_;
+    QStringList unconnectedCommands_;
     std::vector<std::function<void()>> unregister_;
 };
 

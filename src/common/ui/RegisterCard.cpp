@@ -109,7 +109,16 @@ RegisterCard::~RegisterCard() = default;
 
 QWidget* RegisterCard::window() const { return static_cast<QWidget*>(parent()); }
 
-void RegisterCard::showPosition(qint64 number) { spec_.position->setText(QString::number(number)); }
+void RegisterCard::showPosition(qint64 number) { setPositionText(QString::number(number)); }
+
+void RegisterCard::setPositionText(const QString& text) {
+    spec_.position->setText(text);
+    // Screen readers read the name: it carries the number, not only what the
+    // label is for.
+    spec_.position->setAccessibleName(text.isEmpty()
+                                          ? QStringLiteral("Posizione della scheda in archivio: scheda nuova")
+                                          : QStringLiteral("Posizione della scheda in archivio: ") + text);
+}
 
 void RegisterCard::loadRecord(const RecordBuffer& record, qint64 number) {
     for (const CardBinding& b : spec_.bindings) loadControl(b.control, record, b.field);
@@ -166,7 +175,7 @@ void RegisterCard::next() {
         const qint64 count = file.count();
         if (count == 0) {
             file.close();
-            spec_.position->clear();
+            setPositionText({});
             showInformation(window(), kEmptyArchiveMessage);
             return;
         }
@@ -200,7 +209,7 @@ void RegisterCard::previous() {
 void RegisterCard::newCard() {
     for (const CardBinding& b : spec_.bindings) clearControl(b.control);
     if (spec_.reset) spec_.reset();
-    spec_.position->clear();
+    setPositionText({});
     if (spec_.firstField) spec_.firstField->setFocus();
 }
 
@@ -239,7 +248,7 @@ void RegisterCard::duplicate() {
         showWarning(window(), kDuplicateRefusedMessage);
         return;
     }
-    spec_.position->clear();
+    setPositionText({});
     for (QWidget* control : spec_.duplicateClears) clearControl(control);
     if (spec_.duplicateExtra) spec_.duplicateExtra();
     if (spec_.duplicateFocus) spec_.duplicateFocus->setFocus();

@@ -141,6 +141,7 @@ public:
 private:
     QWidget* window() const;
     void showPosition(qint64 number);
+    void setPositionText(const QString& text);
     // Runs one command's file work; false when it failed (already reported).
     bool guarded(const std::function<void()>& work);
 

@@ -1,0 +1,80 @@
+// The card form built from its table: lookups that fail loudly, the Return
+// order, the rules run before a save, and what a control shows.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include "common/RecordLayout.h"
+#include "common/ui/CardForm.h"
+
+namespace qv {
+namespace {
+
+constexpr std::array<FieldDef, 4> kFields{{{"Nome", 20}, {"Importo", 15}, {"Mese", 10}, {"Nota", 5}}};
+constexpr RecordLayout kLayout{kFields};
+
+std::vector<CardField> table() {
+    return {
+        {.name = "txtNome", .caption = "Nome:", .field = 0},
+        {.name = "txtImporto", .caption = "Importo:", .field = 1, .rule = FieldRule::Money, .returnOrder = 2},
+        {.name = "txtMese", .caption = "Mese:", .field = 2, .control = CardControl::Combo,
+         .rule = FieldRule::DateTimePick, .pick = PickList::Month, .returnOrder = 1},
+        {.name = "lblNota", .field = 3, .control = CardControl::Hidden},
+    };
+}
+
+struct Built {
+    QWidget host;
+    CardForm form{&kLayout, {{QStringLiteral("Dati")}}, table()};
+    Built() { form.build(&host); }
+};
+
+TEST(CardForm, ReturnFollowsTheDeclaredOrderAndTypedFieldsOnly) {
+    Built b;
+    QStringList chain;
+    for (QWidget* w : b.form.returnChain()) chain << w->objectName();
+    EXPECT_EQ(chain, (QStringList{"txtNome", "txtMese", "txtImporto"}));
+    EXPECT_EQ(b.form.combo(2)->count(), 12) << "a pick list offers its values";
+    EXPECT_EQ(b.form.combo(2)->currentText(), QString()) << "and starts unselected";
+}
+
+TEST(CardForm, LeaveRulesRunForASave) {
+    Built b;
+    b.form.setText(1, QStringLiteral("12,5"));
+    b.form.setText(2, QStringLiteral("Giugnio"));
+    b.form.runLeaveRules();
+    EXPECT_EQ(b.form.text(1), QStringLiteral("12,50"));
+    EXPECT_EQ(b.form.text(2), QString()) << "not one of the months";
+}
+
+TEST(CardForm, ValuesAndBindingsComeFromTheTable) {
+    Built b;
+    b.form.setText(0, QStringLiteral(" Rossi "));
+    b.form.label(3)->setText(QStringLiteral("x"));
+    const CardValues v = b.form.values({QStringLiteral("txtNome"), QStringLiteral("lblNota")});
+    EXPECT_EQ(v.value(QStringLiteral("txtNome")), QStringLiteral(" Rossi "));
+    EXPECT_EQ(v.value(QStringLiteral("lblNota")), QStringLiteral("x"));
+    EXPECT_EQ(b.form.bindings().size(), 4u);
+}
+
+// A misspelled name or a field nobody shows stops the program where the
+// windows are built, never a blank on a printed page.
+TEST(CardFormDeathTest, UnknownNamesAndFieldsStopAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Built b;
+    EXPECT_DEATH(b.form.requireNames({QStringLiteral("txtNmoe")}), "no control named txtNmoe");
+    EXPECT_DEATH(b.form.values({QStringLiteral("txtCognome")}), "no control named txtCognome");
+    EXPECT_DEATH(b.form.edit(2), "is not a line edit");
+    EXPECT_DEATH((CardForm{&kLayout, {{QStringLiteral("Dati")}},
+                           {{.name = "txtA", .field = 0}, {.name = "txtA", .field = 1}}}),
+                 "two controls named txtA");
+    EXPECT_DEATH((CardForm{&kLayout, {{QStringLiteral("Dati")}}, {{.name = "txtA", .field = 9}}}),
+                 "names no field of the record");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,165 @@
+#pragma once
+// What every register card built on CardWindow must do, checked the same way
+// for each card: every record field bound once and round-tripping through
+// the file, every command connected, the Return chain the declared one, and
+// the save checks running in their order, each with its box, text and focus,
+// and writing nothing.
+//
+// A card joins with one file per test program (include this header from that
+// file only):
+//
+//   INSTANTIATE_TEST_SUITE_P(Staff, CardConformance, ::testing::Values(CardCase{
+//       .name = "Istruttori",
+//       .make = [] { return new TfrmIstruttori; },
+//       .returnChain = {"txtCognome", ...},
+//       .fillValid = [](CardWindow& w) { ... },
+//   }));
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "common/RecordBuffer.h"
+#include "common/ui/CardWindow.h"
+#include "support/Fakes.h"
+#include "support/Widgets.h"
+
+namespace qv::test {
+
+struct CardCase {
+    const char* name;
+    // A fresh card, ready to save (a yearly card: its year and file set).
+    std::function<CardWindow*()> make;
+    // The Return chain as the card's description declares it, by control name.
+    QStringList returnChain;
+    // Puts values that pass every save check.
+    std::function<void(CardWindow&)> fillValid;
+    // How to make save check k fail, where clearing its focus field is not
+    // the way (a date that does not exist, a wrong interval).
+    std::map<int, std::function<void(CardWindow&)>> breakCheck = {};
+    // Buttons whose windows come with a later register.
+    QStringList notYetConnected = {};
+};
+
+inline void PrintTo(const CardCase& c, std::ostream* os) { *os << c.name; }
+
+class CardConformance : public SeamTest, public ::testing::WithParamInterface<CardCase> {
+protected:
+    CardConformance() : window_(GetParam().make()) {}
+    CardWindow& window() { return *window_; }
+
+    // Makes check k fail: the card's own way, or by emptying its field.
+    void breakCheck(int k) {
+        const CardCase& c = GetParam();
+        if (const auto it = c.breakCheck.find(k); it != c.breakCheck.end()) {
+            it->second(window());
+            return;
+        }
+        const int field = window().spec().checks[size_t(k)].focus;
+        ASSERT_NE(field, kNoField) << "check " << k << " needs its own way to fail";
+        window().form().setText(field, QString());
+    }
+
+private:
+    std::unique_ptr<CardWindow> window_;
+};
+
+// Each record field shows in one control, and a record loaded into the card
+// comes back out byte for byte in every field.
+TEST_P(CardConformance, EveryFieldRoundTripsThroughTheCard) {
+    const RecordLayout& layout = *window().spec().layout;
+    RecordBuffer record(layout);
+    std::vector<int> seen(size_t(layout.fieldCount()), 0);
+    for (const CardBinding& b : window().form().bindings()) {
+        ++seen[size_t(b.field)];
+        const QString text = qobject_cast<QCheckBox*>(b.control)
+                                 ? QStringLiteral("Sì")
+                                 : (QStringLiteral("v%1-").arg(b.field) + QString(250, QLatin1Char('x'))).left(layout.width(b.field));
+        record.setText(b.field, text);
+    }
+    for (int f = 0; f < layout.fieldCount(); ++f) EXPECT_EQ(seen[size_t(f)], 1) << "record field " << f;
+    window().card().loadRecord(record, 7);
+    RecordBuffer back(layout);
+    window().card().storeInto(back);
+    for (int f = 0; f < layout.fieldCount(); ++f) {
+        EXPECT_EQ(back.text(f), record.text(f)) << "record field " << f << " (" << layout.name(f) << ")";
+    }
+    EXPECT_EQ(window().position()->text(), QStringLiteral("7"));
+}
+
+// No button of the card is left without an action.
+TEST_P(CardConformance, EveryCommandIsConnected) {
+    EXPECT_EQ(window().unconnected(), GetParam().notYetConnected);
+    const auto& c = window().commands();
+    for (QAbstractButton* b : {c.cmdPrimo, c.cmdIndietro, c.cmdAvanti, c.cmdUltimo, c.cmdNuovo, c.cmdSalva, c.cmdGuida,
+                               c.cmdEsci}) {
+        ASSERT_TRUE(b);
+        EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(c.cmdDuplica != nullptr, window().spec().duplicate);
+}
+
+// Return walks the declared chain and comes back to its start.
+TEST_P(CardConformance, ReturnWalksTheDeclaredChain) {
+    QStringList chain;
+    for (QWidget* w : window().form().returnChain()) chain << w->objectName();
+    EXPECT_EQ(chain, GetParam().returnChain);
+    ASSERT_TRUE(showActive(window()));
+    const auto& fields = window().form().returnChain();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        fields[i]->setFocus();
+        QTest::keyClick(fields[i], Qt::Key_Return);
+        EXPECT_TRUE(fields[(i + 1) % fields.size()]->hasFocus()) << "after " << chain[qsizetype(i)].toStdString();
+    }
+}
+
+// With checks k and after all failing, check k speaks: its box, its text, its
+// focus, and nothing is written. A valid card then saves.
+TEST_P(CardConformance, SaveChecksRunInTheirOrder) {
+    const auto& checks = window().spec().checks;
+    ASSERT_TRUE(showActive(window()));
+    const QString file = window().spec().file();
+    for (int k = int(checks.size()) - 1; k >= 0; --k) {
+        SCOPED_TRACE(::testing::Message() << "check " << k);
+        window().card().newCard();
+        GetParam().fillValid(window());
+        for (int j = int(checks.size()) - 1; j >= k; --j) breakCheck(j);
+        dialogs.messages.clear();
+        window().commands().cmdSalva->click();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0], (Message{checks[size_t(k)].kind, checks[size_t(k)].message}));
+        if (checks[size_t(k)].focus != kNoField) {
+            QWidget* focus = window().form().control(checks[size_t(k)].focus);
+            EXPECT_TRUE(focus->hasFocus()) << focus->objectName().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(file)) << "a failed check writes nothing";
+        EXPECT_EQ(window().position()->text(), QString());
+    }
+    window().card().newCard();
+    GetParam().fillValid(window());
+    dialogs.messages.clear();
+    window().commands().cmdSalva->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(window().position()->text(), QStringLiteral("1"));
+}
+
+// The position's number reaches screen readers, not only the eye.
+TEST_P(CardConformance, ThePositionIsReadAloud) {
+    RecordBuffer record(*window().spec().layout);
+    window().card().loadRecord(record, 12);
+    EXPECT_TRUE(window().position()->accessibleName().endsWith(QStringLiteral(" 12")))
+        << window().position()->accessibleName().toStdString();
+    window().card().newCard();
+    EXPECT_FALSE(window().position()->accessibleName().contains(QStringLiteral("12")));
+}
+
+}  // namespace qv::test
