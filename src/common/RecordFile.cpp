@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ArchiveError.h"
+#include "common/DiskSync.h"
 #include "common/ProgramFolder.h"
 
 namespace qv {
@@ -39,6 +40,7 @@ public:
         lock.l_whence = SEEK_SET;
         ::fcntl(fd_, F_SETLK, &lock);
     }
+    bool held() const { return locked_; }
     AppendLock(const AppendLock&) = delete;
     AppendLock& operator=(const AppendLock&) = delete;
 
@@ -50,10 +52,21 @@ private:
 
 RecordFile::RecordFile(const QString& path, const RecordLayout& layout) : layout_(&layout), path_(path) {
     const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    const bool existed = ::stat(native.constData(), &st) == 0;
     do {
         fd_ = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) fail("open");
+    // A file created here keeps the records later written to it only once
+    // its name is on the disk too.
+    if (!existed && !syncFolderOf(path_)) {
+        const int error = errno;
+        ::close(fd_);
+        fd_ = -1;
+        errno = error;
+        fail("sync");
+    }
 }
 
 RecordFile RecordFile::OpenOrCreate(const QString& fileName, const RecordLayout& layout) {
@@ -127,6 +140,7 @@ qint64 RecordFile::overwrite(qint64 index, const RecordBuffer& buffer) {
         for (qint64 i = records; i < index; ++i) writeAt(i * size, zeros.data(), size);
     }
     writeAt(index * size, buffer.constData(), size);
+    if (!syncToDisk(fd_, SyncTarget::FileData)) fail("sync");
     position_ = index + 1;
     return position_;
 }
@@ -136,6 +150,15 @@ qint64 RecordFile::append(const RecordBuffer& buffer) {
     AppendLock lock(fd_);
     const qint64 index = count();
     writeAt(index * layout_->size(), buffer.constData(), layout_->size());
+    // Synced before the lock goes. A record the disk did not take is taken
+    // back, so that saving again does not add it twice (unlocked, the tail
+    // may already be another's).
+    if (!syncToDisk(fd_, SyncTarget::FileData)) {
+        const int error = errno;
+        if (lock.held()) (void)::ftruncate(fd_, static_cast<off_t>(index * layout_->size()));
+        errno = error;
+        fail("sync");
+    }
     position_ = index + 1;
     return position_;
 }
