@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -98,7 +97,7 @@ qint64 RecordFile::count() const {
     // fine-grained time, which costs a synced save a third more (measured).
     // Reads and writes are positioned, so the offset moved here is unused.
     const off_t size = ::lseek(fd_, 0, SEEK_END);
-    if (size < 0) fail("stat");
+    if (size < 0) fail("seek");
     return static_cast<qint64>(size) / layout_->size();
 }
 
