@@ -5,11 +5,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "common/ArchiveError.h"
+#include "common/DiskSync.h"
 #include "common/ProgramFolder.h"
 
 namespace qv {
@@ -39,6 +39,7 @@ public:
         lock.l_whence = SEEK_SET;
         ::fcntl(fd_, F_SETLK, &lock);
     }
+    bool held() const { return locked_; }
     AppendLock(const AppendLock&) = delete;
     AppendLock& operator=(const AppendLock&) = delete;
 
@@ -50,10 +51,20 @@ private:
 
 RecordFile::RecordFile(const QString& path, const RecordLayout& layout) : layout_(&layout), path_(path) {
     const QByteArray native = QFile::encodeName(path);
+    const bool existed = ::access(native.constData(), F_OK) == 0;  // not a stat: see count()
     do {
         fd_ = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) fail("open");
+    // A file created here keeps the records later written to it only once
+    // its name is on the disk too.
+    if (!existed && !syncFolderOf(path_)) {
+        const int error = errno;
+        ::close(fd_);
+        fd_ = -1;
+        errno = error;
+        fail("sync");
+    }
 }
 
 RecordFile RecordFile::OpenOrCreate(const QString& fileName, const RecordLayout& layout) {
@@ -82,9 +93,12 @@ void RecordFile::fail(const char* what) const {
 
 qint64 RecordFile::count() const {
     if (fd_ < 0) throw ArchiveError(QStringLiteral("file closed: ") + path_);
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) fail("stat");
-    return static_cast<qint64>(st.st_size) / layout_->size();
+    // The size without a stat: on Linux a stat makes the next write stamp a
+    // fine-grained time, which costs a synced save a third more (measured).
+    // Reads and writes are positioned, so the offset moved here is unused.
+    const off_t size = ::lseek(fd_, 0, SEEK_END);
+    if (size < 0) fail("seek");
+    return static_cast<qint64>(size) / layout_->size();
 }
 
 qint64 RecordFile::read(qint64 index, RecordBuffer& buffer) {
@@ -127,6 +141,7 @@ qint64 RecordFile::overwrite(qint64 index, const RecordBuffer& buffer) {
         for (qint64 i = records; i < index; ++i) writeAt(i * size, zeros.data(), size);
     }
     writeAt(index * size, buffer.constData(), size);
+    if (!syncToDisk(fd_, SyncTarget::FileData)) fail("sync");
     position_ = index + 1;
     return position_;
 }
@@ -136,6 +151,15 @@ qint64 RecordFile::append(const RecordBuffer& buffer) {
     AppendLock lock(fd_);
     const qint64 index = count();
     writeAt(index * layout_->size(), buffer.constData(), layout_->size());
+    // Synced before the lock goes. A record the disk did not take is taken
+    // back, so that saving again does not add it twice (unlocked, the tail
+    // may already be another's).
+    if (!syncToDisk(fd_, SyncTarget::FileData)) {
+        const int error = errno;
+        if (lock.held()) (void)::ftruncate(fd_, static_cast<off_t>(index * layout_->size()));
+        errno = error;
+        fail("sync");
+    }
     position_ = index + 1;
     return position_;
 }

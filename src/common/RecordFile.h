@@ -4,7 +4,9 @@
 // or moved, so a record's number never changes.
 //
 // Every operation that fails throws ArchiveError. The file is opened inside
-// one handler and closed (destroyed) before it returns.
+// one handler and closed (destroyed) before it returns. A write returns only
+// once its data are synced to the disk, and a file created by the opening
+// has its folder synced too: what a caller confirms survives a power cut.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -37,11 +39,12 @@ public:
     qint64 read(qint64 index, RecordBuffer& buffer);
     // Writes the buffer over record `index` (from 0). Past the end, the records
     // in between are written as zero records (all fields empty). Returns the
-    // 1-based number of the record written.
+    // 1-based number of the record written. A failed sync is a failed write.
     qint64 overwrite(qint64 index, const RecordBuffer& buffer);
     // Appends under an advisory lock, so that two workstations appending at
     // once never take the same number; a partial tail is overwritten. Returns
-    // the 1-based number of the new record.
+    // the 1-based number of the new record. Synced under the lock; a record
+    // whose sync fails is cut off again.
     qint64 append(const RecordBuffer& buffer);
 
     // Calls visit(index, record bytes) for every whole record in file order,

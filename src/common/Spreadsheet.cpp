@@ -109,7 +109,7 @@ bool SaveSpreadsheet(const QString& path, const SpreadsheetSpec& spec, const QAb
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitWholeFile(file);
 }
 
 }  // namespace qv

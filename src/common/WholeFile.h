@@ -13,4 +13,10 @@ namespace qv {
 // hides it (QPdfWriter: render into memory first).
 inline bool OpenWholeFile(QSaveFile& file) { return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
 
+// Use in place of commit(): syncs the new file before the rename and the
+// folder after it, so that a power cut leaves the old file or the whole new
+// one, never an empty one. False when any step fails; when the sync before
+// the rename fails, the old file stays in place.
+bool CommitWholeFile(QSaveFile& file);
+
 }  // namespace qv

@@ -118,7 +118,7 @@ void IniFile::save(const QString& path) const {
         file.cancelWriting();
         throw IniError("cannot write " + path.toStdString());
     }
-    if (!file.commit()) throw IniError("cannot replace " + path.toStdString());
+    if (!CommitWholeFile(file)) throw IniError("cannot replace " + path.toStdString());
 }
 
 }  // namespace qv

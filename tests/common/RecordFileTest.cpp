@@ -12,6 +12,7 @@
 #include "common/ArchiveError.h"
 #include "common/CustomerRecord.h"
 #include "common/RecordFile.h"
+#include "support/FakeSync.h"
 #include "support/Fakes.h"
 
 namespace qv {
@@ -108,6 +109,43 @@ TEST_F(RecordFileTest, AFailedWriteIsNeverASuccessAndMovesNothing) {
     EXPECT_THROW(file.append(customer("Perso")), ArchiveError);
     EXPECT_THROW(file.overwrite(0, customer("Perso")), ArchiveError);
     EXPECT_EQ(file.position(), 0);
+}
+
+// Each write is synced before it returns, once; a file the opening creates
+// has its folder synced too, so that its name survives with its records.
+TEST_F(RecordFileTest, WritesAndANewFileNameAreSyncedBeforeTheyReturn) {
+    test::FakeSync sync;
+    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    EXPECT_EQ(sync.calls, std::vector<SyncTarget>{SyncTarget::Folder});
+    file.append(customer("Primo"));
+    file.overwrite(3, customer("Quarto"));
+    file.close();
+    EXPECT_EQ(sync.calls, (std::vector<SyncTarget>{SyncTarget::Folder, SyncTarget::FileData, SyncTarget::FileData}));
+
+    sync.calls.clear();
+    RecordFile again = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    RecordBuffer r(kCustomerLayout);
+    again.read(0, r);
+    EXPECT_TRUE(sync.calls.empty()) << "opening an existing file or reading syncs nothing";
+}
+
+// A sync the disk refuses fails the write: nothing moves, and an append is
+// cut off again (the next append takes the same number).
+TEST_F(RecordFileTest, ARefusedSyncIsAFailedWrite) {
+    writeBytes(QByteArray(2 * kSize, 'a'));
+    test::FakeSync sync;
+    sync.refuse = {SyncTarget::FileData, SyncTarget::Folder};
+    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    RecordBuffer r(kCustomerLayout);
+    file.read(1, r);
+    EXPECT_THROW(file.append(customer("Perso")), ArchiveError);
+    EXPECT_EQ(file.count(), 2);
+    EXPECT_THROW(file.overwrite(0, customer("Perso")), ArchiveError);
+    EXPECT_EQ(file.position(), 2);
+    EXPECT_THROW(RecordFile(path(QStringLiteral("Nuovo.pro")), kCustomerLayout), ArchiveError)
+        << "a new file whose name is not kept";
+    sync.refuse.clear();
+    EXPECT_EQ(file.append(customer("Terzo")), 3);
 }
 
 // Two processes appending at once: every record lands whole, none shares a

@@ -16,6 +16,7 @@
 #include "common/RecordBuffer.h"
 #include "common/RecordLayout.h"
 #include "common/ui/RegisterCard.h"
+#include "support/FakeSync.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 
@@ -211,6 +212,52 @@ TEST_F(RegisterCardFixture, UnwritableFileReportsAndKeepsTheLabel) {
         card.save();
         EXPECT_EQ(position->text(), QString::fromLatin1(label));
         EXPECT_EQ(dialogs.messages, std::vector<Message>{error(kArchive)});
+    }
+}
+
+// A save is on the disk before the card says so: at the sync no message has
+// been shown and the label still holds what it held. A sync the disk refuses
+// is a failed save like any other write error, and a refused append is taken
+// back, so that saving again adds the card once.
+TEST_F(RegisterCardFixture, ASaveIsReportedOnlyOnceTheDiskHasIt) {
+    writeFile(fileBytes({"R1", "R2"}));
+    RegisterCard card(&window, spec());
+    struct SaveCase {
+        const char* label;
+        const char* wantLabel;
+        Message wantMessage;
+        QStringList wantFile;
+    };
+    for (const SaveCase& c : {SaveCase{"", "3", info(kInsertedMessage), {"R1", "R2", "CARD"}},
+                              SaveCase{"1", "1", info(kUpdatedMessage), {"CARD", "R2", "CARD"}}}) {
+        SCOPED_TRACE(c.label);
+        FakeSync sync;
+        std::vector<std::pair<size_t, QString>> seen;  // messages shown and label, at each sync
+        sync.onSync = [&](SyncTarget) { seen.emplace_back(dialogs.messages.size(), position->text()); };
+        dialogs.messages.clear();
+        position->setText(QString::fromLatin1(c.label));
+        card.save();
+        EXPECT_EQ(sync.calls, std::vector<SyncTarget>{SyncTarget::FileData});
+        EXPECT_EQ(seen, (std::vector<std::pair<size_t, QString>>{{0, QString::fromLatin1(c.label)}}));
+        EXPECT_EQ(dialogs.messages, std::vector<Message>{c.wantMessage});
+        EXPECT_EQ(position->text(), QString::fromLatin1(c.wantLabel));
+        EXPECT_EQ(readFile(), fileBytes(c.wantFile));
+    }
+}
+
+TEST_F(RegisterCardFixture, ASyncTheDiskRefusesIsAFailedSave) {
+    writeFile(fileBytes({"R1", "R2"}));
+    RegisterCard card(&window, spec());
+    FakeSync sync;
+    sync.refuse = {SyncTarget::FileData};
+    for (const char* label : {"", "1"}) {
+        SCOPED_TRACE(label);
+        dialogs.messages.clear();
+        position->setText(QString::fromLatin1(label));
+        card.save();
+        EXPECT_EQ(dialogs.messages, std::vector<Message>{error(kArchive)});
+        EXPECT_EQ(position->text(), QString::fromLatin1(label));
+        EXPECT_EQ(readFile().size(), fileBytes({"R1", "R2"}).size()) << "a refused append is taken back";
     }
 }
 

@@ -227,26 +227,32 @@ TEST_F(ReportPrintTest, RenderedCardKeepsLettersAndPrintsAMultiLineValueOnOneLin
 }
 
 // A page range chosen in the print dialog reaches the renderer through the
-// device: only those pages are drawn.
+// device: only those pages are drawn, also in a printout to a file (written
+// as a whole PDF).
 TEST_F(ReportPrintTest, OnlyThePagesInTheDevicesRangeAreDrawn) {
     const ReportDocument doc = BuildListReport(QStringLiteral("T"), numberedLines(200), QStringLiteral("piede"));
     ASSERT_GE(doc.pages.size(), 4);
-    const QString pdf = path(QStringLiteral("pagine.pdf"));
-    {
-        QPdfWriter writer(pdf);
-        QPageRanges ranges;
-        ranges.addRange(2, 3);
-        writer.setPageRanges(ranges);
-        ASSERT_TRUE(RenderReport(doc, writer));
+    QPageRanges ranges;
+    ranges.addRange(2, 3);
+    for (const bool toFile : {false, true}) {
+        SCOPED_TRACE(toFile ? "printed to a file" : "rendered to a device");
+        const QString pdf = path(toFile ? QStringLiteral("file.pdf") : QStringLiteral("pagine.pdf"));
+        if (toFile) {
+            ASSERT_TRUE(WriteReportPdf(doc, pdf, ranges));
+        } else {
+            QPdfWriter writer(pdf);
+            writer.setPageRanges(ranges);
+            ASSERT_TRUE(RenderReport(doc, writer));
+        }
+        EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages: +2\n"))));
+        const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        const QString page2 = doc.pages[1].text(QStringLiteral("txtRiepilogo")).section(QLatin1Char('\n'), 0, 0);
+        const QString page3 = doc.pages[2].text(QStringLiteral("txtRiepilogo")).section(QLatin1Char('\n'), -1);
+        EXPECT_TRUE(text.contains(page2)) << text.toStdString();
+        EXPECT_TRUE(text.contains(page3));
+        EXPECT_FALSE(text.contains(QStringLiteral("Riga 001")));
+        EXPECT_FALSE(text.contains(QStringLiteral("piede")));
     }
-    EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages: +2\n"))));
-    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    const QString page2 = doc.pages[1].text(QStringLiteral("txtRiepilogo")).section(QLatin1Char('\n'), 0, 0);
-    const QString page3 = doc.pages[2].text(QStringLiteral("txtRiepilogo")).section(QLatin1Char('\n'), -1);
-    EXPECT_TRUE(text.contains(page2)) << text.toStdString();
-    EXPECT_TRUE(text.contains(page3));
-    EXPECT_FALSE(text.contains(QStringLiteral("Riga 001")));
-    EXPECT_FALSE(text.contains(QStringLiteral("piede")));
 }
 
 TEST_F(ReportPrintTest, PdfIsWrittenThenOfferedAndOpenedUnlessNo) {

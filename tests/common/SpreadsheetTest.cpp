@@ -8,6 +8,7 @@
 
 #include "common/SpreadsheetGrid.h"
 #include "common/ui/ExcelExport.h"
+#include "support/FakeSync.h"
 #include "support/Fakes.h"
 #include "support/WritesFail.h"
 
@@ -144,6 +145,17 @@ TEST_F(ExportTest, UnwritableTargetShowsTheFailureBoxAndNoSecondQuestion) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last(), (test::Message{MessageKind::Plain, kExportFailedMessage}));
     EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+// A file the disk refused to sync is no export: the same failure box.
+TEST_F(ExportTest, ARefusedSyncShowsTheFailureBox) {
+    test::FakeSync sync;
+    sync.refuse = {SyncTarget::FileData};
+    dialogs.confirmAnswers = {true};
+    ExportGridToExcel(nullptr, smallSpec(), grid);
+    EXPECT_EQ(dialogs.confirmations, QStringList{kExportQuestion});
+    EXPECT_EQ(dialogs.messages, (std::vector<test::Message>{{MessageKind::Plain, kExportFailedMessage}}));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Prova.xls"))));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/Password.h"
 #include "shell/PasswordStore.h"
 #include "shell/ShellWindows.h"
+#include "support/FakeSync.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 
@@ -282,6 +283,22 @@ TEST_F(LoginTest, AStoreThatCannotBeWrittenStaysAsItWasAndTheWindowStaysOpen) {
     writeFile(store(), "[Accesso]\r\nValore=XYZ\r\n");
     QTest::mouseClick(change->cmdOK, Qt::LeftButton);
     EXPECT_EQ(dialogs.texts(), QStringList{kChangeError});
+}
+
+// A new store the disk refused to sync is no change: the same message, and
+// the old store stays in place.
+TEST_F(LoginTest, AStoreTheDiskRefusesToSyncIsAFailedChange) {
+    const QByteArray before = readFile(store());
+    openChange();
+    fillChange(QStringLiteral("vorticelampone"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    {
+        FakeSync sync;
+        sync.refuse = {SyncTarget::FileData};
+        QTest::mouseClick(change->cmdOK, Qt::LeftButton);
+    }
+    EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Plain, kChangeError}}));
+    EXPECT_TRUE(change->isVisible());
+    EXPECT_EQ(readFile(store()), before);
 }
 
 TEST_F(LoginTest, ChangeOkFollowsAllThreeFieldsAndReturnOnlyMovesTheFocus) {

@@ -25,6 +25,12 @@ public:
         // The report is drawn in A4 millimetres: whatever paper or orientation
         // the dialog chose, the report's page wins.
         SetUpPrinter(printer, doc);
+        // Printed to a file: written whole and synced like any other PDF, not
+        // by the printer's own PDF engine, which hides failed writes.
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+            return WriteReportPdf(doc, printer.outputFileName(), printer.pageRanges()) ? PrintOutcome::Done
+                                                                                        : PrintOutcome::Failed;
+        }
         return RenderReport(doc, printer) ? PrintOutcome::Done : PrintOutcome::Failed;
     }
 

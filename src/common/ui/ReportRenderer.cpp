@@ -144,7 +144,7 @@ bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device) {
     return painter.end() && ok;
 }
 
-std::optional<QByteArray> ReportPdf(const ReportDocument& doc) {
+std::optional<QByteArray> ReportPdf(const ReportDocument& doc, const QPageRanges& pages) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
@@ -152,6 +152,7 @@ std::optional<QByteArray> ReportPdf(const ReportDocument& doc) {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(layoutOf(doc));
         writer.setResolution(600);
+        writer.setPageRanges(pages);
         writer.setTitle(doc.name);
         writer.setCreator(doc.creator);
         writer.setDocumentXmpMetadata(xmpMetadata(doc));
@@ -162,8 +163,8 @@ std::optional<QByteArray> ReportPdf(const ReportDocument& doc) {
     return bytes;
 }
 
-bool WriteReportPdf(const ReportDocument& doc, const QString& path) {
-    const std::optional<QByteArray> pdf = ReportPdf(doc);
+bool WriteReportPdf(const ReportDocument& doc, const QString& path, const QPageRanges& pages) {
+    const std::optional<QByteArray> pdf = ReportPdf(doc, pages);
     if (!pdf) return false;
     QSaveFile file(path);
     if (!OpenWholeFile(file)) return false;
@@ -171,7 +172,7 @@ bool WriteReportPdf(const ReportDocument& doc, const QString& path) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitWholeFile(file);
 }
 
 }  // namespace qv

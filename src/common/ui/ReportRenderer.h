@@ -2,6 +2,7 @@
 // The one renderer of the report model: the same drawing goes to a printer,
 // to the print preview and to a PDF. Every step that can fail is checked.
 #include <QByteArray>
+#include <QPageRanges>
 #include <QString>
 #include <optional>
 
@@ -22,11 +23,13 @@ void SetUpPrinter(QPrinter& printer, const ReportDocument& doc);
 bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device);
 
 // The document as PDF bytes: title and creator in the document information,
-// author and subject through XMP metadata. Nothing on a rendering failure.
-std::optional<QByteArray> ReportPdf(const ReportDocument& doc);
+// author and subject through XMP metadata; only the given pages when there
+// are any. Nothing on a rendering failure.
+std::optional<QByteArray> ReportPdf(const ReportDocument& doc, const QPageRanges& pages = {});
 
 // Writes the PDF to path, replacing any file there only once every byte is
-// written. False on any failure; an existing file is then left as it was.
-bool WriteReportPdf(const ReportDocument& doc, const QString& path);
+// written and synced. False on any failure; an existing file is then left as
+// it was.
+bool WriteReportPdf(const ReportDocument& doc, const QString& path, const QPageRanges& pages = {});
 
 }  // namespace qv

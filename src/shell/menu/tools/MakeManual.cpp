@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     // Written beside the target and renamed over it only when complete: a
     // failed build never leaves an older manual looking like the new one.
     QSaveFile file(path);
-    if (!qv::OpenWholeFile(file) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!qv::OpenWholeFile(file) || file.write(bytes) != bytes.size() || !qv::CommitWholeFile(file)) {
         std::fprintf(stderr, "make_manual: cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
         return 1;
     }

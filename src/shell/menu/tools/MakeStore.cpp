@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
                             qv::TCrypt::Encripta(qv::TrimUpper(qv::kDefaultPassword)).toUtf8() + "\r\n";
     QSaveFile out(QFile::decodeName(target));
     if (!QDir().mkpath(QFileInfo(QFile::decodeName(target)).absolutePath()) || !qv::OpenWholeFile(out) ||
-        out.write(text) != text.size() || !out.commit()) {
+        out.write(text) != text.size() || !qv::CommitWholeFile(out)) {
         std::fprintf(stderr, "make_store: cannot write %s\n", target);
         return 1;
     }

@@ -1,0 +1,27 @@
+#pragma once
+// Bringing written bytes to the disk. Neither write() nor a rename survives a
+// power cut (or a crash of the machine) until the file's data are synced, and,
+// for a file created or renamed, the folder that names it. Every write the
+// program confirms goes through here before it is confirmed.
+#include <QString>
+#include <functional>
+
+namespace qv {
+
+enum class SyncTarget {
+    FileData,  // fdatasync: the data and what is needed to read them back (the size)
+    Folder,    // fsync of a folder: its entries
+};
+
+// Syncs fd; false, with errno set, when the disk did not take it.
+bool syncToDisk(int fd, SyncTarget target);
+
+// Syncs the folder that holds filePath, so that the file's name is kept.
+bool syncFolderOf(const QString& filePath);
+
+// Tests put a double in place of the real sync (one that fails, or that
+// records when it runs); an empty function goes back to the real one.
+using SyncFunction = std::function<bool(int fd, SyncTarget target)>;
+void setSyncToDisk(SyncFunction sync);
+
+}  // namespace qv
