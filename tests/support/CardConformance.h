@@ -99,12 +99,12 @@ TEST_P(CardConformance, EveryFieldRoundTripsThroughTheCard) {
 TEST_P(CardConformance, EveryCommandIsConnected) {
     EXPECT_EQ(window().unconnected(), GetParam().notYetConnected);
     const auto& c = window().commands();
-    for (QAbstractButton* b : {c.cmdPrimo, c.cmdIndietro, c.cmdAvanti, c.cmdUltimo, c.cmdNuovo, c.cmdSalva, c.cmdGuida,
-                               c.cmdEsci}) {
+    for (QAbstractButton* b : {c.first, c.previous, c.next, c.last, c.newCard, c.save, window().cmdGuida(),
+                               window().cmdEsci()}) {
         ASSERT_TRUE(b);
         EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
     }
-    EXPECT_EQ(c.cmdDuplica != nullptr, window().spec().duplicate);
+    EXPECT_EQ(c.duplicate != nullptr, window().spec().duplicate);
 }
 
 // Return walks the declared chain and comes back to its start.
@@ -133,7 +133,7 @@ TEST_P(CardConformance, SaveChecksRunInTheirOrder) {
         GetParam().fillValid(window());
         for (int j = int(checks.size()) - 1; j >= k; --j) breakCheck(j);
         dialogs.messages.clear();
-        window().commands().cmdSalva->click();
+        window().commands().save->click();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0], (Message{checks[size_t(k)].kind, checks[size_t(k)].message}));
         if (checks[size_t(k)].focus != kNoField) {
@@ -146,7 +146,7 @@ TEST_P(CardConformance, SaveChecksRunInTheirOrder) {
     window().card().newCard();
     GetParam().fillValid(window());
     dialogs.messages.clear();
-    window().commands().cmdSalva->click();
+    window().commands().save->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Information);
     EXPECT_EQ(window().position()->text(), QStringLiteral("1"));

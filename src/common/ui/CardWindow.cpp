@@ -55,8 +55,7 @@ void CardWindow::build(CardWindowSpec spec) {
     card.firstField = spec_.firstField != kNoField ? form_->control(spec_.firstField)
                       : form_->returnChain().empty() ? nullptr
                                                      : form_->returnChain().front();
-    card.commands = {commands_.cmdPrimo,  commands_.cmdIndietro, commands_.cmdAvanti, commands_.cmdUltimo,
-                     commands_.cmdNuovo,  commands_.cmdSalva,    commands_.cmdDuplica};
+    card.commands = commands_;
     if (spec_.leaveRulesBeforeSave) card.normalise = [this] { form_->runLeaveRules(); };
     for (const CardRule& rule : spec_.checks) {
         card.checks.push_back({rule.fails, rule.message,
@@ -90,8 +89,8 @@ QWidget* CardWindow::buildBar() {
     constexpr int kGroupGap = 18;
     // Left to right: browsing around the position, new and save, the card's
     // own groups; help and exit at the right.
-    commands_.cmdPrimo = add(QStringLiteral("cmdPrimo"), QStyle::SP_MediaSkipBackward, h.primo);
-    commands_.cmdIndietro = add(QStringLiteral("cmdIndietro"), QStyle::SP_MediaSeekBackward, h.indietro);
+    commands_.first = add(QStringLiteral("cmdPrimo"), QStyle::SP_MediaSkipBackward, h.primo);
+    commands_.previous = add(QStringLiteral("cmdIndietro"), QStyle::SP_MediaSeekBackward, h.indietro);
     // Framed and white, so that an empty position is seen too.
     lblPosizione_ = new QLabel(bar);
     lblPosizione_->setObjectName(QStringLiteral("lblPosizione"));
@@ -102,12 +101,12 @@ QWidget* CardWindow::buildBar() {
         "#lblPosizione { background: white; border: 1px solid #7f8c99; border-radius: 3px; "
         "font-weight: bold; padding: 0 6px; }"));
     row->addWidget(lblPosizione_);
-    commands_.cmdAvanti = add(QStringLiteral("cmdAvanti"), QStyle::SP_MediaSeekForward, h.avanti);
-    commands_.cmdUltimo = add(QStringLiteral("cmdUltimo"), QStyle::SP_MediaSkipForward, h.ultimo);
+    commands_.next = add(QStringLiteral("cmdAvanti"), QStyle::SP_MediaSeekForward, h.avanti);
+    commands_.last = add(QStringLiteral("cmdUltimo"), QStyle::SP_MediaSkipForward, h.ultimo);
     row->addSpacing(kGroupGap);
-    commands_.cmdNuovo = add(QStringLiteral("cmdNuovo"), QStyle::SP_FileIcon, h.nuovo);
-    if (spec_.duplicate) commands_.cmdDuplica = add(QStringLiteral("cmdDuplica"), QStyle::SP_FileDialogNewFolder, h.duplica);
-    commands_.cmdSalva = add(QStringLiteral("cmdSalva"), QStyle::SP_DialogSaveButton, h.salva);
+    commands_.newCard = add(QStringLiteral("cmdNuovo"), QStyle::SP_FileIcon, h.nuovo);
+    if (spec_.duplicate) commands_.duplicate = add(QStringLiteral("cmdDuplica"), QStyle::SP_FileDialogNewFolder, h.duplica);
+    commands_.save = add(QStringLiteral("cmdSalva"), QStyle::SP_DialogSaveButton, h.salva);
     for (const auto& group : spec_.commands) {
         row->addSpacing(kGroupGap);
         for (const CardCommand& c : group) {
@@ -120,10 +119,10 @@ QWidget* CardWindow::buildBar() {
         }
     }
     row->addStretch(1);
-    commands_.cmdGuida = add(QStringLiteral("cmdGuida"), QStyle::SP_DialogHelpButton, h.guida);
-    commands_.cmdEsci = add(QStringLiteral("cmdEsci"), QStyle::SP_DialogCloseButton, h.esci);
-    connect(commands_.cmdGuida, &QAbstractButton::clicked, this, &CardWindow::cmdGuidaClick);
-    connect(commands_.cmdEsci, &QAbstractButton::clicked, this, &QWidget::close);
+    cmdGuida_ = add(QStringLiteral("cmdGuida"), QStyle::SP_DialogHelpButton, h.guida);
+    cmdEsci_ = add(QStringLiteral("cmdEsci"), QStyle::SP_DialogCloseButton, h.esci);
+    connect(cmdGuida_, &QAbstractButton::clicked, this, &CardWindow::cmdGuidaClick);
+    connect(cmdEsci_, &QAbstractButton::clicked, this, &QWidget::close);
     return bar;
 }
 

@@ -106,19 +106,11 @@ public:
     explicit CardWindow(QWidget* parent = nullptr);
     ~CardWindow() override;
 
-    // The standard commands of the bar, by kind.
-    struct Commands {
-        QAbstractButton* cmdPrimo = nullptr;
-        QAbstractButton* cmdIndietro = nullptr;
-        QAbstractButton* cmdAvanti = nullptr;
-        QAbstractButton* cmdUltimo = nullptr;
-        QAbstractButton* cmdNuovo = nullptr;
-        QAbstractButton* cmdSalva = nullptr;
-        QAbstractButton* cmdDuplica = nullptr;  // cards without Duplicate: null
-        QAbstractButton* cmdGuida = nullptr;
-        QAbstractButton* cmdEsci = nullptr;
-    };
-    const Commands& commands() const { return commands_; }
+    // The register commands of the bar (Duplicate only on cards that have
+    // it), and help and exit.
+    const CardCommands& commands() const { return commands_; }
+    QAbstractButton* cmdGuida() const { return cmdGuida_; }
+    QAbstractButton* cmdEsci() const { return cmdEsci_; }
     // Every command of the bar, the card's own included, in bar order.
     const std::vector<QAbstractButton*>& bar() const { return bar_; }
     // The commands and buttons made without an action (a card's buttons whose
@@ -168,7 +160,9 @@ private:
     CardWindowSpec spec_;
     std::unique_ptr<CardForm> form_;
     RegisterCard* card_ = nullptr;
-    Commands commands_;
+    CardCommands commands_;
+    QAbstractButton* cmdGuida_ = nullptr;
+    QAbstractButton* cmdEsci_ = nullptr;
     std::vector<QAbstractButton*> bar_;
     QLabel* lblPosizione_ = nullptr;
     QLabel* panInfo_ = nullptr;
