@@ -5,24 +5,33 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <optional>
 
 namespace qv {
 
 namespace {
-QString controlText(const QWidget& card, const QString& name) {
+std::optional<QString> controlText(const QWidget& card, const QString& name) {
     if (auto* w = card.findChild<QLineEdit*>(name)) return w->text();
     if (auto* w = card.findChild<QComboBox*>(name)) return w->currentText();
     if (auto* w = card.findChild<QPlainTextEdit*>(name)) return w->toPlainText();
     if (auto* w = card.findChild<QLabel*>(name)) return w->text();
     if (auto* w = card.findChild<QAbstractButton*>(name)) return w->text();
-    return {};
+    return std::nullopt;
 }
 }  // namespace
 
 CardValues ReadCardValues(const QWidget& card, const QStringList& controlNames) {
     CardValues values;
-    for (const QString& name : controlNames) values.insert(name, controlText(card, name));
+    for (const QString& name : controlNames) values.insert(name, controlText(card, name).value_or(QString()));
     return values;
+}
+
+QStringList MissingCardControls(const QWidget& card, const QStringList& controlNames) {
+    QStringList missing;
+    for (const QString& name : controlNames) {
+        if (!controlText(card, name)) missing << name;
+    }
+    return missing;
 }
 
 }  // namespace qv

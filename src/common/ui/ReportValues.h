@@ -13,4 +13,8 @@ namespace qv {
 // a name with no such control reads as empty.
 CardValues ReadCardValues(const QWidget& card, const QStringList& controlNames);
 
+// The names among controlNames that the card has no such control for: what a
+// card checks at start-up against the page it prints.
+QStringList MissingCardControls(const QWidget& card, const QStringList& controlNames);
+
 }  // namespace qv
