@@ -15,6 +15,8 @@
 #include "common/ArchiveError.h"
 #include "common/CallRecord.h"
 #include "common/CustomerRecord.h"
+#include "common/Deadlines.h"
+#include "common/MonthlyTotals.h"
 #include "common/ProductRecord.h"
 #include "common/RecordFile.h"
 #include "common/SaleRecord.h"
@@ -59,11 +61,15 @@ void customerFile(RecordFile& file, const QString& key, const std::vector<Search
     }
 }
 
-// The appointment flags read as flags too.
-void readFlags(const RecordBuffer& record) {
+// What the yearly registers make of a record's head, and the schedule of its
+// flags and notice days.
+void readYearly(const RecordBuffer& record, const QString& year) {
+    if (!yearly::StartsWithHead(record.layout())) return;
+    (void)ChartMonth(record.text(yearly::Data), year);
     if (&record.layout() != &kAppointmentLayout) return;
     (void)record.flag(appointment::DaConfermare);
     (void)record.flag(appointment::Effettuata);
+    (void)IsImminent(record.text(appointment::Data), record.text(appointment::Avviso), QDate(2024, 3, 5));
 }
 
 }  // namespace
@@ -93,8 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.scan([&](qint64, const char* bytes) {
             record.assign(bytes);
             for (int f = 0; f < layout.fieldCount(); ++f) (void)record.text(f);
-            readFlags(record);
+            readYearly(record, key.left(4));
         });
+        if (yearly::StartsWithHead(layout)) {
+            (void)SumByMonth(path, layout, key.left(4), [](const RecordBuffer&) { return std::optional<double>(1); });
+        }
         if (&layout == &kCustomerLayout) customerFile(file, key, criteria);
         if (file.count() > 0) {
             // Rewriting what was read must keep a whole, readable record.
