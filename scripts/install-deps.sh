@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   qt6-charts-dev qt6-multimedia-dev qt6-translations-l10n
+  libqt6opengl6-dev  # Qt Charts' CMake package needs the OpenGL one
   libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation2 fonts-dejavu-core

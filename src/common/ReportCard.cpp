@@ -34,6 +34,45 @@ ReportObject line(const QString& name, double left, double right, double y) {
     return o;
 }
 
+void addCopy(ReportPage& page, const CardReportSpec& spec, const CardCopy& copy, double left, double right) {
+    const CardReportStyle& s = spec.style;
+    const QPointF down(0, copy.top);
+    auto named = [&copy](const QString& name) { return name.isEmpty() ? name : name + copy.suffix; };
+    if (s.logo) {
+        ReportObject logo;
+        logo.kind = ReportObjectKind::Image;
+        logo.name = named(QStringLiteral("imgLogo"));
+        logo.rect = s.logoRect.translated(down);
+        logo.image = spec.logo;
+        page.objects.append(logo);
+    }
+    page.objects.append(text(ReportObjectKind::Text, named(spec.titleName), spec.title, s.titleRect.translated(down),
+                             s.titleFont, s.titleColor, s.titleBackground, Qt::AlignCenter));
+    if (s.separatorTop >= 0)
+        page.objects.append(line(named(QStringLiteral("linSepara01")), left, right, copy.top + s.separatorTop));
+
+    for (qsizetype i = 0; i < spec.rows.size(); ++i) {
+        const CardRow& row = spec.rows[i];
+        const double y = copy.top + s.firstRowTop + double(i) * s.rowPitch;
+        if (s.rowFrames) {
+            ReportObject frame;
+            frame.kind = ReportObjectKind::Frame;
+            frame.rect = QRectF(left, y, right - left, s.rowHeight);
+            page.objects.append(frame);
+        }
+        page.objects.append(text(ReportObjectKind::Caption, named(row.captionName), row.caption,
+                                 QRectF(s.captionLeft, y, s.captionWidth, s.rowHeight), s.captionFont,
+                                 s.captionColor, s.captionBackground, Qt::AlignLeft | Qt::AlignVCenter));
+        page.objects.append(text(ReportObjectKind::Text, named(row.valueName), row.value,
+                                 QRectF(s.valueLeft, y, s.valueRight - s.valueLeft, s.rowHeight), s.valueFont,
+                                 Qt::black, QColor(), Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    for (ReportObject extra : copy.extras) {
+        extra.rect.translate(down);
+        page.objects.append(extra);
+    }
+}
+
 }  // namespace
 
 ReportDocument BuildCardReport(const CardReportSpec& spec) {
@@ -48,35 +87,8 @@ ReportDocument BuildCardReport(const CardReportSpec& spec) {
     const double right = doc.pageSize().width() - doc.margin;
 
     ReportPage page;
-    if (s.logo) {
-        ReportObject logo;
-        logo.kind = ReportObjectKind::Image;
-        logo.name = QStringLiteral("imgLogo");
-        logo.rect = s.logoRect;
-        logo.image = spec.logo;
-        page.objects.append(logo);
-    }
-    page.objects.append(text(ReportObjectKind::Text, spec.titleName, spec.title, s.titleRect, s.titleFont,
-                             s.titleColor, s.titleBackground, Qt::AlignCenter));
-    if (s.separatorTop >= 0) page.objects.append(line(QStringLiteral("linSepara01"), left, right, s.separatorTop));
-
-    for (qsizetype i = 0; i < spec.rows.size(); ++i) {
-        const CardRow& row = spec.rows[i];
-        const double y = s.firstRowTop + double(i) * s.rowPitch;
-        if (s.rowFrames) {
-            ReportObject frame;
-            frame.kind = ReportObjectKind::Frame;
-            frame.rect = QRectF(left, y, right - left, s.rowHeight);
-            page.objects.append(frame);
-        }
-        page.objects.append(text(ReportObjectKind::Caption, row.captionName, row.caption,
-                                 QRectF(s.captionLeft, y, s.captionWidth, s.rowHeight), s.captionFont,
-                                 s.captionColor, s.captionBackground, Qt::AlignLeft | Qt::AlignVCenter));
-        page.objects.append(text(ReportObjectKind::Text, row.valueName, row.value,
-                                 QRectF(s.valueLeft, y, s.valueRight - s.valueLeft, s.rowHeight), s.valueFont,
-                                 Qt::black, QColor(), Qt::AlignLeft | Qt::AlignVCenter));
-    }
-
+    const QList<CardCopy> copies = spec.copies.isEmpty() ? QList<CardCopy>{CardCopy{}} : spec.copies;
+    for (const CardCopy& copy : copies) addCopy(page, spec, copy, left, right);
     if (s.footerSeparatorTop >= 0)
         page.objects.append(line(QStringLiteral("linSepara02"), left, right, s.footerSeparatorTop));
     page.objects.append(text(ReportObjectKind::Text, spec.footerName, spec.footer, s.footerRect, s.footerFont,

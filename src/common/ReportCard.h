@@ -65,6 +65,14 @@ struct CardReportStyle {
     QColor footerBackground{0xD2, 0x69, 0x1E};
 };
 
+// One copy of the card's title and rows on the page: a page may hold more
+// than one (the sale prints a copy for the customer above one for the firm).
+struct CardCopy {
+    QString suffix;              // follows the name of every named object of the copy ("_A")
+    double top = 0;              // millimetres the copy is moved down
+    QList<ReportObject> extras;  // the copy's own fixed pieces, placed as for top 0
+};
+
 struct CardReportSpec {
     QString reportName;
     QString author;
@@ -77,10 +85,12 @@ struct CardReportSpec {
     QString footer;
     QImage logo;
     CardReportStyle style;
+    // Empty: one copy, in place, names as they are.
+    QList<CardCopy> copies;
 };
 
-// One portrait page: imgLogo, the title, linSepara01, the rows, linSepara02
-// and the footer.
+// One portrait page: imgLogo, the title, linSepara01 and the rows of each
+// copy, then linSepara02 and the footer once.
 ReportDocument BuildCardReport(const CardReportSpec& spec);
 
 }  // namespace qv

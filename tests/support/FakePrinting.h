@@ -4,6 +4,7 @@
 // for the test to read.
 #include <QDir>
 #include <QTemporaryDir>
+#include <optional>
 #include <vector>
 
 #include "common/ui/Printing.h"
@@ -20,12 +21,26 @@ public:
     };
     std::vector<Job> jobs;
     PrintOutcome answer = PrintOutcome::Done;  // Cancelled or Failed to play those cases
+    // printCopies: the copies each call proposed, and the number the person
+    // leaves in the print dialog (nothing: the one proposed).
+    std::vector<int> copiesProposed;
+    std::optional<int> dialogCopies;
 
     FakePrinting() { setPrinting(this); }
     ~FakePrinting() override { setPrinting(nullptr); }
 
     PrintOutcome print(QWidget*, const ReportDocument& doc) override { return run(false, doc); }
     PrintOutcome preview(QWidget*, const ReportDocument& doc) override { return run(true, doc); }
+    // One job per copy, as the real printer gets them.
+    PrintOutcome printCopies(QWidget*, const ReportDocument& doc, int copies) override {
+        copiesProposed.push_back(copies);
+        if (answer != PrintOutcome::Done) return answer;
+        for (int i = 0; i < dialogCopies.value_or(copies); ++i) {
+            const PrintOutcome outcome = run(false, doc);
+            if (outcome != PrintOutcome::Done) return outcome;
+        }
+        return PrintOutcome::Done;
+    }
 
 private:
     PrintOutcome run(bool preview, const ReportDocument& doc) {

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "common/Months.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 
@@ -256,16 +257,6 @@ QWidget* makeFrame(QWidget* field) {
     return frame;
 }
 
-const QStringList& monthNames() {
-    static const QStringList names = {
-        QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-        QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
-        QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
-        QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
-    };
-    return names;
-}
-
 QStringList twoDigits(int from, int to) {
     QStringList out;
     for (int i = from; i <= to; ++i) out << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
@@ -370,12 +361,12 @@ const QStringList& PickListValues(PickList list) {
     static const QStringList minutes = twoDigits(0, 59);
     static const QStringList lowerMonths = [] {
         QStringList out;
-        for (const QString& m : monthNames()) out << LowerAscii(m);
+        for (const QString& m : MonthNames()) out << LowerAscii(m);
         return out;
     }();
     switch (list) {
     case PickList::Day: return days;
-    case PickList::Month: return monthNames();
+    case PickList::Month: return MonthNames();
     case PickList::Hour: return hours;
     case PickList::Minute: return minutes;
     case PickList::MonthAnyCase: return lowerMonths;

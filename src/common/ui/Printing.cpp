@@ -4,7 +4,9 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpinBox>
 
+#include "common/PrintCopies.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/ReportPreview.h"
 #include "common/ui/ReportRenderer.h"
@@ -32,6 +34,26 @@ public:
                                                                                         : PrintOutcome::Failed;
         }
         return RenderReport(doc, printer) ? PrintOutcome::Done : PrintOutcome::Failed;
+    }
+
+    PrintOutcome printCopies(QWidget* parent, const ReportDocument& doc, int copies) override {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPrinter(printer, doc);
+        printer.setCopyCount(copies);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setObjectName(QStringLiteral("dlgStampa"));
+        // The dialog's own copies box would take up to 999.
+        for (QSpinBox* box : dialog.findChildren<QSpinBox*>(QStringLiteral("copies"))) box->setMaximum(kMaxPrintCopies);
+        if (dialogs().exec(dialog) != QDialog::Accepted) return PrintOutcome::Cancelled;
+        const int jobs = printer.copyCount();
+        if (jobs > kMaxPrintCopies) return PrintOutcome::Failed;
+        printer.setCopyCount(1);
+        SetUpPrinter(printer, doc);
+        // Each begin and end of the painter is one job of one copy.
+        for (int i = 0; i < jobs; ++i) {
+            if (!RenderReport(doc, printer)) return PrintOutcome::Failed;
+        }
+        return PrintOutcome::Done;
     }
 
     PrintOutcome preview(QWidget* parent, const ReportDocument& doc) override {

@@ -19,6 +19,10 @@ public:
     virtual ~Printing() = default;
     virtual PrintOutcome print(QWidget* parent, const ReportDocument& doc) = 0;
     virtual PrintOutcome preview(QWidget* parent, const ReportDocument& doc) = 0;
+    // Asks for the printer once, proposing `copies` (the person may change
+    // the number there, up to kMaxPrintCopies), then prints the document as
+    // one one-copy job per copy.
+    virtual PrintOutcome printCopies(QWidget* parent, const ReportDocument& doc, int copies) = 0;
 };
 
 Printing& printing();

@@ -15,4 +15,8 @@ namespace qv {
 // whose names are checked when the card is built.
 CardValues ReadCardValues(const QWidget& card, const QStringList& controlNames);
 
+// The names among controlNames that the card has no such control for: what a
+// card checks at start-up against the page it prints.
+QStringList MissingCardControls(const QWidget& card, const QStringList& controlNames);
+
 }  // namespace qv

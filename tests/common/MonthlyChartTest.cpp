@@ -1,0 +1,341 @@
+// The monthly charts: the month totals of a yearly file, the chart window's
+// bars and pie over the same twelve points, and the chart print with its
+// copies prompt.
+#include <gtest/gtest.h>
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "common/CallRecord.h"
+#include "common/MonthlyTotals.h"
+#include "common/Numbers.h"
+#include "common/PrintCopies.h"
+#include "common/RecordFile.h"
+#include "common/SaleRecord.h"
+#include "common/ui/ChartPrint.h"
+#include "common/ui/MonthlyChart.h"
+#include "common/ui/ReportPrint.h"
+#include "support/FakePrinting.h"
+#include "support/Fakes.h"
+#include "support/Widgets.h"
+
+namespace qv {
+namespace {
+
+TEST(ChartMonth, TakesTheMonthOfDatesOfTheYearOnly) {
+    struct Case {
+        const char* date;
+        const char* year;
+        int month;
+    };
+    const Case cases[] = {
+        {"05/03/2024", "2024", 3},   {"31/12/2024", " 2024 ", 12}, {" 01/01/2024 ", "2024", 1},
+        {"05/03/2023", "2024", 0},   {"5/3/2024", "2024", 0},      {"05032024", "2024", 0},
+        {"05/00/2024", "2024", 0},   {"05/13/2024", "2024", 0},    {"05/ 3/2024", "2024", 0},
+        {"05/03", "2024", 0},        {"", "2024", 0},              {"05/03/20", "2024", 0},
+        {"xx/03/2024", "2024", 3},  // the day is not looked at
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChartMonth(QString::fromLatin1(c.date), QString::fromLatin1(c.year)), c.month)
+            << '"' << c.date << "\" in " << c.year;
+    }
+}
+
+TEST(PrintCopies, AnswerBecomesOneZeroOrANumberUpToTheCap) {
+    struct Case {
+        const char* answer;
+        std::optional<int> copies;
+    };
+    const Case cases[] = {
+        {"1", 1},     {"3", 3},     {"0", 0},     {"99", 99},    {"007", 7},   {"", 1},
+        {"   ", 1},   {" 3", 1},    {"3 ", 1},    {"abc", 1},    {"-2", 1},    {"2,5", 1},
+        {"100", std::nullopt},      {"2147483648", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"0000000000000000000005", 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CopiesToPrint(QString::fromLatin1(c.answer)), c.copies) << '"' << c.answer << '"';
+    }
+}
+
+class MonthlyTotalsTest : public test::SeamTest {
+protected:
+    void writeCalls(const QString& file, const QStringList& dates) {
+        RecordFile f(path(file), kCallLayout);
+        for (const QString& d : dates) {
+            RecordBuffer r(kCallLayout);
+            r.setText(call::DataRit, d);
+            f.append(r);
+        }
+    }
+    void writeSales(const QString& file, const QList<QPair<QString, QString>>& sales) {
+        RecordFile f(path(file), kSaleLayout);
+        for (const auto& [date, amount] : sales) {
+            RecordBuffer r(kSaleLayout);
+            r.setText(sale::DataRit, date);
+            r.setText(sale::Importo, amount);
+            f.append(r);
+        }
+    }
+    static std::optional<double> one(const RecordBuffer&) { return 1; }
+    static std::optional<double> amount(const RecordBuffer& r) { return ParseNumber(r.text(sale::Importo)); }
+};
+
+TEST_F(MonthlyTotalsTest, CountsTheRecordsOfTheYearMonthByMonth) {
+    writeCalls(QStringLiteral("2024.tel"), {QStringLiteral("05/01/2024"), QStringLiteral("31/01/2024"),
+                                             QStringLiteral("15/03/2024"), QStringLiteral("15/03/2023"),
+                                             QStringLiteral("5/3/2024"), QString(), QStringLiteral("01/12/2024")});
+    const auto totals = SumByMonth(path(QStringLiteral("2024.tel")), kCallLayout, QStringLiteral("2024"), one);
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(*totals, (MonthlyValues{2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(MonthlyTotalsTest, AMissingFileIsCreatedAndGivesTwelveZeros) {
+    const auto totals = SumByMonth(path(QStringLiteral("2030.tel")), kCallLayout, QStringLiteral("2030"), one);
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(*totals, MonthlyValues{});
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("2030.tel"))));
+}
+
+TEST_F(MonthlyTotalsTest, SumsAmountsAndStopsAtOneThatIsNotANumberInTheYear) {
+    writeSales(QStringLiteral("2024.ven"), {{QStringLiteral("01/03/2024"), QStringLiteral("10,25")},
+                                             {QStringLiteral("20/03/2024"), QStringLiteral("10,25")},
+                                             {QStringLiteral("02/04/2024"), QStringLiteral("10,49")},
+                                             {QStringLiteral("02/04/2023"), QString()}});  // other year: never read
+    const auto totals = SumByMonth(path(QStringLiteral("2024.ven")), kSaleLayout, QStringLiteral("2024"), amount);
+    ASSERT_TRUE(totals);
+    EXPECT_DOUBLE_EQ((*totals)[2], 20.5);
+    EXPECT_DOUBLE_EQ((*totals)[3], 10.49);
+
+    writeSales(QStringLiteral("2024.ven"), {{QStringLiteral("09/09/2024"), QString()}});
+    EXPECT_EQ(SumByMonth(path(QStringLiteral("2024.ven")), kSaleLayout, QStringLiteral("2024"), amount), std::nullopt);
+}
+
+TEST_F(MonthlyTotalsTest, AFileThatCannotBeOpenedGivesNothing) {
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("2024.tel")));
+    EXPECT_EQ(SumByMonth(path(QStringLiteral("2024.tel")), kCallLayout, QStringLiteral("2024"), one), std::nullopt);
+}
+
+const MonthlyChartTexts kTexts{
+    .objectName = QStringLiteral("frmStatsProva"),
+    .caption = QStringLiteral(" Statistiche di prova"),
+    .titleDesign = QStringLiteral("Titolo di progetto"),
+    .rigo04 = QStringLiteral("Il grafico mostra una prova."),
+    .chartTitle = QStringLiteral("Statistiche di prova"),
+    .chartFoot = QStringLiteral("Piede del grafico"),
+    .legendTitle = QStringLiteral("Prove mensili:"),
+    .statusStart = QStringLiteral("Grafico di prova."),
+    .hintTorta = QStringLiteral("Torta."),
+    .hintBarre = QStringLiteral("Barre."),
+};
+
+class MonthlyChartTest : public test::SeamTest {
+protected:
+    MonthlyChartTest() : window(kTexts, [this](QWidget*) { ++helps; }) {}
+
+    QStringList memTexts() const {
+        QStringList out;
+        for (const char* name : {"memGennaio", "memFebbraio", "memMarzo", "memAprile", "memMaggio", "memGiugno",
+                                 "memLuglio", "memAgosto", "memSettembre", "memOttobre", "memNovembre",
+                                 "memDicembre"}) {
+            const QLabel* l = test::child<QLabel>(window, name);
+            out << (l ? l->text() : QString());
+        }
+        return out;
+    }
+
+    // The twelve points as (label, value, colour), whatever the series' kind.
+    struct Point {
+        QString label;
+        double value;
+        QColor color;
+        bool operator==(const Point&) const = default;
+    };
+    std::vector<Point> points() const {
+        std::vector<Point> out;
+        const QList<QAbstractSeries*> all = window.chart()->series();
+        if (all.isEmpty()) return out;
+        EXPECT_EQ(all.size(), 1);
+        EXPECT_EQ(all[0]->objectName(), QStringLiteral("Series1"));
+        if (auto* bars = qobject_cast<QBarSeries*>(all[0])) {
+            for (QBarSet* set : bars->barSets()) out.push_back({set->label(), set->at(0), set->color()});
+        } else if (auto* pie = qobject_cast<QPieSeries*>(all[0])) {
+            const QList<QLegendMarker*> markers = window.chart()->legend()->markers(pie);
+            for (qsizetype i = 0; i < pie->slices().size(); ++i) {
+                QPieSlice* s = pie->slices()[i];
+                out.push_back({markers.value(i) ? markers[i]->label() : QString(), s->value(), s->color()});
+            }
+        }
+        return out;
+    }
+
+    int helps = 0;
+    MonthlyChartWindow window;
+    test::FakePrinting printing;
+};
+
+TEST_F(MonthlyChartTest, LoadRoundsTheTotalsIntoTheMonthLabelsAndTheTwelvePoints) {
+    EXPECT_EQ(window.objectName(), QStringLiteral("frmStatsProva"));
+    EXPECT_EQ(window.windowTitle(), kTexts.caption);
+    EXPECT_EQ(window.panInfo->text(), kTexts.statusStart);
+    window.loadChart([] { return MonthlyValues{1234.5, 10.49, 20.5, 0, 0, 0, 0, 0, 0, 0, 0, 7}; });
+    EXPECT_EQ(memTexts(), (QStringList{"1235", "10", "21", "0", "0", "0", "0", "0", "0", "0", "0", "7"}));
+    const auto pts = points();
+    ASSERT_EQ(pts.size(), 12u);
+    EXPECT_EQ(pts[0], (Point{QStringLiteral("Gennaio"), 1235, QColor(0xFF, 0, 0)}));
+    EXPECT_EQ(pts[2], (Point{QStringLiteral("Marzo"), 21, QColor(0xFF, 0xE4, 0xC4)}));
+    EXPECT_EQ(pts[8].color, QColor(0xF0, 0xFB, 0xFF));
+    EXPECT_EQ(pts[11], (Point{QStringLiteral("Dicembre"), 7, QColor(0x00, 0x80, 0x00)}));
+}
+
+TEST_F(MonthlyChartTest, PieAndBackToBarsKeepTheValuesLabelsAndColours) {
+    window.loadChart([] { return MonthlyValues{5, 12, 3, 0, 7, 22, 14, 1, 9, 10, 4, 18}; });
+    const auto bars = points();
+    window.btnTorta->click();
+    EXPECT_TRUE(window.showsPie());
+    ASSERT_TRUE(qobject_cast<QPieSeries*>(window.chart()->series().value(0)));
+    EXPECT_TRUE(window.chart()->axes().isEmpty());
+    EXPECT_EQ(points(), bars);
+    window.btnBarre->click();
+    ASSERT_TRUE(qobject_cast<QBarSeries*>(window.chart()->series().value(0)));
+    EXPECT_EQ(points(), bars);
+}
+
+TEST_F(MonthlyChartTest, AFailedLoadLeavesTheChartEmptyAndTheTotalsAtZero) {
+    window.loadChart([] { return MonthlyValues{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; });
+    window.loadChart([]() -> std::optional<MonthlyValues> { return std::nullopt; });
+    EXPECT_TRUE(points().empty());
+    EXPECT_EQ(memTexts(), QStringList(12, QStringLiteral("0")));
+    window.btnTorta->click();  // nothing to switch, nothing to break
+    EXPECT_TRUE(points().empty());
+}
+
+TEST_F(MonthlyChartTest, RendersOffscreenWithTheMonthsColours) {
+    window.loadChart([] { return MonthlyValues{50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}; });
+    ASSERT_TRUE(test::showActive(window));
+    const QImage image = window.chartImage();
+    ASSERT_FALSE(image.isNull());
+    int red = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4) red += image.pixelColor(x, y) == QColor(0xFF, 0, 0);
+    }
+    EXPECT_GT(red, 1000) << "January's bar is drawn";
+}
+
+TEST_F(MonthlyChartTest, HelpHintsAndExit) {
+    window.cmdGuida->click();
+    EXPECT_EQ(helps, 1);
+    window.btnEsci->click();
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+}
+
+TEST_F(MonthlyChartTest, PrintAsksThenSendsOneLandscapeJobPerCopy) {
+    window.loadChart([] { return MonthlyValues{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; });
+    dialogs.confirmAnswers = {true};
+    dialogs.inputAnswers = {QStringLiteral("3")};
+    window.btnStampa->click();
+    EXPECT_EQ(dialogs.confirmations, QStringList{kChartPrintQuestion});
+    EXPECT_EQ(printing.copiesProposed, std::vector<int>{3});
+    ASSERT_EQ(printing.jobs.size(), 3u);
+    for (const auto& job : printing.jobs) {
+        EXPECT_FALSE(job.preview);
+        EXPECT_EQ(job.doc.orientation, QPageLayout::Landscape);
+        ASSERT_EQ(job.doc.pages.size(), 1);
+        const ReportObject* picture = job.doc.pages[0].find(QStringLiteral("imgGrafico"));
+        ASSERT_TRUE(picture);
+        EXPECT_FALSE(picture->image.isNull());
+        EXPECT_LE(picture->rect.right(), 297 - 10 + 1e-9);
+        EXPECT_LE(picture->rect.bottom(), 210 - 10 + 1e-9);
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // The number left in the print dialog wins.
+    printing.jobs.clear();
+    printing.dialogCopies = 2;
+    dialogs.confirmAnswers = {true};
+    dialogs.inputAnswers = {QStringLiteral("5")};
+    window.btnStampa->click();
+    EXPECT_EQ(printing.jobs.size(), 2u);
+}
+
+TEST_F(MonthlyChartTest, CopiesAnswersThatPrintOneOrNothing) {
+    struct Case {
+        std::optional<QString> answer;
+        std::size_t jobs;
+        bool refused;
+    };
+    const Case cases[] = {
+        {QString(), 1, false},
+        {QStringLiteral("  "), 1, false},
+        {QStringLiteral(" 2"), 1, false},
+        {QStringLiteral("due"), 1, false},
+        {QStringLiteral("0"), 0, false},
+        {std::nullopt, 0, false},  // Cancel
+        {QStringLiteral("100"), 0, true},
+        {QStringLiteral("99999999999"), 0, true},
+    };
+    for (const Case& c : cases) {
+        printing.jobs.clear();
+        dialogs.messages.clear();
+        dialogs.confirmAnswers = {true};
+        dialogs.inputAnswers = {c.answer};
+        window.btnStampa->click();
+        SCOPED_TRACE(c.answer.value_or(QStringLiteral("<cancel>")).toStdString());
+        EXPECT_EQ(printing.jobs.size(), c.jobs);
+        if (c.refused) {
+            EXPECT_EQ(dialogs.texts(), QStringList{kTooManyCopiesMessage});
+        } else {
+            EXPECT_TRUE(dialogs.messages.empty());
+        }
+    }
+    // No to the question asks nothing more.
+    dialogs.confirmAnswers = {false};
+    window.btnStampa->click();
+    EXPECT_TRUE(dialogs.inputAnswers.empty());
+}
+
+TEST_F(MonthlyChartTest, APrinterFailureIsReported) {
+    printing.answer = PrintOutcome::Failed;
+    dialogs.confirmAnswers = {true};
+    dialogs.inputAnswers = {QStringLiteral("1")};
+    window.btnStampa->click();
+    EXPECT_EQ(dialogs.last(), (test::Message{MessageKind::Error, kPrintFailedMessage}));
+    printing.answer = PrintOutcome::Cancelled;
+    dialogs.confirmAnswers = {true};
+    dialogs.inputAnswers = {QStringLiteral("1")};
+    window.btnStampa->click();
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// The real print dialog proposes the copies asked for and takes no more than
+// the cap; cancelling it prints nothing.
+class RealPrintDialogTest : public test::SeamTest {};
+
+TEST_F(RealPrintDialogTest, ProposesTheCopiesAndCapsTheDialogsBox) {
+    int proposed = -1;
+    int maximum = -1;
+    dialogs.modalScripts.push_back([&](QDialog& dialog) {
+        if (auto* box = dialog.findChild<QSpinBox*>(QStringLiteral("copies"))) {
+            proposed = box->value();
+            maximum = box->maximum();
+        }
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(printing().printCopies(nullptr, ChartReport(QImage(), QStringLiteral("Prova")), 7),
+              PrintOutcome::Cancelled);
+    EXPECT_EQ(dialogs.modalsRun, QStringList{QStringLiteral("dlgStampa")});
+    EXPECT_EQ(proposed, 7);
+    EXPECT_EQ(maximum, kMaxPrintCopies);
+}
+
+}  // namespace
+}  // namespace qv
