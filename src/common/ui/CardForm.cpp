@@ -1,5 +1,6 @@
 #include "common/ui/CardForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -294,6 +295,14 @@ std::vector<CardBinding> CardForm::bindings() const {
 
 void CardForm::runLeaveRules() const {
     for (QWidget* field : chain_) RunLeaveRule(field);
+}
+
+void CardForm::runFocusedLeaveRule() const {
+    // An editable combo's focus is on its line edit.
+    const QWidget* focus = QApplication::focusWidget();
+    for (QWidget* field : chain_) {
+        if (focus && (field == focus || field->isAncestorOf(focus))) RunLeaveRule(field);
+    }
 }
 
 void CardForm::requireNames(const QStringList& names) const {

@@ -56,10 +56,19 @@ void CardWindow::build(CardWindowSpec spec) {
                       : form_->returnChain().empty() ? nullptr
                                                      : form_->returnChain().front();
     card.commands = commands_;
-    if (spec_.leaveRulesBeforeSave) card.normalise = [this] { form_->runLeaveRules(); };
+    if (spec_.leaveRulesBeforeSave) {
+        card.normalise = [this] {
+            if (spec_.onlyFocusedFieldLeaves) {
+                form_->runFocusedLeaveRule();
+            } else {
+                form_->runLeaveRules();
+            }
+        };
+    }
     for (const CardRule& rule : spec_.checks) {
         card.checks.push_back({rule.fails, rule.message,
-                               rule.focus != kNoField ? form_->control(rule.focus) : nullptr, rule.kind});
+                               rule.focus != kNoField ? form_->control(rule.focus) : nullptr, rule.kind,
+                               rule.composeMessage});
     }
     card.prepareSave = spec_.prepareSave;
     card.afterLoad = spec_.afterLoad;

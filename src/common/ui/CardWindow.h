@@ -62,11 +62,16 @@ struct CardCommandHints {
 
 // A save check declared by field: when `fails` answers true, `message` is
 // shown in a box of `kind` and the focus goes to `focus` (kNoField: stays).
+// A message naming what was typed is composed when the check fails, by
+// composeMessage in place of message.
 struct CardRule {
     std::function<bool()> fails;
     QString message;
     int focus = kNoField;
     MessageKind kind = MessageKind::Warning;
+    std::function<QString()> composeMessage = {};
+
+    QString text() const { return composeMessage ? composeMessage() : message; }
 };
 
 struct CardWindowSpec {
@@ -89,6 +94,10 @@ struct CardWindowSpec {
     std::function<QString()> file;  // asked at each command
     std::vector<CardRule> checks;   // in order; the first failure stops the save
     bool leaveRulesBeforeSave = true;
+    // With it: only the field being typed in is left again, so the fields the
+    // user did not enter keep what was loaded (an amount that is not a number
+    // is not turned into "0,00" by a save that changed the name).
+    bool onlyFocusedFieldLeaves = false;
     std::function<bool()> prepareSave;  // after the checks; false stops (it has said why)
     std::function<void()> afterLoad;
     std::function<void()> reset;        // the card's defaults after New has emptied everything

@@ -20,16 +20,22 @@ ListWindow::ListWindow(ListWindowConfig config, QWidget* parent) : QDialog(paren
 
 void ListWindow::fill() {
     std::vector<ListEntry> entries;
-    guardSilently([&] {
+    const RecordFilter accepts = config_.acceptsAtFill ? config_.acceptsAtFill() : config_.accepts;
+    const auto work = [&] {
         RecordFile file = RecordFile::OpenOrCreate(config_.fileName, *config_.layout);
         RecordBuffer record(*config_.layout);
         file.scan([&](qint64 index, const char* bytes) {
-            if (!config_.accepts(bytes)) return;
+            if (!accepts(bytes)) return;
             record.assign(bytes);
             entries.push_back({config_.buildLine(record), index + 1});
         });
         file.close();
-    });
+    };
+    if (config_.reportsFailure) {
+        guardArchive(this, MessageKind::Plain, work);
+    } else {
+        guardSilently(work);
+    }
     SortListEntries(entries);
     results_->setEntries(std::move(entries));
 }

@@ -14,10 +14,18 @@
 
 namespace qv {
 
+using RecordFilter = std::function<bool(const char* record)>;
+
 // The panel's file, line, target, print title and list name, plus:
 struct ListWindowConfig : ResultPanelConfig {
-    QString caption;                                  // window title
-    std::function<bool(const char* record)> accepts;  // which records are listed
+    QString caption;       // window title
+    RecordFilter accepts;  // which records are listed
+    // Instead of accepts: a filter made afresh at the start of each fill, on
+    // the window's thread (one that compares with today reads the clock once).
+    std::function<RecordFilter()> acceptsAtFill;
+    // A failure to open or read the file shows the archive-access message
+    // (the lines gathered so far stay); otherwise the fill stops silently.
+    bool reportsFailure = false;
 };
 
 class ListWindow : public QDialog {
@@ -25,8 +33,9 @@ class ListWindow : public QDialog {
 public:
     explicit ListWindow(ListWindowConfig config, QWidget* parent = nullptr);
 
-    // Reads the file into the list; a failure stops silently, keeping the
-    // lines read so far. The opener calls it before each showing.
+    // Reads the file into the list; a failure stops (silently, unless the
+    // list reports failures), keeping the lines read so far. The opener calls
+    // it before each showing.
     void fill();
 
     // Handlers, also driven by tests.
