@@ -20,8 +20,14 @@ class BackgroundFill;
 
 // The panel's file, line, target, print title and list name, plus:
 struct ListWindowConfig : ResultPanelConfig {
-    QString caption;                                  // window title
-    std::function<bool(const char* record)> accepts;  // which records are listed
+    QString caption;       // window title
+    RecordFilter accepts;  // which records are listed
+    // Instead of accepts: a filter made afresh at the start of each fill, on
+    // the window's thread (one that compares with today reads the clock once).
+    std::function<RecordFilter()> acceptsAtFill;
+    // A failure to open or read the file shows the archive-access message
+    // (the lines gathered so far stay); otherwise the fill stops silently.
+    bool reportsFailure = false;
 };
 
 class ListWindow : public QDialog {
@@ -30,8 +36,9 @@ public:
     explicit ListWindow(ListWindowConfig config, QWidget* parent = nullptr);
 
     // Reads the file into the list, off the GUI thread, and returns once the
-    // list is shown; a failure stops silently, keeping the lines read so far.
-    // The opener calls it for each showing (OpenFilled).
+    // list is shown; a failure stops (silently, unless the list reports
+    // failures), keeping the lines read so far. The opener calls it for each
+    // showing (OpenFilled).
     void fill();
 
     // Handlers, also driven by tests.

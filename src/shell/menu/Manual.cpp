@@ -3,6 +3,7 @@
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "shell/menu/AvvioHelp.h"
+#include "staff/Istruttori.h"
 
 namespace qv {
 
@@ -12,6 +13,7 @@ QList<HelpTopic> ManualTopics() {
         AvvioHelp(),
         TfrmClienti::helpTopic(),
         ExpClientiHelpTopic(),
+        TfrmIstruttori::helpTopic(),
     };
 }
 

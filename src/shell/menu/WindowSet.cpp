@@ -8,6 +8,7 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/menu/Avvio.h"
+#include "staff/Istruttori.h"
 
 namespace qv {
 
@@ -24,6 +25,7 @@ struct Module {
 // function builds its window hidden and registers it under its tile.
 const Module kModules[] = {
     {&CreateClientiWindow, &DestroyClientiWindow},
+    {&CreateIstruttoriWindow, &DestroyIstruttoriWindow},
 };
 
 bool modulesCreated = false;
