@@ -190,5 +190,76 @@ TEST_F(RecordFileTest, ConcurrentAppendsFromTwoProcessesLoseAndTearNothing) {
     EXPECT_EQ(tags.size(), static_cast<size_t>(2 * kEach));
 }
 
+// An update reads, changes and writes one record back under the lock; a
+// change that declines writes and syncs nothing, one that throws leaves the
+// record as it was and the lock free.
+TEST_F(RecordFileTest, UpdateRewritesOneRecordOrNothing) {
+    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    file.append(customer("Primo"));
+    file.append(customer("Secondo"));
+    test::FakeSync sync;
+    EXPECT_TRUE(file.update(1, [](RecordBuffer& r) {
+        EXPECT_EQ(r.text(customer::Cliente), QStringLiteral("Secondo"));
+        r.setText(customer::Note, QStringLiteral("cambiato"));
+        return true;
+    }));
+    EXPECT_EQ(sync.calls, std::vector<SyncTarget>{SyncTarget::FileData});
+    EXPECT_EQ(file.position(), 2);
+    const QByteArray before = fileBytes();
+    EXPECT_FALSE(file.update(0, [](RecordBuffer& r) {
+        r.setText(customer::Note, QStringLiteral("non scritto"));
+        return false;
+    }));
+    EXPECT_THROW(file.update(0, [](RecordBuffer&) -> bool { throw ArchiveError(QStringLiteral("no")); }), ArchiveError);
+    EXPECT_THROW(file.update(2, [](RecordBuffer&) { return true; }), ArchiveError) << "no record 3";
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(sync.calls.size(), 1u);
+    RecordBuffer r(kCustomerLayout);
+    file.read(1, r);
+    EXPECT_EQ(r.text(customer::Note), QStringLiteral("cambiato"));
+    EXPECT_EQ(r.text(customer::Cliente), QStringLiteral("Secondo"));
+}
+
+// Two processes each adding one to the same record's counter many times: the
+// lock makes every read see the other's last write, so no addition is lost.
+TEST_F(RecordFileTest, ConcurrentUpdatesFromTwoProcessesLoseNoChange) {
+    constexpr int kEach = 300;
+    {
+        RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+        RecordBuffer r = customer("Contatore");
+        r.setText(customer::Note, QStringLiteral("0"));
+        file.append(r);
+        file.close();
+    }
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int rc = 0;
+            try {
+                for (int i = 0; i < kEach; ++i) {
+                    RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout).update(0, [](RecordBuffer& r) {
+                        r.setText(customer::Note, QString::number(r.text(customer::Note).toInt() + 1));
+                        return true;
+                    });
+                }
+            } catch (...) {
+                rc = 1;
+            }
+            ::_exit(rc);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    RecordBuffer r(kCustomerLayout);
+    file.read(0, r);
+    EXPECT_EQ(r.text(customer::Note), QString::number(2 * kEach));
+}
+
 }  // namespace
 }  // namespace qv

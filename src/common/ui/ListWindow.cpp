@@ -20,7 +20,7 @@ ListWindow::ListWindow(ListWindowConfig config, QWidget* parent) : QDialog(paren
 
 void ListWindow::fill() {
     std::vector<ListEntry> entries;
-    guardSilently([&] {
+    const auto work = [&] {
         RecordFile file = RecordFile::OpenOrCreate(config_.fileName, *config_.layout);
         RecordBuffer record(*config_.layout);
         file.scan([&](qint64 index, const char* bytes) {
@@ -29,7 +29,12 @@ void ListWindow::fill() {
             entries.push_back({config_.buildLine(record), index + 1});
         });
         file.close();
-    });
+    };
+    if (config_.failureBox) {
+        guardArchive(this, *config_.failureBox, work);
+    } else {
+        guardSilently(work);
+    }
     SortListEntries(entries);
     results_->setEntries(std::move(entries));
 }

@@ -7,9 +7,11 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/Search.h"
+#include "common/ui/Dialogs.h"
 #include "common/ui/ResultPanel.h"
 
 namespace qv {
@@ -18,6 +20,9 @@ namespace qv {
 struct ListWindowConfig : ResultPanelConfig {
     QString caption;                                  // window title
     std::function<bool(const char* record)> accepts;  // which records are listed
+    // A file that cannot be opened or read: the archive-access message in a
+    // box of this kind; none: silently. The lines read before stay.
+    std::optional<MessageKind> failureBox = std::nullopt;
 };
 
 class ListWindow : public QDialog {
@@ -25,8 +30,9 @@ class ListWindow : public QDialog {
 public:
     explicit ListWindow(ListWindowConfig config, QWidget* parent = nullptr);
 
-    // Reads the file into the list; a failure stops silently, keeping the
-    // lines read so far. The opener calls it before each showing.
+    // Reads the file into the list; a failure stops (said in failureBox, if
+    // any), keeping the lines read so far. The opener calls it before each
+    // showing.
     void fill();
 
     // Handlers, also driven by tests.

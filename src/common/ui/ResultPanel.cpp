@@ -49,7 +49,7 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     lstRecords_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Fixed pitch, so the columns of the lines stay aligned.
-    QFont mono(ReportFontFamily(QStringLiteral("Courier New")), 12);
+    QFont mono(ReportFontFamily(QStringLiteral("Courier New")), config_.look.fontSize);
     mono.setStyleHint(QFont::TypeWriter);
     mono.setFixedPitch(true);
     lstRecords_->setFont(mono);
@@ -60,8 +60,9 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
         lblTrovate_->setObjectName(QStringLiteral("lblTrovate"));
         root->addWidget(lblTrovate_);
     }
-    root->addWidget(
-        WrappedText(this, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.")));
+    root->addWidget(WrappedText(this, config_.look.chooseText));
+    panels_ = new QVBoxLayout;
+    root->addLayout(panels_);
 
     QPushButton* btnStampa = DialogButton(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
     QPushButton* btnChiudi = DialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
@@ -72,6 +73,15 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     connect(btnTrova, &QPushButton::clicked, this, &ResultPanel::findNext);
     connect(btnStampa, &QPushButton::clicked, this, &ResultPanel::print);
     connect(btnChiudi, &QPushButton::clicked, this, &ResultPanel::closeRequested);
+    connect(lstRecords_, &QListWidget::itemSelectionChanged, this, &ResultPanel::selectionChanged);
+}
+
+void ResultPanel::addPanel(QWidget* panel) { panels_->addWidget(panel); }
+
+std::optional<ListEntry> ResultPanel::selectedEntry() const {
+    const int row = selectedRow();
+    if (row < 0 || size_t(row) >= entries_.size()) return std::nullopt;
+    return entries_[size_t(row)];
 }
 
 void ResultPanel::setEntries(std::vector<ListEntry> entries) {
@@ -81,7 +91,7 @@ void ResultPanel::setEntries(std::vector<ListEntry> entries) {
     lstRecords_->clear();
     lines_.clear();
     lines_.reserve(static_cast<qsizetype>(entries_.size()));
-    const QSize itemSize(1600, lstRecords_->fontMetrics().height() + 2);
+    const QSize itemSize(config_.look.itemWidth, lstRecords_->fontMetrics().height() + 2);
     for (const ListEntry& e : entries_) {
         auto* item = new QListWidgetItem(e.line);
         item->setData(Qt::UserRole, e.recordNumber);
@@ -90,7 +100,7 @@ void ResultPanel::setEntries(std::vector<ListEntry> entries) {
         lines_ << e.line;
     }
     if (lblTrovate_) {
-        lblTrovate_->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(entries_.size()));
+        lblTrovate_->setText(config_.look.countPrefix + QString::number(entries_.size()) + QStringLiteral(" schede."));
     }
     txtTrova_->setFocus();
 }
@@ -129,11 +139,11 @@ void ResultPanel::print() { PrintListReport(this, config_.printTitle, lines_); }
 
 void ResultPanel::reloadChosen() {
     guardSilently([this] {
-        const int row = selectedRow();
-        if (row < 0) return;
+        const std::optional<ListEntry> chosen = selectedEntry();
+        if (!chosen) return;
         RecordFile file = RecordFile::OpenOrCreate(config_.fileName, *config_.layout);
         RecordBuffer record(*config_.layout);
-        const auto number = ReloadChosenRecord(file, entries_[static_cast<size_t>(row)], config_.buildLine, record);
+        const auto number = ReloadChosenRecord(file, *chosen, config_.buildLine, record);
         file.close();
         if (number && config_.handBack) config_.handBack(record, *number);
     });
@@ -141,7 +151,8 @@ void ResultPanel::reloadChosen() {
 
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
     // A double click anywhere in the list, blank area included, asks for the reload.
-    if (watched == lstRecords_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == lstRecords_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        config_.look.doubleClickChooses) {
         // The line under the pointer is the chosen one, even if the press
         // that normally selects it did not arrive.
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/RecordBuffer.h"
@@ -16,8 +17,18 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QVBoxLayout;
 
 namespace qv {
+
+// How a result list looks and how a line is chosen; most lists keep these.
+struct ResultListLook {
+    QString countPrefix = QStringLiteral("Il presente riepilogo contiene ");  // before the number of lines
+    QString chooseText = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+    bool doubleClickChooses = true;  // false: the window chooses its own way
+    int fontSize = 12;               // the fixed-pitch font of the lines
+    int itemWidth = 1600;            // the width of each line, scrolled
+};
 
 struct ResultPanelConfig {
     QString fileName;  // in the program folder
@@ -28,6 +39,7 @@ struct ResultPanelConfig {
     QString printTitle;        // title of the printed list
     QString listName;          // the list's accessible name
     bool countLabel = false;   // lblTrovate under the list
+    ResultListLook look = {};
 };
 
 class ResultPanel : public QWidget {
@@ -48,10 +60,15 @@ public:
     void reloadChosen();
 
     const std::vector<ListEntry>& entries() const { return entries_; }
+    // The selected line and the record it came from; nothing when none is.
+    std::optional<ListEntry> selectedEntry() const;
+    // A window's own controls, under the list and above the buttons.
+    void addPanel(QWidget* panel);
 
 Q_SIGNALS:
-    void chooseRequested();  // a double click on the list
-    void closeRequested();   // "Chiudi"
+    void chooseRequested();   // a double click on the list
+    void closeRequested();    // "Chiudi"
+    void selectionChanged();  // a click, the keys, find-next, or none left
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +81,7 @@ private:
     QLineEdit* txtTrova_ = nullptr;
     QListWidget* lstRecords_ = nullptr;
     QLabel* lblTrovate_ = nullptr;
+    QVBoxLayout* panels_ = nullptr;
     std::vector<ListEntry> entries_;
     QStringList lines_;
     QString lastKey_;

@@ -64,6 +64,7 @@ SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog
     results.printTitle = config_.printTitle;
     results.listName = QStringLiteral("Schede trovate");
     results.countLabel = true;
+    results.look = config_.look;
     panContainer_ = new ResultPanel(std::move(results), this);
     panContainer_->setObjectName(QStringLiteral("panContainer"));
     panContainer_->hide();

@@ -34,6 +34,7 @@ struct SearchWindowConfig {
     // trimmed marker (an unknown marker: nothing).
     std::function<void(const QString& marker, const RecordBuffer& record, qint64 recordNumber)> handBack;
     QString printTitle;  // title of the printed list
+    ResultListLook look = {};
 };
 
 class SearchWindow : public QDialog {
@@ -50,6 +51,9 @@ public:
     void cmdRicarica();
 
     const std::vector<ListEntry>& entries() const { return panContainer_->entries(); }
+    // The result panel, for a window that chooses its own way (a click and
+    // its own buttons rather than a double click).
+    ResultPanel* results() const { return panContainer_; }
 
     void done(int result) override;
 
