@@ -287,7 +287,7 @@ private:
 
 void applyFieldRule(QWidget* field, const FieldSpec& spec) {
     if (!field) return;
-    if (!highlightFrame(field)) {
+    if (spec.highlight && !highlightFrame(field)) {
         if (QWidget* frame = makeFrame(field)) field->setProperty(kFrameProperty, QVariant::fromValue<QObject*>(frame));
     }
     if (isNumericRule(spec.rule) || isPickRule(spec.rule)) {

@@ -49,10 +49,13 @@ struct FieldSpec {
     std::function<void()> onReturn;
     // Runs after the rule's own work on leaving the field.
     std::function<void()> onLeave;
+    // False for the few dialogs whose fields show no highlight frame.
+    bool highlight = true;
 };
 
 // Installs the rule on a field. A highlight frame named "eff" + the field's
-// name without "txt" is created behind the field when the field has a parent.
+// name without "txt" is created behind the field when the field has a parent
+// (and the spec wants one).
 void applyFieldRule(QWidget* field, const FieldSpec& spec);
 
 // Runs the field's rule for leaving it (money, whole numbers, pick lists,

@@ -59,7 +59,7 @@ SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog
     results.layout = config_.layout;
     results.buildLine = config_.buildLine;
     results.handBack = [this](const RecordBuffer& record, qint64 number) {
-        if (config_.handBack) config_.handBack(Trim(lblMemory_->text()), record, number);
+        if (config_.handBack) config_.handBack(marker(), record, number);
     };
     results.printTitle = config_.printTitle;
     results.listName = QStringLiteral("Schede trovate");
@@ -86,6 +86,8 @@ SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog
 }
 
 void SearchWindow::setMarker(const QString& marker) { lblMemory_->setText(marker); }
+
+QString SearchWindow::marker() const { return Trim(lblMemory_->text()); }
 
 void SearchWindow::showWaitLabel() {
     lblAttendere_->show();

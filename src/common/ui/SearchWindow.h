@@ -44,6 +44,8 @@ public:
 
     // The opener names its window before showing the search.
     void setMarker(const QString& marker);
+    // The marker as the hand-back compares it: trimmed.
+    QString marker() const;
 
     // Handlers, also driven by tests.
     void cmdCerca();

@@ -2,6 +2,7 @@
 
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
+#include "products/Magazzino.h"
 #include "shell/menu/AvvioHelp.h"
 
 namespace qv {
@@ -12,6 +13,7 @@ QList<HelpTopic> ManualTopics() {
         AvvioHelp(),
         TfrmClienti::helpTopic(),
         ExpClientiHelpTopic(),
+        TfrmMagazzino::helpTopic(),
     };
 }
 

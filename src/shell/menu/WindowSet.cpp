@@ -5,6 +5,7 @@
 
 #include "common/ui/ModuleWindows.h"
 #include "customers/Clienti.h"
+#include "products/Magazzino.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/menu/Avvio.h"
@@ -24,6 +25,7 @@ struct Module {
 // function builds its window hidden and registers it under its tile.
 const Module kModules[] = {
     {&CreateClientiWindow, &DestroyClientiWindow},
+    {&CreateMagazzinoWindow, &DestroyMagazzinoWindow},
 };
 
 bool modulesCreated = false;
