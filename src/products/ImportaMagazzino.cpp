@@ -29,16 +29,13 @@ QString BuildArticleListLine(const RecordBuffer& r) {
 
 namespace {
 
+// The product search with its own line and caption; the import buttons hand
+// the product over, not a double click.
 SearchWindowConfig articlePicker() {
-    SearchWindowConfig c;
+    SearchWindowConfig c = ProductSearchConfig();
     c.caption = QStringLiteral(" Importa articoli da magazzino");
-    c.fileName = QString::fromLatin1(kProductFileName);
-    c.layout = &kProductLayout;
-    c.criteria = ProductSearchCriteria();
     c.buildLine = BuildArticleListLine;
-    // The import buttons hand the product over, not a double click.
-    c.printTitle = QStringLiteral("Riepilogo articoli in magazzino");
-    c.look.countPrefix = QStringLiteral("Il presente elenco contiene ");
+    c.handBack = {};
     c.look.chooseText = QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic.");
     c.look.doubleClickChooses = false;
     c.look.fontSize = 11;

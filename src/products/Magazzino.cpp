@@ -182,10 +182,9 @@ bool TfrmMagazzino::prepareSave() {
     return true;
 }
 
-void TfrmMagazzino::btnCalcolaClick() {
+void TfrmMagazzino::applyPrice(const std::optional<PriceTexts>& done, const QString& failure) {
     const CardForm& f = form();
-    const auto done = CalcolaPrezzo({f.text(Prezzo), f.text(PercIva), f.text(Prezzo_con_Iva)});
-    if (!done) showWarning(this, kCalcolaInvalid);
+    if (!done) showWarning(this, failure);
     const PriceTexts& t = done ? *done : kPriceReset;
     f.setText(Prezzo, t.prezzo);
     f.setText(PercIva, t.percIva);
@@ -193,16 +192,13 @@ void TfrmMagazzino::btnCalcolaClick() {
     if (!done) f.control(Prezzo_con_Iva)->setFocus();
 }
 
-void TfrmMagazzino::btnScorporaClick() {
-    const CardForm& f = form();
-    const auto done = ScorporaPrezzo({f.text(Prezzo), f.text(PercIva), f.text(Prezzo_con_Iva)});
-    if (!done) showWarning(this, kScorporaInvalid);
-    const PriceTexts& t = done ? *done : kPriceReset;
-    f.setText(Prezzo, t.prezzo);
-    f.setText(PercIva, t.percIva);
-    f.setText(Prezzo_con_Iva, t.prezzoConIva);
-    if (!done) f.control(Prezzo_con_Iva)->setFocus();
+PriceTexts TfrmMagazzino::priceTexts() const {
+    return {form().text(Prezzo), form().text(PercIva), form().text(Prezzo_con_Iva)};
 }
+
+void TfrmMagazzino::btnCalcolaClick() { applyPrice(CalcolaPrezzo(priceTexts()), kCalcolaInvalid); }
+
+void TfrmMagazzino::btnScorporaClick() { applyPrice(ScorporaPrezzo(priceTexts()), kScorporaInvalid); }
 
 void TfrmMagazzino::btnValoreClick() {
     // A failure says nothing: the three fields start again from zero.

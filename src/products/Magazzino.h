@@ -6,6 +6,7 @@
 #include "common/HelpTopic.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/ReportPrint.h"
+#include "products/PriceCalc.h"
 
 namespace qv {
 
@@ -56,6 +57,9 @@ private:
     std::vector<CardField> fieldTable();
     void reset();
     bool prepareSave();
+    PriceTexts priceTexts() const;
+    // A calculation's texts into the card, or its warning and the reset.
+    void applyPrice(const std::optional<PriceTexts>& done, const QString& failure);
     void openStockDialog(const QString& mode);
     void print(CardOutput output);
 };

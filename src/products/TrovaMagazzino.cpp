@@ -18,9 +18,13 @@ QString BuildProductListLine(const RecordBuffer& r) {
            QStringLiteral("  Note: ") + r.text(Note);
 }
 
-std::vector<SearchField> ProductSearchCriteria() {
+SearchWindowConfig ProductSearchConfig() {
     using namespace product;
-    return {
+    SearchWindowConfig c;
+    c.caption = QStringLiteral(" Trova articoli in magazzino");
+    c.fileName = QString::fromLatin1(kProductFileName);
+    c.layout = &kProductLayout;
+    c.criteria = {
         {"txtCodice", QStringLiteral("Codice articolo:"), Codice},
         {"txtTipologia", QStringLiteral("Tipologia:"), Tipologia},
         {"txtMarca", QStringLiteral("Marca:"), Marca},
@@ -32,15 +36,6 @@ std::vector<SearchField> ProductSearchCriteria() {
         {"txtCollocazione", QStringLiteral("Collocazione in magazzino:"), Collocazione},
         {"txtNote", QStringLiteral("Note:"), Note},
     };
-}
-
-namespace {
-SearchWindowConfig productSearch() {
-    SearchWindowConfig c;
-    c.caption = QStringLiteral(" Trova articoli in magazzino");
-    c.fileName = QString::fromLatin1(kProductFileName);
-    c.layout = &kProductLayout;
-    c.criteria = ProductSearchCriteria();
     c.buildLine = BuildProductListLine;
     c.handBack = [](const QString& marker, const RecordBuffer& record, qint64 number) {
         ProductPickTargets::handBack(marker, RecordPick{record, number});
@@ -49,9 +44,8 @@ SearchWindowConfig productSearch() {
     c.look.countPrefix = QStringLiteral("Il presente elenco contiene ");
     return c;
 }
-}  // namespace
 
-TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* parent) : SearchWindow(productSearch(), parent) {
+TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* parent) : SearchWindow(ProductSearchConfig(), parent) {
     setObjectName(QStringLiteral("frmTrovaMagazzino"));
 }
 

@@ -5,7 +5,6 @@
 // chosen product goes to the target registered under the marker
 // (ProductPickTargets in common/ui/Picks.h).
 #include <QString>
-#include <vector>
 
 #include "common/RecordBuffer.h"
 #include "common/ui/SearchWindow.h"
@@ -17,8 +16,9 @@ namespace qv {
 // "  Giacenza: " stock (12), "  Note: " and the whole trimmed notes.
 QString BuildProductListLine(const RecordBuffer& record);
 
-// The ten criteria of the product search, shared by the article picker.
-std::vector<SearchField> ProductSearchCriteria();
+// The product search: file, ten criteria, lines, hand-back, print title and
+// count text. The article picker starts from it.
+SearchWindowConfig ProductSearchConfig();
 
 class TfrmTrovaMagazzino : public SearchWindow {
     Q_OBJECT

@@ -6,14 +6,13 @@
 #include <QFileInfo>
 
 #include <set>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "common/ArchiveError.h"
 #include "common/CustomerRecord.h"
 #include "common/RecordFile.h"
 #include "support/FakeSync.h"
 #include "support/Fakes.h"
+#include "support/Processes.h"
 
 namespace qv {
 namespace {
@@ -153,30 +152,15 @@ TEST_F(RecordFileTest, ARefusedSyncIsAFailedWrite) {
 TEST_F(RecordFileTest, ConcurrentAppendsFromTwoProcessesLoseAndTearNothing) {
     constexpr int kEach = 1000;
     RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout).close();
-    pid_t children[2];
-    for (int c = 0; c < 2; ++c) {
-        children[c] = ::fork();
-        ASSERT_GE(children[c], 0);
-        if (children[c] == 0) {
-            int rc = 0;
-            try {
-                for (int i = 0; i < kEach; ++i) {
-                    RecordBuffer r(kCustomerLayout);
-                    const QString tag = QStringLiteral("%1-%2").arg(c).arg(i);
-                    for (int f = 0; f < customer::FieldCount; ++f) r.setText(f, tag);
-                    RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout).append(r);
-                }
-            } catch (...) {
-                rc = 1;
-            }
-            ::_exit(rc);
+    ASSERT_TRUE(test::RunInProcesses(2, [](int c) {
+        for (int i = 0; i < kEach; ++i) {
+            RecordBuffer r(kCustomerLayout);
+            const QString tag = QStringLiteral("%1-%2").arg(c).arg(i);
+            for (int f = 0; f < customer::FieldCount; ++f) r.setText(f, tag);
+            RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout).append(r);
         }
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+        return true;
+    }));
     ASSERT_EQ(QFileInfo(path(kCustomerFileName)).size(), 2 * kEach * kSize);
     std::set<QString> tags;
     RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
@@ -231,30 +215,15 @@ TEST_F(RecordFileTest, ConcurrentUpdatesFromTwoProcessesLoseNoChange) {
         file.append(r);
         file.close();
     }
-    pid_t children[2];
-    for (pid_t& child : children) {
-        child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int rc = 0;
-            try {
-                for (int i = 0; i < kEach; ++i) {
-                    RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout).update(0, [](RecordBuffer& r) {
-                        r.setText(customer::Note, QString::number(r.text(customer::Note).toInt() + 1));
-                        return true;
-                    });
-                }
-            } catch (...) {
-                rc = 1;
-            }
-            ::_exit(rc);
+    ASSERT_TRUE(test::RunInProcesses(2, [](int) {
+        for (int i = 0; i < kEach; ++i) {
+            RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout).update(0, [](RecordBuffer& r) {
+                r.setText(customer::Note, QString::number(r.text(customer::Note).toInt() + 1));
+                return true;
+            });
         }
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+        return true;
+    }));
     RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
     RecordBuffer r(kCustomerLayout);
     file.read(0, r);

@@ -9,8 +9,6 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "common/ArchiveError.h"
 #include "common/RecordFile.h"
@@ -20,6 +18,7 @@
 #include "products/Discharge.h"
 #include "products/ImportaMagazzino.h"
 #include "support/Fakes.h"
+#include "support/Processes.h"
 #include "support/Widgets.h"
 #include "ProductFiles.h"
 
@@ -213,29 +212,14 @@ TEST_F(ImportaMagazzinoTest, AnUnknownMarkerHandsNothingBack) {
 TEST_F(ImportaMagazzinoTest, TwoProcessesDischargingTheSameProductLoseNothing) {
     constexpr int kEach = 150;
     test::writeProducts({article("A", "1000", "2"), article("B", "7")});
-    pid_t children[2];
-    for (pid_t& child : children) {
-        child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int rc = 0;
-            try {
-                for (int i = 0; i < kEach; ++i) {
-                    RecordFile file = RecordFile::OpenOrCreate(kProductFileName, kProductLayout);
-                    if (DischargeStock(file, 0, QStringLiteral("1")).outcome != DischargeOutcome::Done) rc = 2;
-                    file.close();
-                }
-            } catch (...) {
-                rc = 1;
-            }
-            ::_exit(rc);
+    ASSERT_TRUE(test::RunInProcesses(2, [](int) {
+        for (int i = 0; i < kEach; ++i) {
+            RecordFile file = RecordFile::OpenOrCreate(kProductFileName, kProductLayout);
+            if (DischargeStock(file, 0, QStringLiteral("1")).outcome != DischargeOutcome::Done) return false;
+            file.close();
         }
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+        return true;
+    }));
     EXPECT_EQ(test::storedProduct(1).text(Giacenza), QString::number(1000 - 2 * kEach));
     EXPECT_EQ(test::storedProduct(1).text(Valore), QStringLiteral("%1,00").arg(2 * (1000 - 2 * kEach)));
     EXPECT_EQ(test::storedProduct(2).text(Giacenza), S("7"));
