@@ -49,7 +49,7 @@ ListWindowConfig renewalsList() {
                 .value_or(false);
         };
     };
-    c.reportsFailure = true;
+    c.failureBox = MessageKind::Plain;
     c.buildLine = BuildRenewalLine;
     // Always into the staff card, with the record's number.
     c.handBack = [](const RecordBuffer& record, qint64 number) {

@@ -40,7 +40,7 @@ void ListWindow::fill() {
     });
     if (outcome.cancelled) return;  // the window was closed meanwhile
     results_->setEntries(std::move(lines).sorted());
-    if (config_.reportsFailure) guardArchive(this, MessageKind::Plain, [&] { outcome.rethrow(); });
+    if (config_.failureBox) guardArchive(this, *config_.failureBox, [&] { outcome.rethrow(); });
 }
 
 void ListWindow::cmdTrova() { results_->findNext(); }

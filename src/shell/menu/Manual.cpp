@@ -2,6 +2,7 @@
 
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
+#include "products/Magazzino.h"
 #include "shell/menu/AvvioHelp.h"
 #include "staff/Istruttori.h"
 
@@ -14,6 +15,7 @@ QList<HelpTopic> ManualTopics() {
         TfrmClienti::helpTopic(),
         ExpClientiHelpTopic(),
         TfrmIstruttori::helpTopic(),
+        TfrmMagazzino::helpTopic(),
     };
 }
 
