@@ -25,6 +25,19 @@ void GridRows::reserveRows(qsizetype rows) {
     cellEnds_.reserve(size_t(rows) * size_t(columns_));
 }
 
+void GridRows::append(GridRows&& other) {
+    if (rows() == 0) {
+        *this = std::move(other);
+        other = GridRows(columns_);
+        return;
+    }
+    const quint64 base = quint64(text_.size());
+    text_.append(other.text_);
+    for (size_t i = 1; i < other.rowStarts_.size(); ++i) rowStarts_.push_back(base + other.rowStarts_[i]);
+    cellEnds_.insert(cellEnds_.end(), other.cellEnds_.begin(), other.cellEnds_.end());
+    other = GridRows(columns_);
+}
+
 QByteArrayView GridRows::cell(qsizetype row, int column) const {
     const size_t i = size_t(row) * size_t(columns_) + size_t(column);
     const quint64 base = rowStarts_[size_t(row)];

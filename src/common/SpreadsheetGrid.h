@@ -30,6 +30,8 @@ public:
     // A whole row of texts (converted to Windows-1252, "?" for what it lacks).
     void appendRow(const QStringList& cells);
     void reserveRows(qsizetype rows);
+    // Adds another part's rows after these (the parts of a parted scan).
+    void append(GridRows&& other);
 
     QByteArrayView cell(qsizetype row, int column) const;  // column from 0 = the grid's column 1
 

@@ -4,7 +4,6 @@
 #include <QVBoxLayout>
 
 #include "common/ProgramFolder.h"
-#include "common/RecordFile.h"
 #include "common/ui/BackgroundFill.h"
 
 namespace qv {
@@ -32,9 +31,7 @@ void ListWindow::fill() {
     // as it stops.
     ResultLinesBuilder lines;
     const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
-        RecordFile file(path, *config.layout);
-        GatherLines(file, config.accepts, config.buildLine, lines, &progress);
-        file.close();
+        GatherLines(path, *config.layout, config.accepts, config.buildLine, lines, &progress);
     });
     if (outcome.cancelled) return;  // the window was closed meanwhile
     results_->setEntries(std::move(lines).sorted());
