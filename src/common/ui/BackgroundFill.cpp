@@ -76,6 +76,8 @@ FillOutcome BackgroundFill::run(const std::function<void(FillProgress&)>& work) 
     quiet_->start();
     worker->start();
     loop.exec();
+    // The loop also ends when the program is quitting: the work then stops.
+    if (!worker->isFinished()) progress.cancel();
     worker->wait();
     delete worker;
     qApp->removeEventFilter(this);

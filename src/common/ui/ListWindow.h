@@ -21,7 +21,9 @@ class BackgroundFill;
 // The panel's file, line, target, print title and list name, plus:
 struct ListWindowConfig : ResultPanelConfig {
     QString caption;                                  // window title
-    std::function<bool(const char* record)> accepts;  // which records are listed
+    // Which records are listed. Like buildLine it runs on the fill's worker
+    // threads: a pure function of the record's bytes.
+    std::function<bool(const char* record)> accepts;
 };
 
 class ListWindow : public QDialog {
