@@ -133,12 +133,7 @@ constexpr int kBatchRows = 2048;
 
 bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstractItemModel& grid,
                       FillProgress* progress) {
-    // Our own grid can be read from several threads at once: its batches of
-    // rows are encoded side by side and written in order.
-    const auto* ours = qobject_cast<const SpreadsheetGridModel*>(&grid);
-    const int threads = ours ? int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)) : 1;
-    std::vector<Bytes> batches(static_cast<size_t>(threads));
-    Bytes& head = batches.front();
+    Bytes head;
     head.add(kHead1);
     head.addText(spec.sheetName);
     head.add(kHead2);
@@ -152,34 +147,53 @@ bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstra
     }
     head.add("</tr>");
     if (!head.writeTo(out)) return false;
+
+    // Our own grid can be read from several threads at once: batches of rows
+    // are encoded side by side, the next group while this one is written.
+    const auto* ours = qobject_cast<const SpreadsheetGridModel*>(&grid);
     const int rows = grid.rowCount();
     if (progress) progress->setTotal(rows);
-    for (int first = 0; first < rows; first += threads * kBatchRows) {
-        if (progress) {
-            progress->setDone(first);
-            progress->check();
-        }
+    const int threads = ours ? int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)) : 1;
+    const int groupRows = threads * kBatchRows;
+    std::vector<Bytes> groups[2] = {std::vector<Bytes>(size_t(threads)), std::vector<Bytes>(size_t(threads))};
+    // Starts encoding the group from row `first` into groups[set]; the
+    // returned threads end when it is done.
+    const auto encode = [&](int set, int first) {
         std::vector<std::thread> helpers;
         for (int t = 0; t < threads; ++t) {
             const int from = std::min(rows, first + t * kBatchRows);
             const int to = std::min(rows, from + kBatchRows);
-            auto encode = [&, t, from, to] { addRows(batches[size_t(t)], spec, grid, ours, from, to); };
-            if (t + 1 == threads) {
-                encode();
+            auto batch = [&, set, t, from, to] { addRows(groups[set][size_t(t)], spec, grid, ours, from, to); };
+            if (!ours) {  // another model is read on this thread only
+                batch();
                 continue;
             }
             try {
-                helpers.emplace_back(encode);
+                helpers.emplace_back(batch);
             } catch (const std::exception&) {  // no thread to be had: encode it here
-                encode();
+                batch();
             }
         }
+        return helpers;
+    };
+    const auto join = [](std::vector<std::thread>& helpers) {
         for (std::thread& h : helpers) h.join();
-        for (Bytes& b : batches) {
-            if (!b.writeTo(out)) return false;
-        }
+        helpers.clear();
+    };
+    std::vector<std::thread> running = encode(0, 0);
+    bool ok = true;
+    for (int first = 0, set = 0; first < rows; first += groupRows, set = 1 - set) {
+        join(running);
+        if (progress && progress->cancelled()) break;
+        if (first + groupRows < rows) running = encode(1 - set, first + groupRows);
+        for (Bytes& b : groups[set]) ok = b.writeTo(out) && ok;
+        if (!ok) break;
+        if (progress) progress->setDone(std::min(rows, first + groupRows));
     }
-    Bytes& tail = batches.front();
+    join(running);
+    if (progress) progress->check();
+    if (!ok) return false;
+    Bytes tail;
     tail.add(kTail);
     return tail.writeTo(out);
 }
