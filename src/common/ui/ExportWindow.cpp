@@ -151,15 +151,16 @@ qint64 ExportWindow::fill() {
     const QString path = config_.archivePath();
     const RecordFilter accepts = config_.rowFilter ? config_.rowFilter() : RecordFilter();
     GridRows rows(int(config_.columns.size()));
+    std::vector<quint32> order;
     qint64 records = -1;
     const FillOutcome outcome = background_->run([&](FillProgress& progress) {
         records = FillExportRows(config_, path, accepts, rows, &progress);
+        // Sorted there too; a failed fill keeps what it read, in file order.
+        if (config_.sortColumn > 0) order = GridRowOrder(rows, config_.sortColumn - 1);
     });
     if (outcome.cancelled) return -1;
     if (records < 0 && rows.rows() == 0) return -1;  // the archive could not be read
-    grid_->setRows(std::move(rows));
-    // A failed fill keeps what it read, in file order.
-    if (outcome.ok() && config_.sortColumn > 0) grid_->sortByColumn(config_.sortColumn);
+    grid_->setRows(std::move(rows), std::move(order));
     return records;
 }
 

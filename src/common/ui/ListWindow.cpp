@@ -27,14 +27,23 @@ ListWindow::ListWindow(ListWindowConfig config, QWidget* parent) : QDialog(paren
 void ListWindow::fill() {
     const QString path = programPath(config_.fileName);
     const ListWindowConfig& config = config_;
-    // A failure keeps the lines gathered so far: the worker hands them over
-    // as it stops.
-    ResultLinesBuilder lines;
+    // Sorted on the worker too. A failure keeps the lines gathered so far:
+    // the worker sorts and hands them over as it stops.
+    ResultLines sorted;
     const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
-        GatherLines(path, *config.layout, config.accepts, config.buildLine, lines, &progress);
+        ResultLinesBuilder lines;
+        try {
+            GatherLines(path, *config.layout, config.accepts, config.buildLine, lines, &progress);
+        } catch (const FillCancelled&) {
+            throw;
+        } catch (...) {
+            sorted = std::move(lines).sorted();
+            throw;
+        }
+        sorted = std::move(lines).sorted();
     });
     if (outcome.cancelled) return;  // the window was closed meanwhile
-    results_->setEntries(std::move(lines).sorted());
+    results_->setEntries(std::move(sorted));
 }
 
 void ListWindow::cmdTrova() { results_->findNext(); }
