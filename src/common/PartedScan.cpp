@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <exception>
-#include <thread>
 #include <vector>
 
+#include "common/HelperThreads.h"
 #include "common/RecordFile.h"
 
 namespace qv {
 
 namespace {
-// Below this many records one thread is quick enough; above it, up to four
-// threads (the machine is shared with the rest of the desktop).
+// Below this many records one thread is quick enough.
 constexpr qint64 kRecordsPerPart = 16384;
-constexpr int kMostParts = 4;
 // Progress is added up every so many records, so the parts do not contend
 // for it; a stop is looked for at every record (one relaxed load).
 constexpr qint64 kProgressStep = 256;
@@ -23,8 +21,7 @@ PartedScan::PartedScan(const QString& path, const RecordLayout& layout) : path_(
     RecordFile file(path, layout);
     records_ = file.count();
     file.close();
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    parts_ = int(std::clamp<qint64>(records_ / kRecordsPerPart, 1, std::min(kMostParts, std::max(1, cores / 2))));
+    parts_ = int(std::clamp<qint64>(records_ / kRecordsPerPart, 1, HelperThreads::most()));
 }
 
 void PartedScan::run(FillProgress* progress,
@@ -53,16 +50,11 @@ void PartedScan::run(FillProgress* progress,
             failures[size_t(part)] = std::current_exception();
         }
     };
-    std::vector<std::thread> helpers;
-    for (int part = 1; part < parts_; ++part) {
-        try {
-            helpers.emplace_back(scanPart, part);
-        } catch (const std::exception&) {  // no thread to be had: this one reads that part too
-            scanPart(part);
-        }
+    {
+        HelperThreads helpers;
+        for (int part = 1; part < parts_; ++part) helpers.start([&scanPart, part] { scanPart(part); });
+        scanPart(0);
     }
-    scanPart(0);
-    for (std::thread& t : helpers) t.join();
     for (const std::exception_ptr& failure : failures) {
         if (failure) std::rethrow_exception(failure);
     }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <thread>
 
+#include "common/HelperThreads.h"
 #include "common/Search.h"
 #include "common/Text.h"
 #include "common/Win1252.h"
@@ -168,21 +168,16 @@ ResultLines ResultLinesBuilder::sorted() && {
     // Each part sorted and laid out in its order on a thread of its own, so
     // that the merge below reads every part front to back.
     {
-        std::vector<std::thread> helpers;
+        HelperThreads helpers;
         for (size_t i = 0; i < parts_.size(); ++i) {
             ResultLines& part = parts_[i];
             auto sortPart = [&part] { part = part.permuted(FoldedOrder(part.folded_, part.starts_)); };
             if (i + 1 == parts_.size()) {
                 sortPart();
-                continue;
-            }
-            try {
-                helpers.emplace_back(sortPart);
-            } catch (const std::exception&) {  // no thread to be had: sort it here
-                sortPart();
+            } else {
+                helpers.start(sortPart);
             }
         }
-        for (std::thread& t : helpers) t.join();
     }
     if (parts_.empty()) return {};
     if (parts_.size() == 1) {

@@ -6,9 +6,9 @@
 #include <array>
 #include <algorithm>
 #include <cstring>
-#include <thread>
 #include <vector>
 
+#include "common/HelperThreads.h"
 #include "common/SpreadsheetGrid.h"
 #include "common/Win1252.h"
 #include "common/WholeFile.h"
@@ -153,44 +153,36 @@ bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstra
     const auto* ours = qobject_cast<const SpreadsheetGridModel*>(&grid);
     const int rows = grid.rowCount();
     if (progress) progress->setTotal(rows);
-    const int threads = ours ? int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)) : 1;
+    const int threads = ours ? HelperThreads::most() : 1;
     const int groupRows = threads * kBatchRows;
     std::vector<Bytes> groups[2] = {std::vector<Bytes>(size_t(threads)), std::vector<Bytes>(size_t(threads))};
     // Starts encoding the group from row `first` into groups[set]; the
     // returned threads end when it is done.
     const auto encode = [&](int set, int first) {
-        std::vector<std::thread> helpers;
+        HelperThreads helpers;
         for (int t = 0; t < threads; ++t) {
             const int from = std::min(rows, first + t * kBatchRows);
             const int to = std::min(rows, from + kBatchRows);
             auto batch = [&, set, t, from, to] { addRows(groups[set][size_t(t)], spec, grid, ours, from, to); };
-            if (!ours) {  // another model is read on this thread only
-                batch();
-                continue;
-            }
-            try {
-                helpers.emplace_back(batch);
-            } catch (const std::exception&) {  // no thread to be had: encode it here
-                batch();
+            if (ours) {
+                helpers.start(batch);
+            } else {
+                batch();  // another model is read on this thread only
             }
         }
         return helpers;
     };
-    const auto join = [](std::vector<std::thread>& helpers) {
-        for (std::thread& h : helpers) h.join();
-        helpers.clear();
-    };
-    std::vector<std::thread> running = encode(0, 0);
+    HelperThreads running = encode(0, 0);
     bool ok = true;
     for (int first = 0, set = 0; first < rows; first += groupRows, set = 1 - set) {
-        join(running);
+        running.join();
         if (progress && progress->cancelled()) break;
         if (first + groupRows < rows) running = encode(1 - set, first + groupRows);
         for (Bytes& b : groups[set]) ok = b.writeTo(out) && ok;
         if (!ok) break;
         if (progress) progress->setDone(std::min(rows, first + groupRows));
     }
-    join(running);
+    running.join();
     if (progress) progress->check();
     if (!ok) return false;
     Bytes tail;
