@@ -18,6 +18,7 @@
 #include "common/ui/ArchiveGuard.h"
 #include "common/ui/BackgroundFill.h"
 #include "support/Fakes.h"
+#include "support/LoopProbe.h"
 #include "support/Widgets.h"
 
 namespace qv {
@@ -57,28 +58,18 @@ protected:
 TEST_F(BackgroundFillTest, ASlowFillKeepsTheWindowAnsweringWithProgressAndNoInput) {
     ASSERT_TRUE(test::showActive(window));
     field->setFocus();
-    // A timer meant to fire every 50 ms, looking at the window as it goes.
-    QElapsedTimer since;
-    qint64 longestGap = 0;
-    int ticks = 0;
     bool barSeen = false;
     bool busySeen = false;
-    QTimer probe;
-    probe.setInterval(50);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, since.restart());
-        ++ticks;
+    test::LoopProbe probe([&](int tick) {
         barSeen = barSeen || bar->isVisible();
         busySeen = busySeen || window.cursor().shape() == Qt::BusyCursor;
-        if (ticks == 3) QTest::keyClicks(field, QStringLiteral("abc"));  // typed while it fills
+        if (tick == 3) QTest::keyClicks(field, QStringLiteral("abc"));  // typed while it fills
     });
-    since.start();
-    probe.start();
-    const FillOutcome outcome = fill->run(slowWork(14));
-    probe.stop();
+    FillOutcome outcome;
+    probe.during([&] { outcome = fill->run(slowWork(14)); });
     EXPECT_TRUE(outcome.ok());
-    EXPECT_GE(ticks, 8);
-    EXPECT_LT(longestGap, 200) << "the event loop kept turning";
+    EXPECT_GE(probe.ticks(), 8);
+    EXPECT_LT(probe.longestGapMs(), 200) << "the event loop kept turning";
     EXPECT_TRUE(barSeen) << "progress shows after a moment";
     EXPECT_TRUE(busySeen);
     EXPECT_TRUE(field->text().isEmpty()) << "no input while filling";

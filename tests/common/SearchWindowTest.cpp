@@ -18,6 +18,7 @@
 #include "common/ui/SearchWindow.h"
 #include "customers/CustomerFiles.h"
 #include "support/Fakes.h"
+#include "support/LoopProbe.h"
 #include "support/Widgets.h"
 
 namespace qv {
@@ -30,7 +31,6 @@ using test::child;
 class Order : public QObject {
 public:
     QStringList seen;
-    QElapsedTimer clock;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("lblAttendere")) {
             if (seen.isEmpty() || seen.last() != QLatin1String("wait painted")) seen << QStringLiteral("wait painted");
@@ -69,29 +69,23 @@ TEST_F(SearchWindowTest, TheWaitLabelIsPaintedFirstAndTheWindowAnswersThroughout
     child<QWidget>(window, "lblAttendere")->installEventFilter(&order);
     child<QWidget>(window, "panContainer")->installEventFilter(&order);
 
-    QElapsedTimer since;
-    qint64 longestGap = 0;
     bool progressSeen = false;
     bool repainted = false;
-    QTimer probe;
-    probe.setInterval(50);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, since.restart());
+    test::LoopProbe probe([&](int) {
         progressSeen = progressSeen || child<QProgressBar>(window, "prgRicerca")->isVisible();
         if (child<QWidget>(window, "panContainer")->isHidden()) {
             window.repaint();  // what an expose from the window manager asks for
             repainted = true;
         }
     });
-    since.start();
-    probe.start();
     auto* cerca = child<QPushButton>(window, "btnCerca");
-    QTest::mousePress(cerca, Qt::LeftButton);
-    QTest::mouseRelease(cerca, Qt::LeftButton);  // runs the search and returns once the list is shown
-    probe.stop();
+    probe.during([&] {
+        QTest::mousePress(cerca, Qt::LeftButton);
+        QTest::mouseRelease(cerca, Qt::LeftButton);  // runs the search and returns once the list is shown
+    });
 
     EXPECT_EQ(order.seen, (QStringList{QStringLiteral("wait painted"), QStringLiteral("result shown")}));
-    EXPECT_LT(longestGap, 200);
+    EXPECT_LT(probe.longestGapMs(), 200);
     EXPECT_TRUE(progressSeen);
     EXPECT_TRUE(repainted);
     ASSERT_EQ(window.entries().size(), 40u);
