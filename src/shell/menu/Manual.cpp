@@ -1,5 +1,7 @@
 #include "shell/menu/Manual.h"
 
+#include "calls/Chiamate.h"
+#include "calls/StatsTelefonate.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "shell/menu/AvvioHelp.h"
@@ -12,6 +14,8 @@ QList<HelpTopic> ManualTopics() {
         AvvioHelp(),
         TfrmClienti::helpTopic(),
         ExpClientiHelpTopic(),
+        TfrmChiamate::helpTopic(),
+        CallsChartHelpTopic(),
     };
 }
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMetaObject>
 
+#include "calls/CallsWindows.h"
 #include "common/ui/ModuleWindows.h"
 #include "customers/Clienti.h"
 #include "shell/CambiaPassword.h"
@@ -24,6 +25,7 @@ struct Module {
 // function builds its window hidden and registers it under its tile.
 const Module kModules[] = {
     {&CreateClientiWindow, &DestroyClientiWindow},
+    {&CreateCallsWindows, &DestroyCallsWindows},
 };
 
 bool modulesCreated = false;
