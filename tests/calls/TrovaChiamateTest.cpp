@@ -1,11 +1,11 @@
 // The call search: its lines, its filters over a small year, and the chosen
 // call loaded into the card with its number.
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "CallsFixture.h"
 #include "calls/TrovaChiamate.h"
+#include "support/ResultList.h"
 
 namespace qv::test {
 namespace {
@@ -75,8 +75,9 @@ TEST_F(TrovaChiamateTest, EveryFilledFilterMustMatch) {
     for (const Case& c : cases) {
         QStringList found;
         search(c.filters, [&](TfrmTrovaChiamate& w) {
-            for (const auto& e : w.entries()) {
-                found << storedRecord(QStringLiteral("2024.tel"), kCallLayout, e.recordNumber).text(call::Oggetto);
+            for (size_t i = 0; i < w.entries().size(); ++i) {
+                found << storedRecord(QStringLiteral("2024.tel"), kCallLayout, w.entries().recordNumber(i))
+                             .text(call::Oggetto);
             }
             EXPECT_EQ(child<QLabel>(w, "lblTrovate")->text(),
                       QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(c.subjects.size()));
@@ -88,10 +89,8 @@ TEST_F(TrovaChiamateTest, EveryFilledFilterMustMatch) {
 
 TEST_F(TrovaChiamateTest, AChosenLineLoadsItsCallIntoTheCard) {
     search({{"txtOggetto", "vita"}}, [](TfrmTrovaChiamate& w) {
-        auto* list = child<QListWidget>(w, "lstRecords");
-        ASSERT_EQ(list->count(), 1);
-        list->setCurrentRow(0);
-        list->item(0)->setSelected(true);
+        ASSERT_EQ(listCount(w), 1);
+        selectLine(w, 0);
         w.cmdRicarica();
     });
     EXPECT_EQ(card().position()->text(), QStringLiteral("3"));
