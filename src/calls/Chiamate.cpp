@@ -3,6 +3,10 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include "calls/ExpChiamate.h"
+#include "calls/RiepAnnualeTel.h"
+#include "calls/RiepGiornalieroTel.h"
+#include "calls/RiepMensileTel.h"
 #include "calls/StampaChiamata.h"
 #include "calls/TrovaChiamate.h"
 #include "common/CallRecord.h"
@@ -10,6 +14,7 @@
 #include "common/Opener.h"
 #include "common/Text.h"
 #include "common/YearlyFile.h"
+#include "common/ui/ListingWindow.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Markers.h"
 #include "common/ui/Picks.h"
@@ -81,17 +86,19 @@ TfrmChiamate::TfrmChiamate(QWidget* parent) : CardWindow(parent) {
     };
     spec.fields = fieldTable();
     spec.duplicate = true;
-    // The listings and the export come with their windows.
     spec.commands = {
         {{"cmdTrova", QStyle::SP_FileDialogContentsView, "Trova una scheda in archivio.", [this] { cmdTrovaClick(); }}},
         {{"cmdAnteprima", QStyle::SP_FileDialogInfoView, "Visualizza l'anteprima di stampa della scheda corrente.",
           [this] { cmdAnteprimaClick(); }},
          {"cmdStampa", QStyle::SP_ComputerIcon, "Stampa la scheda corrente.", [this] { cmdStampaClick(); }}},
-        {{"cmdEsporta", QStyle::SP_DriveFDIcon, "Esporta le schede in archivio in un file di Microsoft Excel.", {}},
+        {{"cmdEsporta", QStyle::SP_DriveFDIcon, "Esporta le schede in archivio in un file di Microsoft Excel.",
+          [this] { cmdEsportaClick(); }},
          {"cmdRiepGiornaliero", QStyle::SP_FileDialogDetailedView,
-          "Visualizza il riepilogo giornaliero delle chiamate.", {}},
-         {"cmdRiepMensile", QStyle::SP_FileDialogListView, "Visualizza il riepilogo mensile delle chiamate.", {}},
-         {"cmdRiepAnnuale", QStyle::SP_DirIcon, "Visualizza il riepilogo annuale delle chiamate.", {}}},
+          "Visualizza il riepilogo giornaliero delle chiamate.", [this] { cmdRiepGiornalieroClick(); }},
+         {"cmdRiepMensile", QStyle::SP_FileDialogListView, "Visualizza il riepilogo mensile delle chiamate.",
+          [this] { cmdRiepMensileClick(); }},
+         {"cmdRiepAnnuale", QStyle::SP_DirIcon, "Visualizza il riepilogo annuale delle chiamate.",
+          [this] { cmdRiepAnnualeClick(); }}},
     };
     spec.file = [this] { return file(); };
     spec.checks = head_->fieldChecks(kCallHeadMessages);
@@ -158,6 +165,29 @@ void TfrmChiamate::cmdTrovaClick() {
 void TfrmChiamate::cmdStampaClick() { OpenCardPrintDialog(this, CardDialogKind::Print, CallPrintPair()); }
 
 void TfrmChiamate::cmdAnteprimaClick() { OpenCardPrintDialog(this, CardDialogKind::Preview, CallPrintPair()); }
+
+// The daily and monthly listings show the card's year on their selection.
+void TfrmChiamate::cmdRiepGiornalieroClick() {
+    TfrmRiepGiornalieroTel window(*this, this);
+    window.lblAnno->setText(year());
+    OpenListing(window);
+}
+
+void TfrmChiamate::cmdRiepMensileClick() {
+    TfrmRiepMensileTel window(*this, this);
+    window.lblAnno->setText(year());
+    OpenListing(window);
+}
+
+void TfrmChiamate::cmdRiepAnnualeClick() {
+    TfrmRiepAnnualeTel window(*this, this);
+    OpenListing(window);
+}
+
+void TfrmChiamate::cmdEsportaClick() {
+    TfrmExpChiamate window(*this, this);
+    OpenListing(window);
+}
 
 void TfrmChiamate::impClienteClick() { OpenPicker(PickerWindow::TrovaClienti, {this, Marker::Chiamate}); }
 

@@ -54,6 +54,10 @@ public:
     void cmdTrovaClick();
     void cmdStampaClick();
     void cmdAnteprimaClick();
+    void cmdRiepGiornalieroClick();
+    void cmdRiepMensileClick();
+    void cmdRiepAnnualeClick();
+    void cmdEsportaClick();
     void impClienteClick();
     void btnEmailClick();
     void btnCodFiscClick();

@@ -37,7 +37,6 @@ INSTANTIATE_TEST_SUITE_P(
                      w.form().setText(call::MeseRit, QStringLiteral("Febbraio"));
                  }},
             },
-        .notYetConnected = {"cmdEsporta", "cmdRiepGiornaliero", "cmdRiepMensile", "cmdRiepAnnuale"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -142,6 +142,7 @@ qint64 ExportWindow::fill() {
         FillExportRows(config_, path, accepts, rows, &progress);
         records = progress.total();
     });
+    fillFailed_ = !outcome.cancelled && outcome.error;
     if (outcome.cancelled) return -1;
     if (records < 0 && rows.rows() == 0) return -1;  // the archive could not be read
     grid_->setRows(std::move(rows));

@@ -1,6 +1,7 @@
 #include "shell/menu/Manual.h"
 
 #include "calls/Chiamate.h"
+#include "calls/ChiamateGrid.h"
 #include "calls/StatsTelefonate.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
@@ -15,6 +16,8 @@ QList<HelpTopic> ManualTopics() {
         TfrmClienti::helpTopic(),
         ExpClientiHelpTopic(),
         TfrmChiamate::helpTopic(),
+        CallListingsHelpTopic(),
+        ExpChiamateHelpTopic(),
         CallsChartHelpTopic(),
     };
 }
