@@ -92,6 +92,7 @@ TEST_F(ListingWindowTest, TheDailyListingStartsOnItsSelectionAndListsTheChosenDa
     ListingWindow w(config(ListingPeriod::Day));
     ASSERT_TRUE(w.panAnno && w.cboGiorno && w.cboSelezione);
     EXPECT_TRUE(panelShown(w));
+    EXPECT_FALSE(child<QWidget>(w, "cmdEsporta")->isVisibleTo(&w)) << "the selection covers the grid's commands";
     EXPECT_EQ(w.cboSelezione->currentText(), QStringLiteral("GENNAIO"));
     EXPECT_EQ(w.cboSelezione->count(), 12);
     EXPECT_EQ(w.cboGiorno->currentText(), QStringLiteral("01"));
@@ -100,6 +101,7 @@ TEST_F(ListingWindowTest, TheDailyListingStartsOnItsSelectionAndListsTheChosenDa
     w.cboSelezione->setCurrentIndex(2);
     w.btnVisualizza->click();
     EXPECT_FALSE(panelShown(w));
+    EXPECT_TRUE(child<QWidget>(w, "cmdEsporta")->isVisibleTo(&w));
     EXPECT_EQ(column(w, 0), (QStringList{"1", "2"}));
     EXPECT_EQ(column(w, 2), (QStringList{"a", "c"}));
     EXPECT_TRUE(dialogs.messages.empty());

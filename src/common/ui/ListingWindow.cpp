@@ -144,7 +144,16 @@ ListingWindow::ListingWindow(ListingConfig config, QWidget* parent)
     connect(icoGuida, &QAbstractButton::clicked, this, &ExportWindow::cmdGuidaClick);
     connect(icoEsci, &QAbstractButton::clicked, this, &QDialog::reject);
     setCover(panAnno);
+    showCommands(false);
     (cboGiorno ? cboGiorno : cboSelezione)->setFocus();
+}
+
+// The selection covers the grid and its commands: the panel has its own help
+// and exit.
+void ListingWindow::showCommands(bool shown) {
+    for (const char* name : {"cmdEsporta", "cmdGuida", "cmdEsci"}) {
+        if (auto* command = findChild<QAbstractButton*>(QString::fromLatin1(name))) command->setVisible(shown);
+    }
 }
 
 bool ListingWindow::fillListing() {
@@ -158,7 +167,9 @@ bool ListingWindow::fillListing() {
 
 void ListingWindow::btnVisualizzaClick() {
     // An empty file keeps the selection, with nothing said.
-    if (fillListing()) showGrid();
+    if (!fillListing()) return;
+    showGrid();
+    showCommands(true);
 }
 
 void OpenListing(ListingWindow& window) {

@@ -70,6 +70,8 @@ public:
     ListingPeriod period() const { return period_; }
 
 private:
+    void showCommands(bool shown);
+
     ListingPeriod period_;
     std::function<QString()> year_;
 };
