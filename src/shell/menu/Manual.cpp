@@ -1,5 +1,8 @@
 #include "shell/menu/Manual.h"
 
+#include "calls/Chiamate.h"
+#include "calls/ChiamateGrid.h"
+#include "calls/StatsTelefonate.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "products/Magazzino.h"
@@ -16,6 +19,10 @@ QList<HelpTopic> ManualTopics() {
         ExpClientiHelpTopic(),
         TfrmIstruttori::helpTopic(),
         TfrmMagazzino::helpTopic(),
+        TfrmChiamate::helpTopic(),
+        CallListingsHelpTopic(),
+        ExpChiamateHelpTopic(),
+        CallsChartHelpTopic(),
     };
 }
 
