@@ -151,13 +151,13 @@ std::vector<CardRule> TfrmIstruttori::saveChecks() {
         required(Decorrenza, kDecorrenzaRequired),
         required(Scadenza, kScadenzaRequired),
         {.fails = [=] { return badDate(Decorrenza); }, .focus = Decorrenza, .kind = MessageKind::Plain,
-         .composeMessage = [=] { return DecorrenzaMissingMessage(trimmed(Decorrenza)); }},
+         .messageNow = [=] { return DecorrenzaMissingMessage(trimmed(Decorrenza)); }},
         {.fails = [=] { return badDate(Scadenza); }, .focus = Scadenza, .kind = MessageKind::Plain,
-         .composeMessage = [=] { return ScadenzaMissingMessage(trimmed(Scadenza)); }},
+         .messageNow = [=] { return ScadenzaMissingMessage(trimmed(Scadenza)); }},
         // Equal dates pass; the focus stays where it is.
         {.fails = [this] { return ParseDate(form().text(Decorrenza)) > ParseDate(form().text(Scadenza)); },
          .kind = MessageKind::Plain,
-         .composeMessage = [=] { return IntervalMessage(trimmed(Scadenza), trimmed(Decorrenza)); }},
+         .messageNow = [=] { return IntervalMessage(trimmed(Scadenza), trimmed(Decorrenza)); }},
         // Pasted text gets past the key filter: a notice of anything but a
         // whole number of days that fits its field is not a notice.
         {.fails =

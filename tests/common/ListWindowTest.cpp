@@ -32,11 +32,7 @@ protected:
         c.buildLine = [](const RecordBuffer& r) { return r.text(Nome); };
         return c;
     }
-    static QStringList lines(const ListWindow& w) {
-        QStringList out;
-        for (const ListEntry& e : w.entries()) out << e.line;
-        return out;
-    }
+    static QStringList lines(const ListWindow& w) { return w.entries().lines(); }
 };
 
 TEST_F(ListWindowTest, AFilterMadeAtEachFill) {

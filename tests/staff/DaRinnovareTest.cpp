@@ -2,7 +2,6 @@
 // cannot read skipped, the line, the reload of the line's own record, the
 // archive message, find-next and print.
 #include <QDir>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include "staff/DaRinnovare.h"
 #include "StaffFiles.h"
 #include "support/FakePrinting.h"
+#include "support/ResultList.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 
@@ -72,7 +72,7 @@ protected:
     }
     QStringList listed(const TfrmDaRinnovare& list) {
         QStringList names;
-        for (const ListEntry& e : list.entries()) names << e.line.left(30).trimmed();
+        for (size_t i = 0; i < list.entries().size(); ++i) names << list.entries().line(i).left(30).trimmed();
         return names;
     }
     std::vector<std::pair<QString, qint64>> picked;
@@ -128,7 +128,7 @@ TEST_F(DaRinnovareTest, DoubleClickLoadsTheRecordTheLineCameFrom) {
     second[Note] = S("il secondo");
     test::writeStaff({first, second});
     dialogs.modalScripts.push_back([](QDialog& d) {
-        child<QListWidget>(d, "lstRecords")->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        test::selectLine(d, 0);
         static_cast<TfrmDaRinnovare&>(d).cmdRicarica();
         return d.result();
     });

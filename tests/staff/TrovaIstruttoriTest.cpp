@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include "staff/TrovaIstruttori.h"
 #include "StaffFiles.h"
 #include "support/FakePrinting.h"
+#include "support/ResultList.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 
@@ -61,7 +61,7 @@ protected:
         TfrmTrovaIstruttori w;
         search(w);
         w.setMarker(marker);
-        child<QListWidget>(w, "lstRecords")->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        test::selectLine(w, row);
         w.cmdRicarica();
         EXPECT_EQ(w.result(), QDialog::Accepted);
     }

@@ -1,9 +1,12 @@
 #include "common/ui/ListWindow.h"
 
+#include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "common/ProgramFolder.h"
 #include "common/RecordFile.h"
 #include "common/ui/ArchiveGuard.h"
+#include "common/ui/BackgroundFill.h"
 
 namespace qv {
 
@@ -14,30 +17,31 @@ ListWindow::ListWindow(ListWindowConfig config, QWidget* parent) : QDialog(paren
     results_ = new ResultPanel(config_, this);
     results_->layout()->setContentsMargins(0, 0, 0, 0);  // the window's own margins suffice
     root->addWidget(results_);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("prgElenco"));
+    progress_->setAccessibleName(QStringLiteral("Avanzamento dell'elenco"));
+    root->addWidget(progress_);
+    fill_ = new BackgroundFill(this, progress_);
     connect(results_, &ResultPanel::chooseRequested, this, &ListWindow::cmdRicarica);
     connect(results_, &ResultPanel::closeRequested, this, &QDialog::reject);
 }
 
 void ListWindow::fill() {
-    std::vector<ListEntry> entries;
-    const RecordFilter accepts = config_.acceptsAtFill ? config_.acceptsAtFill() : config_.accepts;
-    const auto work = [&] {
-        RecordFile file = RecordFile::OpenOrCreate(config_.fileName, *config_.layout);
-        RecordBuffer record(*config_.layout);
-        file.scan([&](qint64 index, const char* bytes) {
-            if (!accepts(bytes)) return;
-            record.assign(bytes);
-            entries.push_back({config_.buildLine(record), index + 1});
-        });
+    const QString path = programPath(config_.fileName);
+    const ListWindowConfig& config = config_;
+    // Made here, on the window's thread: the worker only runs it.
+    const RecordFilter accepts = config.acceptsAtFill ? config.acceptsAtFill() : config.accepts;
+    // A failure keeps the lines gathered so far: the worker hands them over
+    // as it stops.
+    ResultLinesBuilder lines;
+    const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
+        RecordFile file(path, *config.layout);
+        GatherLines(file, accepts, config.buildLine, lines, &progress);
         file.close();
-    };
-    if (config_.reportsFailure) {
-        guardArchive(this, MessageKind::Plain, work);
-    } else {
-        guardSilently(work);
-    }
-    SortListEntries(entries);
-    results_->setEntries(std::move(entries));
+    });
+    if (outcome.cancelled) return;  // the window was closed meanwhile
+    if (config.reportsFailure) guardArchive(this, MessageKind::Plain, [&] { outcome.rethrow(); });
+    results_->setEntries(std::move(lines).sorted());
 }
 
 void ListWindow::cmdTrova() { results_->findNext(); }
@@ -51,6 +55,7 @@ void ListWindow::cmdRicarica() {
 }
 
 void ListWindow::done(int result) {
+    fill_->cancel();
     results_->clear();
     QDialog::done(result);
 }

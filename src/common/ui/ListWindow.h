@@ -12,7 +12,11 @@
 #include "common/Search.h"
 #include "common/ui/ResultPanel.h"
 
+class QProgressBar;
+
 namespace qv {
+
+class BackgroundFill;
 
 using RecordFilter = std::function<bool(const char* record)>;
 
@@ -33,9 +37,10 @@ class ListWindow : public QDialog {
 public:
     explicit ListWindow(ListWindowConfig config, QWidget* parent = nullptr);
 
-    // Reads the file into the list; a failure stops (silently, unless the
-    // list reports failures), keeping the lines read so far. The opener calls
-    // it before each showing.
+    // Reads the file into the list, off the GUI thread, and returns once the
+    // list is shown; a failure stops (silently, unless the list reports
+    // failures), keeping the lines read so far. The opener calls it for each
+    // showing (OpenFilled).
     void fill();
 
     // Handlers, also driven by tests.
@@ -43,12 +48,14 @@ public:
     void cmdStampa();
     void cmdRicarica();
 
-    const std::vector<ListEntry>& entries() const { return results_->entries(); }
+    const ResultLines& entries() const { return results_->entries(); }
     void done(int result) override;
 
 private:
     ListWindowConfig config_;
     ResultPanel* results_ = nullptr;
+    QProgressBar* progress_ = nullptr;  // under the list during a slow fill
+    BackgroundFill* fill_ = nullptr;
 };
 
 }  // namespace qv

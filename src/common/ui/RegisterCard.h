@@ -47,9 +47,7 @@ struct CardCheck {
     QString message;
     QWidget* focus = nullptr;
     MessageKind kind = MessageKind::Warning;
-    std::function<QString()> composeMessage = {};
-
-    QString text() const { return composeMessage ? composeMessage() : message; }
+    std::function<QString()> messageNow = {};  // when given, the message as it is at the failure
 };
 
 // The usual check: the field's trimmed text must not be empty.
@@ -88,6 +86,8 @@ struct RegisterCardSpec {
     std::function<void()> afterLoad;
     // The card's own defaults after New has emptied everything.
     std::function<void()> reset;
+    // Bound controls New leaves as they are (a yearly card's year label).
+    std::vector<QWidget*> newKeeps;
 
     // Duplicate: the controls emptied and where the focus goes. Only cards
     // with a duplicate command use these.

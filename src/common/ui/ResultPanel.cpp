@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +19,7 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/ReportPrint.h"
+#include "common/ui/ResultListModel.h"
 
 namespace qv {
 
@@ -41,8 +42,11 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     findRow->addWidget(btnTrova);
     root->addLayout(findRow);
 
-    lstRecords_ = new QListWidget(this);
+    model_ = new ResultListModel(this);
+    lstRecords_ = new QListView(this);
     lstRecords_->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords_->setModel(model_);
+    lstRecords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstRecords_->setAccessibleName(config_.listName);
     lstRecords_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstRecords_->setUniformItemSizes(true);
@@ -53,6 +57,7 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     mono.setStyleHint(QFont::TypeWriter);
     mono.setFixedPitch(true);
     lstRecords_->setFont(mono);
+    model_->setItemSize(QSize(1600, QFontMetrics(mono).height() + 2));
     lstRecords_->viewport()->installEventFilter(this);
     root->addWidget(lstRecords_, 1);
     if (config_.countLabel) {
@@ -74,45 +79,33 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     connect(btnChiudi, &QPushButton::clicked, this, &ResultPanel::closeRequested);
 }
 
-void ResultPanel::setEntries(std::vector<ListEntry> entries) {
+void ResultPanel::setEntries(ResultLines lines) {
     lastKey_.clear();
     txtTrova_->clear();
-    entries_ = std::move(entries);
-    lstRecords_->clear();
-    lines_.clear();
-    lines_.reserve(static_cast<qsizetype>(entries_.size()));
-    const QSize itemSize(1600, lstRecords_->fontMetrics().height() + 2);
-    for (const ListEntry& e : entries_) {
-        auto* item = new QListWidgetItem(e.line);
-        item->setData(Qt::UserRole, e.recordNumber);
-        item->setSizeHint(itemSize);
-        lstRecords_->addItem(item);
-        lines_ << e.line;
-    }
+    model_->setLines(std::move(lines));
     if (lblTrovate_) {
-        lblTrovate_->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(entries_.size()));
+        lblTrovate_->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(model_->lines().size()));
     }
     txtTrova_->setFocus();
 }
 
-void ResultPanel::clear() {
-    lstRecords_->clear();
-    lines_.clear();
-    entries_.clear();
-}
+const ResultLines& ResultPanel::entries() const { return model_->lines(); }
+
+void ResultPanel::clear() { model_->setLines({}); }
 
 int ResultPanel::selectedRow() const {
-    const auto selected = lstRecords_->selectedItems();
-    return selected.isEmpty() ? -1 : lstRecords_->row(selected.front());
+    const QModelIndexList selected = lstRecords_->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void ResultPanel::selectRow(int row) {
-    lstRecords_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    lstRecords_->scrollToItem(lstRecords_->item(row));
+    const QModelIndex index = model_->index(row);
+    lstRecords_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    lstRecords_->scrollTo(index);
 }
 
 void ResultPanel::findNext() {
-    if (lines_.isEmpty()) {
+    if (entries().empty()) {
         showPlain(this, kEmptyList);
         return;
     }
@@ -121,11 +114,11 @@ void ResultPanel::findNext() {
         selected = 0;
         selectRow(0);
     }
-    const int hit = FindNextInList(lines_, selected, txtTrova_->text(), lastKey_);
+    const int hit = entries().findNext(selected, txtTrova_->text(), lastKey_);
     if (hit >= 0) selectRow(hit);
 }
 
-void ResultPanel::print() { PrintListReport(this, config_.printTitle, lines_); }
+void ResultPanel::print() { PrintListReport(this, config_.printTitle, entries().lines()); }
 
 void ResultPanel::reloadChosen() {
     guardSilently([this] {
@@ -133,7 +126,7 @@ void ResultPanel::reloadChosen() {
         if (row < 0) return;
         RecordFile file = RecordFile::OpenOrCreate(config_.fileName, *config_.layout);
         RecordBuffer record(*config_.layout);
-        const auto number = ReloadChosenRecord(file, entries_[static_cast<size_t>(row)], config_.buildLine, record);
+        const auto number = ReloadChosenRecord(file, entries()[size_t(row)], config_.buildLine, record);
         file.close();
         if (number && config_.handBack) config_.handBack(record, *number);
     });
@@ -145,7 +138,7 @@ bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
         // The line under the pointer is the chosen one, even if the press
         // that normally selects it did not arrive.
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (QListWidgetItem* item = lstRecords_->itemAt(at)) selectRow(lstRecords_->row(item));
+        if (const QModelIndex index = lstRecords_->indexAt(at); index.isValid()) selectRow(index.row());
         Q_EMIT chooseRequested();
         return true;
     }

@@ -11,13 +11,16 @@
 
 #include "common/RecordBuffer.h"
 #include "common/RecordLayout.h"
+#include "common/ResultLines.h"
 #include "common/Search.h"
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 
 namespace qv {
+
+class ResultListModel;
 
 struct ResultPanelConfig {
     QString fileName;  // in the program folder
@@ -37,7 +40,7 @@ public:
 
     // Shows these lines (already sorted), forgets the last find key, empties
     // the find box and puts the focus on it.
-    void setEntries(std::vector<ListEntry> entries);
+    void setEntries(ResultLines lines);
     // Empties the list; the window calls it on close.
     void clear();
 
@@ -47,7 +50,7 @@ public:
     // hands nothing and says nothing.
     void reloadChosen();
 
-    const std::vector<ListEntry>& entries() const { return entries_; }
+    const ResultLines& entries() const;
 
 Q_SIGNALS:
     void chooseRequested();  // a double click on the list
@@ -62,10 +65,9 @@ private:
 
     ResultPanelConfig config_;
     QLineEdit* txtTrova_ = nullptr;
-    QListWidget* lstRecords_ = nullptr;
+    QListView* lstRecords_ = nullptr;
+    ResultListModel* model_ = nullptr;  // the lines, held once
     QLabel* lblTrovate_ = nullptr;
-    std::vector<ListEntry> entries_;
-    QStringList lines_;
     QString lastKey_;
 };
 

@@ -14,9 +14,12 @@
 
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QWidget;
 
 namespace qv {
+
+class BackgroundFill;
 
 struct SearchField {
     const char* objectName;  // e.g. "txtCliente"
@@ -44,12 +47,13 @@ public:
     // The opener names its window before showing the search.
     void setMarker(const QString& marker);
 
-    // Handlers, also driven by tests.
+    // Handlers, also driven by tests. The search runs off the GUI thread and
+    // cmdCerca returns once the list is shown (BackgroundFill).
     void cmdCerca();
     void cmdTrova();
     void cmdRicarica();
 
-    const std::vector<ListEntry>& entries() const { return panContainer_->entries(); }
+    const ResultLines& entries() const { return panContainer_->entries(); }
 
     void done(int result) override;
 
@@ -61,7 +65,9 @@ private:
     QWidget* panAvvio_ = nullptr;
     ResultPanel* panContainer_ = nullptr;  // its last find key starts empty with each new window
     QLabel* lblAttendere_ = nullptr;
+    QProgressBar* progress_ = nullptr;  // beside the wait label during a slow search
     QLabel* lblMemory_ = nullptr;
+    BackgroundFill* fill_ = nullptr;
 };
 
 }  // namespace qv
