@@ -3,8 +3,10 @@
 //   bench_staff <path to Dipendenti.pro>
 //   renewals list filled (window, list shown)    vs  grep -c for one word over the file: at most 3x
 //   staff search with two criteria               vs  the same grep -c: at most 3x
+//   export window, grid filled and shown         peak memory below the archive's size
 // Each is also given as a ratio to `cat FILE > /dev/null` (warm cache).
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -17,7 +19,9 @@
 #include "common/RecordFile.h"
 #include "common/Search.h"
 #include "common/StaffRecord.h"
+#include "common/SpreadsheetGrid.h"
 #include "staff/DaRinnovare.h"
+#include "staff/ExpIstruttori.h"
 #include "staff/TrovaIstruttori.h"
 
 using namespace qv;
@@ -42,6 +46,25 @@ int main(int argc, char** argv) {
     const QFileInfo& info = *archive;
     const QString path = info.absoluteFilePath();
     bool ok = true;
+
+    // Memory first, before other runs leave freed memory in the process.
+    {
+        resetPeak();
+        const long before = statusKb("VmRSS:");
+        QElapsedTimer t;
+        t.start();
+        TfrmExpIstruttori window;
+        window.fill();
+        window.show();
+        QApplication::processEvents();
+        const double openMs = static_cast<double>(t.elapsed());
+        const long peakKb = statusKb("VmHWM:") - before;
+        const double archiveMb = double(info.size()) / (1 << 20);
+        const bool memOk = peakKb / 1024.0 < archiveMb;
+        ok = ok && memOk;
+        std::printf("export window (%d rows, opened in %.0f ms): peak %.1f MB vs archive %.1f MB [%s]\n",
+                    window.grid().rowCount(), openMs, peakKb / 1024.0, archiveMb, verdict(memOk));
+    }
 
     const QString word = QStringLiteral("Rossi");
     const auto grep = [&] { return run(QStringLiteral("grep"), {QStringLiteral("-c"), word, path}); };

@@ -14,6 +14,7 @@
 #include "common/ui/Picks.h"
 #include "shell/Misc.h"
 #include "staff/DaRinnovare.h"
+#include "staff/ExpIstruttori.h"
 #include "staff/StampaIstruttore.h"
 #include "staff/TrovaIstruttori.h"
 #include "validators/Validators.h"
@@ -200,7 +201,8 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : CardWindow(parent) {
         {{"cmdTrova", QStyle::SP_FileDialogContentsView, "Trova una scheda in archivio.", [this] { cmdTrovaClick(); }},
          {"cmdScaduti", QStyle::SP_FileDialogDetailedView,
           "Visualizza il riepilogo dei contratti in scadenza o scaduti.", [this] { OpenRenewalsList(this); }},
-         {"cmdEsporta", QStyle::SP_DriveFDIcon, "Esporta le schede in archivio in un file di Microsoft Excel.", {}}},
+         {"cmdEsporta", QStyle::SP_DriveFDIcon, "Esporta le schede in archivio in un file di Microsoft Excel.",
+          [this] { OpenStaffExport(this); }}},
         {{"cmdStampa", QStyle::SP_ComputerIcon, "Stampa la scheda corrente.",
           [this] { OpenCardPrintDialog(this, CardDialogKind::Print, StaffPrintPair()); }},
          {"cmdAnteprima", QStyle::SP_FileDialogInfoView, "Visualizza l'anteprima di stampa della scheda corrente.",

@@ -3,6 +3,7 @@
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "shell/menu/AvvioHelp.h"
+#include "staff/ExpIstruttori.h"
 #include "staff/Istruttori.h"
 
 namespace qv {
@@ -14,6 +15,7 @@ QList<HelpTopic> ManualTopics() {
         TfrmClienti::helpTopic(),
         ExpClientiHelpTopic(),
         TfrmIstruttori::helpTopic(),
+        ExpIstruttoriHelpTopic(),
     };
 }
 
