@@ -50,7 +50,8 @@ void customerFile(RecordFile& file, const QString& key, const std::vector<Search
         (void)BuildCustomerListLine(record);
     });
     const auto entries = SearchRecords(file, criteria, BuildCustomerListLine);
-    const QStringList lines = entries.lines();
+    QStringList lines;
+    for (const auto& e : entries) lines << e.line;
     QString lastKey;
     int selected = 0;
     for (int i = 0; i < 3; ++i) {
@@ -72,7 +73,7 @@ void staffFile(RecordFile& file, const std::vector<SearchCriterion>& criteria) {
         (void)BuildRenewalLine(record);
     });
     const auto entries = SearchRecords(file, criteria, BuildStaffListLine);
-    if (!entries.empty()) (void)ReloadChosenRecord(file, entries[entries.size() - 1], BuildStaffListLine, record);
+    if (!entries.empty()) (void)ReloadChosenRecord(file, entries.back(), BuildStaffListLine, record);
 }
 
 // What the yearly registers make of a record's head, and the schedule of its

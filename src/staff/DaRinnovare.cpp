@@ -8,6 +8,7 @@
 #include "common/Text.h"
 #include "common/TextField.h"
 #include "common/ui/BackgroundFill.h"
+#include "common/ui/Dialogs.h"
 #include "common/ui/Markers.h"
 #include "common/ui/Picks.h"
 
@@ -49,7 +50,7 @@ ListWindowConfig renewalsList() {
                 .value_or(false);
         };
     };
-    c.reportsFailure = true;
+    c.failureBox = MessageKind::Plain;
     c.buildLine = BuildRenewalLine;
     // Always into the staff card, with the record's number.
     c.handBack = [](const RecordBuffer& record, qint64 number) {

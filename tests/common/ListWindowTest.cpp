@@ -61,7 +61,7 @@ TEST_F(ListWindowTest, AFailureKeepsTheLinesGatheredAndIsReportedWhenAsked) {
             if (record[1] == 'r') throw ArchiveError(QStringLiteral("read"));
             return true;
         };
-        c.reportsFailure = reports;
+        if (reports) c.failureBox = MessageKind::Plain;
         ListWindow w(c);
         w.fill();
         EXPECT_EQ(lines(w), (QStringList{QStringLiteral("due"), QStringLiteral("uno")}));

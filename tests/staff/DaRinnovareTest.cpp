@@ -2,6 +2,7 @@
 // cannot read skipped, the line, the reload of the line's own record, the
 // archive message, find-next and print.
 #include <QDir>
+#include <QListView>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@
 #include "staff/DaRinnovare.h"
 #include "StaffFiles.h"
 #include "support/FakePrinting.h"
-#include "support/ResultList.h"
 #include "support/Fakes.h"
+#include "support/ResultList.h"
 #include "support/Widgets.h"
 
 namespace qv {
@@ -72,7 +73,7 @@ protected:
     }
     QStringList listed(const TfrmDaRinnovare& list) {
         QStringList names;
-        for (size_t i = 0; i < list.entries().size(); ++i) names << list.entries().line(i).left(30).trimmed();
+        for (const ListEntry& e : list.entries()) names << e.line.left(30).trimmed();
         return names;
     }
     std::vector<std::pair<QString, qint64>> picked;

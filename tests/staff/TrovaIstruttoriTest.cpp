@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -16,8 +17,8 @@
 #include "staff/TrovaIstruttori.h"
 #include "StaffFiles.h"
 #include "support/FakePrinting.h"
-#include "support/ResultList.h"
 #include "support/Fakes.h"
+#include "support/ResultList.h"
 #include "support/Widgets.h"
 
 namespace qv {

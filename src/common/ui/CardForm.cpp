@@ -304,14 +304,6 @@ void CardForm::runLeaveRules() const {
     for (QWidget* field : chain_) RunLeaveRule(field);
 }
 
-void CardForm::runFocusedLeaveRule() const {
-    // An editable combo's focus is on its line edit.
-    const QWidget* focus = QApplication::focusWidget();
-    for (QWidget* field : chain_) {
-        if (focus && (field == focus || field->isAncestorOf(focus))) RunLeaveRule(field);
-    }
-}
-
 bool CardForm::passes(QWidget* parent, const std::vector<CardRule>& rules) const {
     for (const CardRule& rule : rules) {
         if (!rule.fails()) continue;
@@ -320,6 +312,14 @@ bool CardForm::passes(QWidget* parent, const std::vector<CardRule>& rules) const
         return false;
     }
     return true;
+}
+
+void CardForm::runFocusedLeaveRule() const {
+    // An editable combo's focus is on its line edit.
+    const QWidget* focus = QApplication::focusWidget();
+    for (QWidget* field : chain_) {
+        if (focus && (field == focus || field->isAncestorOf(focus))) RunLeaveRule(field);
+    }
 }
 
 void CardForm::requireNames(const QStringList& names) const {

@@ -29,8 +29,7 @@ ListWindow::ListWindow(ListWindowConfig config, QWidget* parent) : QDialog(paren
 void ListWindow::fill() {
     const QString path = programPath(config_.fileName);
     const ListWindowConfig& config = config_;
-    // Made here, on the window's thread: the worker only runs it.
-    const RecordFilter accepts = config.acceptsAtFill ? config.acceptsAtFill() : config.accepts;
+    const RecordFilter accepts = config_.acceptsAtFill ? config_.acceptsAtFill() : config_.accepts;
     // A failure keeps the lines gathered so far: the worker hands them over
     // as it stops.
     ResultLinesBuilder lines;
@@ -40,8 +39,8 @@ void ListWindow::fill() {
         file.close();
     });
     if (outcome.cancelled) return;  // the window was closed meanwhile
-    if (config.reportsFailure) guardArchive(this, MessageKind::Plain, [&] { outcome.rethrow(); });
     results_->setEntries(std::move(lines).sorted());
+    if (config_.failureBox) guardArchive(this, *config_.failureBox, [&] { outcome.rethrow(); });
 }
 
 void ListWindow::cmdTrova() { results_->findNext(); }

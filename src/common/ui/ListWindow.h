@@ -7,9 +7,11 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/Search.h"
+#include "common/ui/Dialogs.h"
 #include "common/ui/ResultPanel.h"
 
 class QProgressBar;
@@ -18,8 +20,6 @@ namespace qv {
 
 class BackgroundFill;
 
-using RecordFilter = std::function<bool(const char* record)>;
-
 // The panel's file, line, target, print title and list name, plus:
 struct ListWindowConfig : ResultPanelConfig {
     QString caption;       // window title
@@ -27,9 +27,9 @@ struct ListWindowConfig : ResultPanelConfig {
     // Instead of accepts: a filter made afresh at the start of each fill, on
     // the window's thread (one that compares with today reads the clock once).
     std::function<RecordFilter()> acceptsAtFill;
-    // A failure to open or read the file shows the archive-access message
-    // (the lines gathered so far stay); otherwise the fill stops silently.
-    bool reportsFailure = false;
+    // A file that cannot be opened or read: the archive-access message in a
+    // box of this kind; none: silently. The lines read before stay.
+    std::optional<MessageKind> failureBox = std::nullopt;
 };
 
 class ListWindow : public QDialog {
@@ -38,9 +38,8 @@ public:
     explicit ListWindow(ListWindowConfig config, QWidget* parent = nullptr);
 
     // Reads the file into the list, off the GUI thread, and returns once the
-    // list is shown; a failure stops (silently, unless the list reports
-    // failures), keeping the lines read so far. The opener calls it for each
-    // showing (OpenFilled).
+    // list is shown; a failure stops (said in failureBox, if any), keeping the
+    // lines read so far. The opener calls it for each showing (OpenFilled).
     void fill();
 
     // Handlers, also driven by tests.

@@ -9,10 +9,13 @@
 //
 // Every value is taken as RecordBuffer::text gives it; a narrower target
 // field is cut when that record is stored.
+#include <QString>
 #include <QtGlobal>
 
 #include "common/RecordBuffer.h"
 #include "common/ui/HandBack.h"
+
+class QWidget;
 
 namespace qv {
 
@@ -45,11 +48,40 @@ using CustomerPick = RecordPick;
 // record. StaffFullName is " " for a card with empty surname and name.
 using StaffPickTargets = HandBackTargets<RecordPick, struct StaffPicker>;
 
-// The product search (TfrmTrovaMagazzino): "magazzino" (the product card),
-// "riepilogo" (the profit summary).
+// The product search (TfrmTrovaMagazzino) and the low-stock list:
+//   "magazzino"   the product card: the whole record, position := recordNumber;
+//   "riepilogo"   the profit summary: txtTarga := Codice.
 using ProductPickTargets = HandBackTargets<RecordPick, struct ProductPicker>;
 
-// The article picker of the sales card (TfrmImportaMagazzino): "registro".
+// The article picker of the sales card (TfrmImportaMagazzino):
+//   "registro"    txtCodice := Codice, txtTipologia := Tipologia,
+//                 txtDescrizione := Descrizione, txtImporto := Prezzo_con_Iva
+//                 (the unit price with VAT, whatever the quantity); nothing else.
+// The record is the product as stored when the import was pressed, after the
+// discharge when there was one. recordNumber is the product's, not the sale's.
 using ArticlePickTargets = HandBackTargets<RecordPick, struct ArticlePicker>;
+
+// Opening a picker that another module owns (the sales card opens the article
+// picker, the profit summary the product search): the owning module
+// registers, at start-up, how to open it under the window's object name; the
+// opener asks with its marker. Nothing opens when nobody registered it.
+//
+//   OpenPicker(PickerWindow::ImportaMagazzino, {this, Marker::Registro, QStringLiteral("1")});
+struct PickerRequest {
+    QWidget* parent = nullptr;
+    QString marker;
+    QString quantity = {};  // the article picker's txtQuant (the sales card sets "1")
+};
+using PickerOpeners = HandBackTargets<PickerRequest, struct PickerOpener>;
+
+namespace PickerWindow {
+inline const QString TrovaMagazzino = QStringLiteral("frmTrovaMagazzino");
+inline const QString ImportaMagazzino = QStringLiteral("frmImportaMagazzino");
+}  // namespace PickerWindow
+
+// False when no module has registered that picker.
+inline bool OpenPicker(const QString& window, const PickerRequest& request) {
+    return PickerOpeners::handBack(window, request);
+}
 
 }  // namespace qv

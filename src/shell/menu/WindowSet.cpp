@@ -5,6 +5,7 @@
 
 #include "common/ui/ModuleWindows.h"
 #include "customers/Clienti.h"
+#include "products/Magazzino.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/menu/Avvio.h"
@@ -26,6 +27,7 @@ struct Module {
 const Module kModules[] = {
     {&CreateClientiWindow, &DestroyClientiWindow},
     {&CreateIstruttoriWindow, &DestroyIstruttoriWindow},
+    {&CreateMagazzinoWindow, &DestroyMagazzinoWindow},
 };
 
 bool modulesCreated = false;
