@@ -77,7 +77,10 @@ const HelpTopic& ExpIstruttoriHelpTopic() {
     return topic;
 }
 
-TfrmExpIstruttori::TfrmExpIstruttori(QWidget* parent) : ExportWindow(StaffExportConfig(), parent) {}
+TfrmExpIstruttori::TfrmExpIstruttori(QWidget* parent) : ExportWindow(StaffExportConfig(), parent) {
+    // A single border and no border icons: the window closes with its own exit command.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
 
 void OpenStaffExport(QWidget* parent) {
     TfrmExpIstruttori window(parent);
