@@ -7,6 +7,7 @@
 #include "customers/ExpClienti.h"
 #include "products/Magazzino.h"
 #include "shell/menu/AvvioHelp.h"
+#include "staff/ExpIstruttori.h"
 #include "staff/Istruttori.h"
 
 namespace qv {
@@ -18,6 +19,7 @@ QList<HelpTopic> ManualTopics() {
         TfrmClienti::helpTopic(),
         ExpClientiHelpTopic(),
         TfrmIstruttori::helpTopic(),
+        ExpIstruttoriHelpTopic(),
         TfrmMagazzino::helpTopic(),
         TfrmChiamate::helpTopic(),
         CallListingsHelpTopic(),
