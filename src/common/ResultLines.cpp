@@ -233,6 +233,35 @@ ResultLines ResultLinesBuilder::sorted() && {
     return out;
 }
 
+ResultLines ResultLinesBuilder::inOrder() && {
+    if (parts_.empty()) return {};
+    if (parts_.size() == 1) {
+        ResultLines only = std::move(parts_.front());
+        parts_.clear();
+        return only;
+    }
+    ResultLines out;
+    qsizetype bytes = 0;
+    size_t count = 0;
+    for (const ResultLines& p : parts_) {
+        bytes += p.folded_.size();
+        count += p.size();
+    }
+    out.folded_.reserve(bytes);
+    out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
+    out.starts_.reserve(count + 1);
+    out.records_.reserve(count);
+    for (const ResultLines& p : parts_) {
+        const quint64 base = quint64(out.folded_.size());
+        out.folded_.append(p.folded_);
+        copyBits(p.lowerBits_, 0, out.lowerBits_, base, quint64(p.folded_.size()));
+        for (size_t i = 1; i < p.starts_.size(); ++i) out.starts_.push_back(base + p.starts_[i]);
+        out.records_.insert(out.records_.end(), p.records_.begin(), p.records_.end());
+    }
+    parts_.clear();
+    return out;
+}
+
 ResultLines ResultLines::permuted(const std::vector<quint32>& order) const {
     ResultLines out;
     out.folded_.reserve(folded_.size());  // exactly: resize alone would round the block up

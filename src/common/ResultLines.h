@@ -87,6 +87,9 @@ public:
     // and otherwise by the Windows-1252 code; equal lines keep the order added.
     // Each part is sorted on a thread of its own, then the parts are merged.
     ResultLines sorted() &&;
+    // The lines in the order added (the parts one after another): lists that
+    // keep the file's order.
+    ResultLines inOrder() &&;
 
 private:
     std::vector<ResultLines> parts_;

@@ -96,23 +96,29 @@ void SortListEntries(std::vector<ListEntry>& entries) {
 }
 
 void GatherLines(const QString& path, const RecordLayout& layout, const RecordFilter& accepts,
-                 const LineBuilder& buildLine, ResultLinesBuilder& lines, FillProgress* progress) {
+                 const LineBuilder& buildLine, ResultLinesBuilder& lines, FillProgress* progress,
+                 GatheredField* also) {
     PartedScan scan(path, layout);
-    // Each part its own lines and scratch space.
+    // Each part its own lines, field texts and scratch space.
     struct Part {
         ResultLinesBuilder lines;
+        QStringList texts;
         RecordBuffer record;
         QByteArray bytes;
     };
     std::vector<Part> parts;
-    for (int i = 0; i < scan.parts(); ++i) parts.push_back({{}, RecordBuffer(layout), {}});
+    for (int i = 0; i < scan.parts(); ++i) parts.push_back({{}, {}, RecordBuffer(layout), {}});
     const auto join = [&] {
-        for (Part& part : parts) lines.append(std::move(part.lines));
+        for (Part& part : parts) {
+            lines.append(std::move(part.lines));
+            if (also) also->texts += part.texts;
+        }
     };
     try {
         scan.run(progress, [&](int index, qint64 number, const char* bytes) {
             if (!accepts(bytes)) return;
             Part& part = parts[size_t(index)];
+            if (also) part.texts << LoadTextField(bytes + layout.offset(also->field), layout.width(also->field));
             if (buildLine.hasBytes()) {
                 part.bytes.clear();
                 buildLine.appendBytes(bytes, part.bytes);

@@ -1,6 +1,7 @@
 // The compact result lines: each line comes back exactly, the list order is
 // the folded Windows-1252 order with ties in the order added (across the parts
-// of a parted scan too), and find-next over them agrees with the plain walk.
+// of a parted scan too), or the order added for lists in file order, and
+// find-next over them agrees with the plain walk.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -39,7 +40,7 @@ std::vector<qint64> referenceOrder(const QStringList& lines) {
     return order;
 }
 
-ResultLines build(const QStringList& lines, int parts) {
+ResultLines build(const QStringList& lines, int parts, bool sorted = true) {
     // Lines split into consecutive parts, as the threads of a parted scan give them.
     ResultLinesBuilder all;
     for (int p = 0; p < parts; ++p) {
@@ -47,7 +48,23 @@ ResultLines build(const QStringList& lines, int parts) {
         for (qsizetype i = lines.size() * p / parts; i < lines.size() * (p + 1) / parts; ++i) part.add(lines[i], i);
         all.append(std::move(part));
     }
-    return std::move(all).sorted();
+    return sorted ? std::move(all).sorted() : std::move(all).inOrder();
+}
+
+// Lists in file order join the parts as they are, lines and case intact
+// across the word boundaries of the case bits.
+TEST(ResultLines, InOrderKeepsTheOrderAddedAcrossParts) {
+    QStringList lines = kLines;
+    for (int i = 0; i < 40; ++i) lines << QStringLiteral("abcdefghij").repeated(i % 9) + QStringLiteral("X%1").arg(i);
+    for (int parts : {1, 2, 3, 7}) {
+        SCOPED_TRACE(parts);
+        const ResultLines inOrder = build(lines, parts, false);
+        ASSERT_EQ(inOrder.size(), size_t(lines.size()));
+        for (size_t r = 0; r < inOrder.size(); ++r) {
+            EXPECT_EQ(inOrder.recordNumber(r), qint64(r));
+            EXPECT_EQ(inOrder.line(r), lines[qsizetype(r)]);
+        }
+    }
 }
 
 TEST(ResultLines, LinesComeBackExactlyInFoldedOrderWithTiesInFileOrder) {

@@ -5,6 +5,7 @@
 
 #include "calls/CallsWindows.h"
 #include "common/ui/ModuleWindows.h"
+#include "customer_actions/CustomerActionWindows.h"
 #include "customers/Clienti.h"
 #include "products/Magazzino.h"
 #include "shell/CambiaPassword.h"
@@ -30,6 +31,7 @@ const Module kModules[] = {
     {&CreateIstruttoriWindow, &DestroyIstruttoriWindow},
     {&CreateMagazzinoWindow, &DestroyMagazzinoWindow},
     {&CreateCallsWindows, &DestroyCallsWindows},
+    {&CreateCustomerActionWindows, &DestroyCustomerActionWindows},
 };
 
 bool modulesCreated = false;
