@@ -104,6 +104,8 @@ QWidget* SummaryWindow::buildInputPanel() {
     txtAnno_->setFixedWidth(FieldWidthForChars(txtAnno_, 6));
     QLabel* lblInfoCodFisc = namedLabel(panel, "lblInfoCodFisc", QStringLiteral("Codice fiscale cliente:"));
     QLabel* lblInfoAnno = namedLabel(panel, "lblInfoAnno", QStringLiteral("Anno solare di riferimento:"));
+    lblInfoCodFisc->setWordWrap(false);
+    lblInfoAnno->setWordWrap(false);
     lblInfoCodFisc->setBuddy(txtCodFisc_);
     lblInfoAnno->setBuddy(txtAnno_);
     txtCodFisc_->setAccessibleName(lblInfoCodFisc->text());
@@ -113,7 +115,7 @@ QWidget* SummaryWindow::buildInputPanel() {
     grid->addWidget(lblInfoAnno, 1, 0);
     grid->addWidget(txtAnno_, 1, 1);
     btnApri_ = DialogButton(panel, QStringLiteral("btnApri"), QStringLiteral("Apri"));
-    grid->addWidget(btnApri_, 1, 2);
+    grid->addWidget(btnApri_, 1, 2, Qt::AlignLeft);
     grid->setColumnStretch(3, 1);
     layout->addLayout(grid);
     layout->addWidget(namedLabel(panel, "lblInfo01",
