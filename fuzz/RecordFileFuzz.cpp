@@ -28,6 +28,8 @@
 #include "common/SpreadsheetGrid.h"
 #include "common/ui/ListingWindow.h"
 #include "customers/TrovaClienti.h"
+#include "staff/DaRinnovare.h"
+#include "staff/TrovaIstruttori.h"
 
 namespace {
 
@@ -63,6 +65,19 @@ void searchFile(RecordFile& file, const QString& key, const std::vector<SearchCr
     if (!entries.empty()) {
         (void)ReloadChosenRecord(file, entries[static_cast<std::size_t>(selected)], buildLine, record);
     }
+}
+
+// The staff windows: the renewals rule on each record's expiry and notice,
+// both line builders, the search and the reload of a chosen line.
+void staffFile(RecordFile& file, const std::vector<SearchCriterion>& criteria) {
+    RecordBuffer record(kStaffLayout);
+    file.scan([&](qint64, const char* bytes) {
+        record.assign(bytes);
+        (void)IsContractDue(record.text(staff::Scadenza), record.text(staff::Preavviso), QDate(2024, 3, 5));
+        (void)BuildRenewalLine(record);
+    });
+    const auto entries = SearchRecords(file, criteria, BuildStaffListLine);
+    if (!entries.empty()) (void)ReloadChosenRecord(file, entries.back(), BuildStaffListLine, record);
 }
 
 // What the yearly registers make of a record's head, and the schedule of its
@@ -124,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             searchFile(file, key, criteria, BuildCallListLine);
             callListing(path, key);
         }
+        if (&layout == &kStaffLayout) staffFile(file, criteria);
         if (file.count() > 0) {
             // Rewriting what was read must keep a whole, readable record.
             file.read(0, record);

@@ -45,13 +45,16 @@ ReportDocument BuildCardSheet(const CardSheet& sheet, const CardValues& values, 
     CardReportSpec spec;
     spec.reportName = sheet.reportName;
     spec.author = sheet.author;
+    spec.subject = sheet.subject;
+    spec.creator = sheet.creator;
+    spec.logo = sheet.logo;
     spec.titleName = sheet.titleName;
     spec.title = sheet.title;
     spec.footer = footer;
     spec.style = sheet.style;
     spec.copies = sheet.copies;
     for (const CardSheetRow& row : sheet.rows) {
-        spec.rows.append({QString(), row.caption, row.valueName, ComposeValue(values, row.value)});
+        spec.rows.append({row.captionName, row.caption, row.valueName, ComposeValue(values, row.value)});
     }
     return BuildCardReport(spec);
 }

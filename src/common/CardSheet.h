@@ -4,6 +4,7 @@
 // card's control texts, in one or more copies on one A4 portrait page, and
 // the footer with the moment of printing. A card describes its page once and
 // both dialogs use it.
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@ struct CardSheetRow {
     QString caption;
     QString valueName;        // the value object's name ("txtCodFisc")
     QList<ValuePart> value;   // the card's controls and fixed texts it shows
+    QString captionName = {};  // the caption object's name, where the page names it
 };
 
 // The pair's template: a light steel-blue title band, a framed row every
@@ -26,6 +28,9 @@ CardReportStyle CardSheetStyle();
 struct CardSheet {
     QString reportName;
     QString author;
+    QString subject = {};
+    QString creator = {};
+    QImage logo = {};  // for a style that has one
     QString titleName = QStringLiteral("titArcataSup");
     QString title;
     QList<CardSheetRow> rows;

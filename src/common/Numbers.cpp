@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/Text.h"
+
 namespace qv {
 
 std::optional<double> ParseNumber(const QString& text) {
@@ -90,6 +92,18 @@ double Rounder(const double& x, int n) {
     for (int i = 0; i < n; ++i) factor *= 10.0L;
     const long double scaled = static_cast<long double>(x) * factor + 0.5L;
     return static_cast<double>(floorl(scaled) / factor);
+}
+
+QString CompleteAmount(const QString& text) {
+    const QString zero = QStringLiteral("0,00");
+    QString t = text;
+    if (!t.contains(QLatin1Char(','))) t += QStringLiteral(",00");
+    if (Trim(t).isEmpty()) t = zero;
+    if (Trim(t) == QLatin1String(",")) t = zero;
+    if (t.startsWith(QLatin1Char(','))) t = QStringLiteral("0") + Trim(t);
+    if (t.endsWith(QLatin1Char(','))) t = Trim(t) + QStringLiteral("00");
+    if (t.size() >= 2 && t[t.size() - 2] == QLatin1Char(',') && t.back() >= QLatin1Char('0') && t.back() <= QLatin1Char('9')) t = Trim(t) + QLatin1Char('0');
+    return t;
 }
 
 }  // namespace qv

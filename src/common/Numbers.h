@@ -19,4 +19,12 @@ QString FormatNumber(double value);
 // half, take the floor, divide back. Halves go up; whole numbers are unchanged.
 double Rounder(const double& x, int n);
 
+// At least two decimals on an amount's text, in six steps each applied to the
+// result of the one before: no comma: ",00" appended; blank: "0,00"; a lone
+// comma: "0,00"; a leading comma: "0" before the trimmed text; a trailing
+// comma: "00" after the trimmed text; a comma and one digit at the end: "0"
+// appended. The ",00" comes before the blank test, so it is meant for number
+// texts (FormatNumber), which are never blank.
+QString CompleteAmount(const QString& text);
+
 }  // namespace qv

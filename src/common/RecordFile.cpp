@@ -18,10 +18,11 @@ namespace {
 // Records read per block by scan(): about 3 MB for customers.
 constexpr qint64 kScanBlockBytes = 4 << 20;
 
-// Holds a whole-file write lock while an append counts and writes.
-class AppendLock {
+// Holds a whole-file write lock while an append counts and writes, or an
+// update reads and writes back.
+class FileLock {
 public:
-    explicit AppendLock(int fd) : fd_(fd) {
+    explicit FileLock(int fd) : fd_(fd) {
         struct flock lock {};
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
@@ -32,7 +33,7 @@ public:
         // A file system without locks still gets the append; only the lock is lost.
         locked_ = rc == 0;
     }
-    ~AppendLock() {
+    ~FileLock() {
         if (!locked_) return;
         struct flock lock {};
         lock.l_type = F_UNLCK;
@@ -40,8 +41,8 @@ public:
         ::fcntl(fd_, F_SETLK, &lock);
     }
     bool held() const { return locked_; }
-    AppendLock(const AppendLock&) = delete;
-    AppendLock& operator=(const AppendLock&) = delete;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
 
 private:
     int fd_;
@@ -132,7 +133,7 @@ qint64 RecordFile::overwrite(qint64 index, const RecordBuffer& buffer) {
     if (index < 0) throw ArchiveError(QStringLiteral("record number %1 in %2").arg(index).arg(path_));
     if (fd_ < 0) throw ArchiveError(QStringLiteral("file closed: ") + path_);
     const qint64 size = layout_->size();
-    AppendLock lock(fd_);  // a gap filled here must not land on another's append
+    FileLock lock(fd_);  // a gap filled here must not land on another's append
     const qint64 records = count();
     if (index > records) {
         // A file shortened elsewhere: the gap becomes empty records, written
@@ -148,7 +149,7 @@ qint64 RecordFile::overwrite(qint64 index, const RecordBuffer& buffer) {
 
 qint64 RecordFile::append(const RecordBuffer& buffer) {
     if (fd_ < 0) throw ArchiveError(QStringLiteral("file closed: ") + path_);
-    AppendLock lock(fd_);
+    FileLock lock(fd_);
     const qint64 index = count();
     writeAt(index * layout_->size(), buffer.constData(), layout_->size());
     // Synced before the lock goes. A record the disk did not take is taken
@@ -162,6 +163,19 @@ qint64 RecordFile::append(const RecordBuffer& buffer) {
     }
     position_ = index + 1;
     return position_;
+}
+
+bool RecordFile::update(qint64 index, const std::function<bool(RecordBuffer&)>& change) {
+    if (fd_ < 0) throw ArchiveError(QStringLiteral("file closed: ") + path_);
+    FileLock lock(fd_);
+    RecordBuffer record(*layout_);
+    read(index, record);
+    if (!change(record)) return false;
+    // Written here rather than by overwrite(), whose own lock would end this one.
+    writeAt(index * layout_->size(), record.constData(), layout_->size());
+    if (!syncToDisk(fd_, SyncTarget::FileData)) fail("sync");
+    position_ = index + 1;
+    return true;
 }
 
 void RecordFile::scan(const std::function<void(qint64, const char*)>& visit) {

@@ -46,6 +46,13 @@ public:
     // the 1-based number of the new record. Synced under the lock; a record
     // whose sync fails is cut off again.
     qint64 append(const RecordBuffer& buffer);
+    // Reads record `index` (from 0), lets `change` edit it and, when change
+    // answers true, writes it back synced, all under the lock that appends
+    // take: a second workstation changing the same record waits for this one
+    // and then reads what it wrote, so neither change is lost. Keep `change`
+    // short (no boxes): the other workstations wait while it runs. Returns
+    // whether the record was written.
+    bool update(qint64 index, const std::function<bool(RecordBuffer& record)>& change);
 
     // Calls visit(index, record bytes) for every whole record in file order,
     // reading in large blocks. The bytes are valid during the call only.

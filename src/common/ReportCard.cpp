@@ -1,8 +1,25 @@
 #include "common/ReportCard.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 #include "common/Text.h"
 
 namespace qv {
+
+QImage CardLogo() {
+    QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath square;
+    square.addRoundedRect(QRectF(8, 8, 224, 224), 40, 40);
+    p.fillPath(square, QColor(0xD2, 0x69, 0x1E));
+    p.setPen(QPen(Qt::white, 26));
+    p.drawEllipse(QRectF(52, 48, 136, 136));
+    p.drawLine(QPointF(142, 142), QPointF(196, 200));
+    return image;
+}
 
 QString ComposeValue(const CardValues& values, const QList<ValuePart>& parts) {
     QString out;

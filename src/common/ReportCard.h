@@ -89,6 +89,9 @@ struct CardReportSpec {
     QList<CardCopy> copies;
 };
 
+// The program's mark on the card pages (imgLogo), drawn in code.
+QImage CardLogo();
+
 // One portrait page: imgLogo, the title, linSepara01 and the rows of each
 // copy, then linSepara02 and the footer once.
 ReportDocument BuildCardReport(const CardReportSpec& spec);

@@ -32,6 +32,24 @@ public:
     // Every line, in list order (for the printed list).
     QStringList lines() const;
 
+    // The entries in list order, each made when reached.
+    class const_iterator {
+    public:
+        const_iterator(const ResultLines* lines, size_t row) : lines_(lines), row_(row) {}
+        ListEntry operator*() const { return (*lines_)[row_]; }
+        const_iterator& operator++() {
+            ++row_;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return row_ == other.row_; }
+
+    private:
+        const ResultLines* lines_;
+        size_t row_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
     // Find-next (see FindNextInList) over these lines: the folded copy is
     // searched as one block, so a click over a million lines costs one pass
     // of memchr-speed search at most.

@@ -63,7 +63,7 @@ void SortListEntries(std::vector<ListEntry>& entries) {
     entries = std::move(sorted);
 }
 
-void GatherLines(RecordFile& file, const std::function<bool(const char* record)>& accepts,
+void GatherLines(RecordFile& file, const RecordFilter& accepts,
                  const LineBuilder& buildLine, ResultLinesBuilder& lines, FillProgress* progress) {
     RecordBuffer record(file.layout());
     ScanRecords(file, progress, [&](qint64 index, const char* bytes) {

@@ -15,6 +15,10 @@
 
 namespace qv {
 
+// Which records a list, a listing or a grid takes; pure, so that it can run
+// on a fill's worker thread.
+using RecordFilter = std::function<bool(const char* record)>;
+
 // One criterion: the field it searches and its text as typed.
 struct SearchCriterion {
     int field;
@@ -55,7 +59,7 @@ ResultLines SearchRecords(RecordFile& file, const std::vector<SearchCriterion>& 
                           FillProgress* progress = nullptr);
 // One pass over the file adding the lines of the records `accepts` takes, in
 // file order; on a failure the lines added so far stay in `lines`.
-void GatherLines(RecordFile& file, const std::function<bool(const char* record)>& accepts,
+void GatherLines(RecordFile& file, const RecordFilter& accepts,
                  const LineBuilder& buildLine, ResultLinesBuilder& lines, FillProgress* progress = nullptr);
 
 // Find-next in a list. `selected` is the selected line (the caller selects line

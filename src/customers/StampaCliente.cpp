@@ -1,8 +1,5 @@
 #include "customers/StampaCliente.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
 #include "common/Clock.h"
 
 namespace qv {
@@ -45,21 +42,6 @@ const QList<PageRow>& pageRows() {
     return rows;
 }
 
-// The program's mark, drawn here so the page needs no image file.
-QImage logo() {
-    QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath square;
-    square.addRoundedRect(QRectF(8, 8, 224, 224), 40, 40);
-    p.fillPath(square, QColor(0xD2, 0x69, 0x1E));
-    p.setPen(QPen(Qt::white, 26));
-    p.drawEllipse(QRectF(52, 48, 136, 136));
-    p.drawLine(QPointF(142, 142), QPointF(196, 200));
-    return image;
-}
-
 QString numbered(const char* prefix, int i) { return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
@@ -85,7 +67,7 @@ ReportDocument BuildCustomerCardReport(const CardValues& values, const QString& 
     spec.creator = QStringLiteral("Brelmont");
     spec.title = QStringLiteral("SCHEDA ANAGRAFICA CLIENTE");
     spec.footer = footer;
-    spec.logo = logo();
+    spec.logo = CardLogo();
     int i = 1;
     for (const PageRow& r : pageRows()) {
         spec.rows.append({numbered("titCampo", i), QString::fromUtf8(r.caption), numbered("txtCampo", i),

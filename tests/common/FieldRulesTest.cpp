@@ -57,6 +57,17 @@ TEST(FieldRules, MoneyAndQuantityNormalisers) {
     }
 }
 
+TEST(FieldRules, DecimalQuantityKeepsEmptyAndHasNoForcedDecimals) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"", ""},   {"1", "1"}, {"2,5", "2,5"}, {"2,50", "2,5"}, {"1,234567", "1,2346"}, {"05", "5"},
+        {",5", "0,5"}, {"1,2,3", "0"}, {"  ", "0"}, {"-1", "-1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatDecimalText(S(c.in)), S(c.out)) << '"' << c.in << '"';
+    }
+}
+
 TEST(FieldRules, PickListsKeepOnlyTheirValues) {
     struct Case { const char* in; PickList list; const char* out; };
     const Case cases[] = {

@@ -6,14 +6,13 @@
 #include <QFileInfo>
 
 #include <set>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "common/ArchiveError.h"
 #include "common/CustomerRecord.h"
 #include "common/RecordFile.h"
 #include "support/FakeSync.h"
 #include "support/Fakes.h"
+#include "support/Processes.h"
 
 namespace qv {
 namespace {
@@ -153,30 +152,15 @@ TEST_F(RecordFileTest, ARefusedSyncIsAFailedWrite) {
 TEST_F(RecordFileTest, ConcurrentAppendsFromTwoProcessesLoseAndTearNothing) {
     constexpr int kEach = 1000;
     RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout).close();
-    pid_t children[2];
-    for (int c = 0; c < 2; ++c) {
-        children[c] = ::fork();
-        ASSERT_GE(children[c], 0);
-        if (children[c] == 0) {
-            int rc = 0;
-            try {
-                for (int i = 0; i < kEach; ++i) {
-                    RecordBuffer r(kCustomerLayout);
-                    const QString tag = QStringLiteral("%1-%2").arg(c).arg(i);
-                    for (int f = 0; f < customer::FieldCount; ++f) r.setText(f, tag);
-                    RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout).append(r);
-                }
-            } catch (...) {
-                rc = 1;
-            }
-            ::_exit(rc);
+    ASSERT_TRUE(test::RunInProcesses(2, [](int c) {
+        for (int i = 0; i < kEach; ++i) {
+            RecordBuffer r(kCustomerLayout);
+            const QString tag = QStringLiteral("%1-%2").arg(c).arg(i);
+            for (int f = 0; f < customer::FieldCount; ++f) r.setText(f, tag);
+            RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout).append(r);
         }
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+        return true;
+    }));
     ASSERT_EQ(QFileInfo(path(kCustomerFileName)).size(), 2 * kEach * kSize);
     std::set<QString> tags;
     RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
@@ -188,6 +172,62 @@ TEST_F(RecordFileTest, ConcurrentAppendsFromTwoProcessesLoseAndTearNothing) {
         tags.insert(tag);
     });
     EXPECT_EQ(tags.size(), static_cast<size_t>(2 * kEach));
+}
+
+// An update reads, changes and writes one record back under the lock; a
+// change that declines writes and syncs nothing, one that throws leaves the
+// record as it was and the lock free.
+TEST_F(RecordFileTest, UpdateRewritesOneRecordOrNothing) {
+    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    file.append(customer("Primo"));
+    file.append(customer("Secondo"));
+    test::FakeSync sync;
+    EXPECT_TRUE(file.update(1, [](RecordBuffer& r) {
+        EXPECT_EQ(r.text(customer::Cliente), QStringLiteral("Secondo"));
+        r.setText(customer::Note, QStringLiteral("cambiato"));
+        return true;
+    }));
+    EXPECT_EQ(sync.calls, std::vector<SyncTarget>{SyncTarget::FileData});
+    EXPECT_EQ(file.position(), 2);
+    const QByteArray before = fileBytes();
+    EXPECT_FALSE(file.update(0, [](RecordBuffer& r) {
+        r.setText(customer::Note, QStringLiteral("non scritto"));
+        return false;
+    }));
+    EXPECT_THROW(file.update(0, [](RecordBuffer&) -> bool { throw ArchiveError(QStringLiteral("no")); }), ArchiveError);
+    EXPECT_THROW(file.update(2, [](RecordBuffer&) { return true; }), ArchiveError) << "no record 3";
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(sync.calls.size(), 1u);
+    RecordBuffer r(kCustomerLayout);
+    file.read(1, r);
+    EXPECT_EQ(r.text(customer::Note), QStringLiteral("cambiato"));
+    EXPECT_EQ(r.text(customer::Cliente), QStringLiteral("Secondo"));
+}
+
+// Two processes each adding one to the same record's counter many times: the
+// lock makes every read see the other's last write, so no addition is lost.
+TEST_F(RecordFileTest, ConcurrentUpdatesFromTwoProcessesLoseNoChange) {
+    constexpr int kEach = 300;
+    {
+        RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+        RecordBuffer r = customer("Contatore");
+        r.setText(customer::Note, QStringLiteral("0"));
+        file.append(r);
+        file.close();
+    }
+    ASSERT_TRUE(test::RunInProcesses(2, [](int) {
+        for (int i = 0; i < kEach; ++i) {
+            RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout).update(0, [](RecordBuffer& r) {
+                r.setText(customer::Note, QString::number(r.text(customer::Note).toInt() + 1));
+                return true;
+            });
+        }
+        return true;
+    }));
+    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    RecordBuffer r(kCustomerLayout);
+    file.read(0, r);
+    EXPECT_EQ(r.text(customer::Note), QString::number(2 * kEach));
 }
 
 }  // namespace

@@ -80,6 +80,19 @@ TEST(Numbers, FormatHasNoExponentAndFifteenDigits) {
     }
 }
 
+// The six steps in order: the ",00" comes before the blank test.
+TEST(Numbers, AmountCompletionFollowsItsSixSteps) {
+    struct Case { const char* in; const char* want; };
+    const Case cases[] = {
+        {"12", "12,00"}, {"12,5", "12,50"}, {"12,25", "12,25"}, {"0,00001", "0,00001"}, {"", "0,00"},
+        {",", "0,00"},   {",5", "0,50"},    {"5,", "5,00"},     {"-0,5", "-0,50"},      {"  ", "  ,00"},
+        {" 7,5 ", " 7,5 "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CompleteAmount(S(c.in)), S(c.want)) << '"' << c.in << '"';
+    }
+}
+
 TEST(Dates, IsDateAcceptsOnlyRealFullDates) {
     struct Case { const char* text; bool want; };
     const Case cases[] = {

@@ -1,5 +1,6 @@
 #include "common/ui/CardForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -311,6 +312,14 @@ bool CardForm::passes(QWidget* parent, const std::vector<CardRule>& rules) const
         return false;
     }
     return true;
+}
+
+void CardForm::runFocusedLeaveRule() const {
+    // An editable combo's focus is on its line edit.
+    const QWidget* focus = QApplication::focusWidget();
+    for (QWidget* field : chain_) {
+        if (focus && (field == focus || field->isAncestorOf(focus))) RunLeaveRule(field);
+    }
 }
 
 void CardForm::requireNames(const QStringList& names) const {

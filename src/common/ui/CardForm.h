@@ -150,6 +150,9 @@ public:
     const std::vector<QWidget*>& returnChain() const { return chain_; }
     // Every field's rule for leaving it, as a save needs them first.
     void runLeaveRules() const;
+    // Only the rule of the field that has the focus: the one being typed in,
+    // which a click on a picture does not leave.
+    void runFocusedLeaveRule() const;
 
     // The shown texts of these controls, for a printed page. Every name must
     // be in the table (checked when the window is built: requireNames).

@@ -57,7 +57,13 @@ void CardWindow::build(CardWindowSpec spec) {
                                                      : form_->returnChain().front();
     card.commands = commands_;
     card.normalise = [this] {
-        if (spec_.leaveRulesBeforeSave) form_->runLeaveRules();
+        if (spec_.leaveRulesBeforeSave) {
+            if (spec_.onlyFocusedFieldLeaves) {
+                form_->runFocusedLeaveRule();
+            } else {
+                form_->runLeaveRules();
+            }
+        }
         if (spec_.beforeChecks) spec_.beforeChecks();
     };
     for (const CardRule& rule : spec_.checks) {

@@ -82,6 +82,10 @@ struct CardWindowSpec {
     bool leaveRulesBeforeSave = true;
     // Run at the start of a save, after the leave rules (if any) and before the checks.
     std::function<void()> beforeChecks;
+    // With it: only the field being typed in is left again, so the fields the
+    // user did not enter keep what was loaded (an amount that is not a number
+    // is not turned into "0,00" by a save that changed the name).
+    bool onlyFocusedFieldLeaves = false;
     std::function<bool()> prepareSave;  // after the checks; false stops (it has said why)
     std::function<void()> afterLoad;
     std::function<void()> reset;        // the card's defaults after New has emptied everything

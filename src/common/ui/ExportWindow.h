@@ -32,6 +32,7 @@
 
 #include "common/HelpTopic.h"
 #include "common/RecordLayout.h"
+#include "common/Search.h"
 #include "common/Spreadsheet.h"
 
 class QProgressBar;
@@ -62,8 +63,6 @@ struct ExportColumn {
     bool editable = false;  // the user may change its cells on screen; the export writes the change
 };
 
-// Which records become rows; runs on the worker.
-using RecordFilter = std::function<bool(const char* record)>;
 
 struct ExportWindowConfig {
     QString caption;     // window title

@@ -31,7 +31,8 @@ const char* const kFrameProperty = "qvHighlightFrame";
 bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 bool isNumericRule(FieldRule rule) {
-    return rule == FieldRule::Digits || rule == FieldRule::Money || rule == FieldRule::WholeNumber;
+    return rule == FieldRule::Digits || rule == FieldRule::Money || rule == FieldRule::WholeNumber ||
+           rule == FieldRule::Decimal;
 }
 
 bool isPickRule(FieldRule rule) { return rule == FieldRule::LockedPick || rule == FieldRule::DateTimePick; }
@@ -173,6 +174,7 @@ private:
         case FieldRule::WholeNumber:
             return !FilterNumericKeys(event, false);
         case FieldRule::Money:
+        case FieldRule::Decimal:
             return !FilterNumericKeys(event, true);
         case FieldRule::LockedPick:
             return true;
@@ -218,6 +220,9 @@ public:
             break;
         case FieldRule::WholeNumber:
             rewrite(field_, FormatQuantityText(text));
+            break;
+        case FieldRule::Decimal:
+            rewrite(field_, FormatDecimalText(text));
             break;
         case FieldRule::Province:
             rewrite(field_, TrimUpper(text));
@@ -282,7 +287,7 @@ private:
 
 void applyFieldRule(QWidget* field, const FieldSpec& spec) {
     if (!field) return;
-    if (!highlightFrame(field)) {
+    if (spec.highlight && !highlightFrame(field)) {
         if (QWidget* frame = makeFrame(field)) field->setProperty(kFrameProperty, QVariant::fromValue<QObject*>(frame));
     }
     if (isNumericRule(spec.rule) || isPickRule(spec.rule)) {
@@ -332,15 +337,7 @@ QString FormatMoneyText(const QString& text) {
     if (Trim(text).isEmpty()) return zero;
     const std::optional<double> value = ParseNumber(text);
     if (!value) return zero;
-    QString out = FormatNumber(Rounder(*value, 4));
-    if (!out.contains(QLatin1Char(','))) out += QStringLiteral(",00");
-    const QString trimmed = Trim(out);
-    if (trimmed == QLatin1String(",")) return zero;
-    if (trimmed.startsWith(QLatin1Char(','))) out = QStringLiteral("0") + trimmed;
-    if (Trim(out).endsWith(QLatin1Char(','))) out = Trim(out) + QStringLiteral("00");
-    const qsizetype comma = out.lastIndexOf(QLatin1Char(','));
-    if (comma == out.size() - 2) out += QLatin1Char('0');
-    return out;
+    return CompleteAmount(FormatNumber(Rounder(*value, 4)));
 }
 
 QString FormatQuantityText(const QString& text) {
@@ -352,6 +349,12 @@ QString FormatQuantityText(const QString& text) {
     const QString trimmed = Trim(out);
     if (trimmed.startsWith(QLatin1Char(',')) || trimmed.endsWith(QLatin1Char(','))) return zero;
     return out;
+}
+
+QString FormatDecimalText(const QString& text) {
+    if (text.isEmpty()) return text;
+    const std::optional<double> value = ParseNumber(text);
+    return value ? FormatNumber(Rounder(*value, 4)) : QStringLiteral("0");
 }
 
 const QStringList& PickListValues(PickList list) {

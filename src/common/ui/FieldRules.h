@@ -22,6 +22,7 @@ enum class FieldRule {
     Digits,        // only 0-9, Backspace, Delete, Left, Right (and Return)
     Money,         // as Digits plus ","; FormatMoneyText on leaving
     WholeNumber,   // as Digits; FormatQuantityText on leaving
+    Decimal,       // as Money while typing; FormatDecimalText on leaving
     LockedPick,    // only Return; values come from the drop-down
     DateTimePick,  // Backspace/Delete empty the whole text; Left, Right pass
     Code,          // on key release: trimmed and upper-cased
@@ -48,10 +49,13 @@ struct FieldSpec {
     std::function<void()> onReturn;
     // Runs after the rule's own work on leaving the field.
     std::function<void()> onLeave;
+    // False for the few dialogs whose fields show no highlight frame.
+    bool highlight = true;
 };
 
 // Installs the rule on a field. A highlight frame named "eff" + the field's
-// name without "txt" is created behind the field when the field has a parent.
+// name without "txt" is created behind the field when the field has a parent
+// (and the spec wants one).
 void applyFieldRule(QWidget* field, const FieldSpec& spec);
 
 // Runs the field's rule for leaving it (money, whole numbers, pick lists,
@@ -71,6 +75,10 @@ bool FilterNumericKeys(const QKeyEvent& event, bool allowComma);
 // Normalisers run on leaving a money or whole-number field.
 QString FormatMoneyText(const QString& text);
 QString FormatQuantityText(const QString& text);
+// A quantity that may have decimals (the article picker's): an empty text
+// stays empty; any other is rounded to four decimals and written in its shortest
+// form, with no ",00"; a text that is not a number becomes "0".
+QString FormatDecimalText(const QString& text);
 
 // The values of a pick list, in order.
 const QStringList& PickListValues(PickList list);

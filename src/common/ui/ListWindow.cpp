@@ -5,6 +5,7 @@
 
 #include "common/ProgramFolder.h"
 #include "common/RecordFile.h"
+#include "common/ui/ArchiveGuard.h"
 #include "common/ui/BackgroundFill.h"
 
 namespace qv {
@@ -28,16 +29,18 @@ ListWindow::ListWindow(ListWindowConfig config, QWidget* parent) : QDialog(paren
 void ListWindow::fill() {
     const QString path = programPath(config_.fileName);
     const ListWindowConfig& config = config_;
+    const RecordFilter accepts = config_.acceptsAtFill ? config_.acceptsAtFill() : config_.accepts;
     // A failure keeps the lines gathered so far: the worker hands them over
     // as it stops.
     ResultLinesBuilder lines;
     const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
         RecordFile file(path, *config.layout);
-        GatherLines(file, config.accepts, config.buildLine, lines, &progress);
+        GatherLines(file, accepts, config.buildLine, lines, &progress);
         file.close();
     });
     if (outcome.cancelled) return;  // the window was closed meanwhile
     results_->setEntries(std::move(lines).sorted());
+    if (config_.failureBox) guardArchive(this, *config_.failureBox, [&] { outcome.rethrow(); });
 }
 
 void ListWindow::cmdTrova() { results_->findNext(); }

@@ -7,9 +7,11 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/Search.h"
+#include "common/ui/Dialogs.h"
 #include "common/ui/ResultPanel.h"
 
 class QProgressBar;
@@ -20,8 +22,14 @@ class BackgroundFill;
 
 // The panel's file, line, target, print title and list name, plus:
 struct ListWindowConfig : ResultPanelConfig {
-    QString caption;                                  // window title
-    std::function<bool(const char* record)> accepts;  // which records are listed
+    QString caption;       // window title
+    RecordFilter accepts;  // which records are listed
+    // Instead of accepts: a filter made afresh at the start of each fill, on
+    // the window's thread (one that compares with today reads the clock once).
+    std::function<RecordFilter()> acceptsAtFill;
+    // A file that cannot be opened or read: the archive-access message in a
+    // box of this kind; none: silently. The lines read before stay.
+    std::optional<MessageKind> failureBox = std::nullopt;
 };
 
 class ListWindow : public QDialog {
@@ -30,8 +38,8 @@ public:
     explicit ListWindow(ListWindowConfig config, QWidget* parent = nullptr);
 
     // Reads the file into the list, off the GUI thread, and returns once the
-    // list is shown; a failure stops silently, keeping the lines read so far.
-    // The opener calls it for each showing (OpenFilled).
+    // list is shown; a failure stops (said in failureBox, if any), keeping the
+    // lines read so far. The opener calls it for each showing (OpenFilled).
     void fill();
 
     // Handlers, also driven by tests.

@@ -36,17 +36,20 @@ struct RecordPick {
 //   "riepilogo"   txtCliente := CodFisc.
 using CustomerPickTargets = HandBackTargets<RecordPick, struct CustomerPicker>;
 using CustomerPick = RecordPick;
-// The customer module registers how to open its search as a picker.
-namespace PickerWindow {
-inline const QString TrovaClienti = QStringLiteral("frmTrovaClienti");
-}  // namespace PickerWindow
 
 // The call search (TfrmTrovaChiamate): "chiamate" (the calls card: the whole
 // record, position := recordNumber).
 using CallPickTargets = HandBackTargets<RecordPick, struct CallPicker>;
 
-// The staff search (TfrmTrovaIstruttori): "istruttori" (the staff card),
-// "scadenzario" and "scadenzario_op" (the schedule card).
+// The staff search (TfrmTrovaIstruttori). Markers and what each receiver takes:
+//   "istruttori"     the staff card: the whole record, position := recordNumber
+//                    (the renewals list hands back here too);
+//   "scadenzario"    the schedule card: txtBeneficiario (the agent) :=
+//                    StaffFullName(record) (common/StaffName.h);
+//   "scadenzario_op" the schedule card: txtAnticipi (the telephone operator) :=
+//                    StaffFullName(record).
+// The schedule receivers set no position: the schedule card keeps its own
+// record. StaffFullName is " " for a card with empty surname and name.
 using StaffPickTargets = HandBackTargets<RecordPick, struct StaffPicker>;
 
 // The product search (TfrmTrovaMagazzino) and the low-stock list:
@@ -63,7 +66,8 @@ using ProductPickTargets = HandBackTargets<RecordPick, struct ProductPicker>;
 using ArticlePickTargets = HandBackTargets<RecordPick, struct ArticlePicker>;
 
 // Opening a picker that another module owns (the sales card opens the article
-// picker, the profit summary the product search): the owning module
+// picker, the profit summary the product search, the calls, sales and
+// schedule cards the customer search): the owning module
 // registers, at start-up, how to open it under the window's object name; the
 // opener asks with its marker. Nothing opens when nobody registered it.
 //
@@ -76,6 +80,7 @@ struct PickerRequest {
 using PickerOpeners = HandBackTargets<PickerRequest, struct PickerOpener>;
 
 namespace PickerWindow {
+inline const QString TrovaClienti = QStringLiteral("frmTrovaClienti");
 inline const QString TrovaMagazzino = QStringLiteral("frmTrovaMagazzino");
 inline const QString ImportaMagazzino = QStringLiteral("frmImportaMagazzino");
 }  // namespace PickerWindow

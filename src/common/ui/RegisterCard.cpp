@@ -221,7 +221,7 @@ void RegisterCard::save() {
     if (spec_.normalise) spec_.normalise();
     for (const CardCheck& check : spec_.checks) {
         if (check.fails()) {
-            dialogs().message(window(), check.kind, check.messageNow ? check.messageNow() : check.message);
+            dialogs().message(window(), check.kind, check.text());
             if (check.focus) check.focus->setFocus();
             return;
         }

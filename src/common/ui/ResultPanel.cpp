@@ -53,11 +53,11 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     lstRecords_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Fixed pitch, so the columns of the lines stay aligned.
-    QFont mono(ReportFontFamily(QStringLiteral("Courier New")), 12);
+    QFont mono(ReportFontFamily(QStringLiteral("Courier New")), config_.look.fontSize);
     mono.setStyleHint(QFont::TypeWriter);
     mono.setFixedPitch(true);
     lstRecords_->setFont(mono);
-    model_->setItemSize(QSize(1600, QFontMetrics(mono).height() + 2));
+    model_->setItemSize(QSize(config_.look.itemWidth, QFontMetrics(mono).height() + 2));
     lstRecords_->viewport()->installEventFilter(this);
     root->addWidget(lstRecords_, 1);
     if (config_.countLabel) {
@@ -65,8 +65,9 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
         lblTrovate_->setObjectName(QStringLiteral("lblTrovate"));
         root->addWidget(lblTrovate_);
     }
-    root->addWidget(
-        WrappedText(this, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.")));
+    root->addWidget(WrappedText(this, config_.look.chooseText));
+    panels_ = new QVBoxLayout;
+    root->addLayout(panels_);
 
     QPushButton* btnStampa = DialogButton(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
     QPushButton* btnChiudi = DialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
@@ -77,6 +78,16 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     connect(btnTrova, &QPushButton::clicked, this, &ResultPanel::findNext);
     connect(btnStampa, &QPushButton::clicked, this, &ResultPanel::print);
     connect(btnChiudi, &QPushButton::clicked, this, &ResultPanel::closeRequested);
+    connect(lstRecords_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ResultPanel::selectionChanged);
+}
+
+void ResultPanel::addPanel(QWidget* panel) { panels_->addWidget(panel); }
+
+std::optional<ListEntry> ResultPanel::selectedEntry() const {
+    const int row = selectedRow();
+    if (row < 0 || size_t(row) >= entries().size()) return std::nullopt;
+    return entries()[size_t(row)];
 }
 
 void ResultPanel::setEntries(ResultLines lines) {
@@ -84,7 +95,8 @@ void ResultPanel::setEntries(ResultLines lines) {
     txtTrova_->clear();
     model_->setLines(std::move(lines));
     if (lblTrovate_) {
-        lblTrovate_->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(model_->lines().size()));
+        lblTrovate_->setText(config_.look.countPrefix + QString::number(model_->lines().size()) +
+                             QStringLiteral(" schede."));
     }
     txtTrova_->setFocus();
 }
@@ -122,11 +134,11 @@ void ResultPanel::print() { PrintListReport(this, config_.printTitle, entries().
 
 void ResultPanel::reloadChosen() {
     guardSilently([this] {
-        const int row = selectedRow();
-        if (row < 0) return;
+        const std::optional<ListEntry> chosen = selectedEntry();
+        if (!chosen) return;
         RecordFile file = RecordFile::OpenOrCreate(config_.fileName, *config_.layout);
         RecordBuffer record(*config_.layout);
-        const auto number = ReloadChosenRecord(file, entries()[size_t(row)], config_.buildLine, record);
+        const auto number = ReloadChosenRecord(file, *chosen, config_.buildLine, record);
         file.close();
         if (number && config_.handBack) config_.handBack(record, *number);
     });
@@ -134,7 +146,8 @@ void ResultPanel::reloadChosen() {
 
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
     // A double click anywhere in the list, blank area included, asks for the reload.
-    if (watched == lstRecords_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == lstRecords_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        config_.look.doubleClickChooses) {
         // The line under the pointer is the chosen one, even if the press
         // that normally selects it did not arrive.
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/RecordBuffer.h"
@@ -17,10 +18,20 @@
 class QLabel;
 class QLineEdit;
 class QListView;
+class QVBoxLayout;
 
 namespace qv {
 
 class ResultListModel;
+
+// How a result list looks and how a line is chosen; most lists keep these.
+struct ResultListLook {
+    QString countPrefix = QStringLiteral("Il presente riepilogo contiene ");  // before the number of lines
+    QString chooseText = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+    bool doubleClickChooses = true;  // false: the window chooses its own way
+    int fontSize = 12;               // the fixed-pitch font of the lines
+    int itemWidth = 1600;            // the width of each line, scrolled
+};
 
 struct ResultPanelConfig {
     QString fileName;  // in the program folder
@@ -31,6 +42,7 @@ struct ResultPanelConfig {
     QString printTitle;        // title of the printed list
     QString listName;          // the list's accessible name
     bool countLabel = false;   // lblTrovate under the list
+    ResultListLook look = {};
 };
 
 class ResultPanel : public QWidget {
@@ -51,10 +63,15 @@ public:
     void reloadChosen();
 
     const ResultLines& entries() const;
+    // The selected line and the record it came from; nothing when none is.
+    std::optional<ListEntry> selectedEntry() const;
+    // A window's own controls, under the list and above the buttons.
+    void addPanel(QWidget* panel);
 
 Q_SIGNALS:
-    void chooseRequested();  // a double click on the list
-    void closeRequested();   // "Chiudi"
+    void chooseRequested();   // a double click on the list
+    void closeRequested();    // "Chiudi"
+    void selectionChanged();  // a click, the keys, find-next, or none left
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +85,7 @@ private:
     QListView* lstRecords_ = nullptr;
     ResultListModel* model_ = nullptr;  // the lines, held once
     QLabel* lblTrovate_ = nullptr;
+    QVBoxLayout* panels_ = nullptr;
     QString lastKey_;
 };
 

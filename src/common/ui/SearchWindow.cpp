@@ -67,11 +67,12 @@ SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog
     results.layout = config_.layout;
     results.buildLine = config_.buildLine;
     results.handBack = [this](const RecordBuffer& record, qint64 number) {
-        if (config_.handBack) config_.handBack(Trim(lblMemory_->text()), record, number);
+        if (config_.handBack) config_.handBack(marker(), record, number);
     };
     results.printTitle = config_.printTitle;
     results.listName = QStringLiteral("Schede trovate");
     results.countLabel = true;
+    results.look = config_.look;
     panContainer_ = new ResultPanel(std::move(results), this);
     panContainer_->setObjectName(QStringLiteral("panContainer"));
     panContainer_->hide();
@@ -93,6 +94,8 @@ SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog
 }
 
 void SearchWindow::setMarker(const QString& marker) { lblMemory_->setText(marker); }
+
+QString SearchWindow::marker() const { return Trim(lblMemory_->text()); }
 
 void SearchWindow::showWaitLabel() {
     lblAttendere_->show();

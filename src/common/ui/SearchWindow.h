@@ -37,6 +37,7 @@ struct SearchWindowConfig {
     // trimmed marker (an unknown marker: nothing).
     std::function<void(const QString& marker, const RecordBuffer& record, qint64 recordNumber)> handBack;
     QString printTitle;  // title of the printed list
+    ResultListLook look = {};
 };
 
 class SearchWindow : public QDialog {
@@ -46,6 +47,8 @@ public:
 
     // The opener names its window before showing the search.
     void setMarker(const QString& marker);
+    // The marker as the hand-back compares it: trimmed.
+    QString marker() const;
 
     // Handlers, also driven by tests. The search runs off the GUI thread and
     // cmdCerca returns once the list is shown (BackgroundFill).
@@ -54,6 +57,9 @@ public:
     void cmdRicarica();
 
     const ResultLines& entries() const { return panContainer_->entries(); }
+    // The result panel, for a window that chooses its own way (a click and
+    // its own buttons rather than a double click).
+    ResultPanel* results() const { return panContainer_; }
 
     void done(int result) override;
 

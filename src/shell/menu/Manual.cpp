@@ -5,7 +5,9 @@
 #include "calls/StatsTelefonate.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
+#include "products/Magazzino.h"
 #include "shell/menu/AvvioHelp.h"
+#include "staff/Istruttori.h"
 
 namespace qv {
 
@@ -15,6 +17,8 @@ QList<HelpTopic> ManualTopics() {
         AvvioHelp(),
         TfrmClienti::helpTopic(),
         ExpClientiHelpTopic(),
+        TfrmIstruttori::helpTopic(),
+        TfrmMagazzino::helpTopic(),
         TfrmChiamate::helpTopic(),
         CallListingsHelpTopic(),
         ExpChiamateHelpTopic(),

@@ -6,9 +6,11 @@
 #include "calls/CallsWindows.h"
 #include "common/ui/ModuleWindows.h"
 #include "customers/Clienti.h"
+#include "products/Magazzino.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/menu/Avvio.h"
+#include "staff/Istruttori.h"
 
 namespace qv {
 
@@ -25,6 +27,8 @@ struct Module {
 // function builds its window hidden and registers it under its tile.
 const Module kModules[] = {
     {&CreateClientiWindow, &DestroyClientiWindow},
+    {&CreateIstruttoriWindow, &DestroyIstruttoriWindow},
+    {&CreateMagazzinoWindow, &DestroyMagazzinoWindow},
     {&CreateCallsWindows, &DestroyCallsWindows},
 };
 

@@ -1,0 +1,67 @@
+#include "products/StampaArticolo.h"
+
+#include "common/Clock.h"
+
+namespace qv {
+
+const CardSheet& ProductCardSheet() {
+    static const CardSheet sheet = [] {
+        struct Row {
+            const char* caption;
+            const char* control;
+            const char* after = nullptr;
+        };
+        static const Row rows[] = {
+            {"Codice articolo:", "txtCodice"},
+            {"Tipologia:", "txtTipologia"},
+            {"Marca:", "txtMarca"},
+            {"Modello:", "txtModello"},
+            {"Descrizione:", "txtDescrizione"},
+            {"Accessori:", "txtAccessori"},
+            {"Fornitore:", "txtFornitore"},
+            {"Recapito preferenziale:", "txtRecapiti"},
+            {"Data acquisto:", "txtData"},
+            {"Documento acquisto:", "txtDocumento"},
+            {"Modalità ordine merce:", "txtOrdine"},
+            {"Giacenza:", "txtGiacenza"},
+            {"Costo:", "txtCosto"},
+            {"Valore (costo x giacenza):", "txtValore"},
+            {"Preavviso sottoscorta:", "txtSottoscorta", " pezzi rimasti"},
+            {"Prezzo:", "txtPrezzo"},
+            {"Aliquota IVA:", "txtPercIva"},
+            {"Prezzo con IVA:", "txtPrezzo_con_Iva"},
+            {"Collocazione in magazzino:", "txtCollocazione"},
+            {"Altezza:", "memConsumo"},
+            {"Larghezza:", "memAderenza"},
+            {"Lunghezza:", "memRumore"},
+            {"Scadenza:", "memOnde"},
+            {"Note:", "txtNote"},
+        };
+        CardSheet s;
+        s.reportName = QStringLiteral("Scheda informativa");
+        s.subject = QStringLiteral("Scheda informativa");
+        s.author = QStringLiteral("Brelmont");
+        s.creator = QStringLiteral("Brelmont");
+        s.titleName = QStringLiteral("txtTitolo");
+        s.title = QStringLiteral("SCHEDA ARTICOLO");
+        s.logo = CardLogo();
+        s.style = CardReportStyle{};  // the card page's own look, as the customer card's
+        int i = 1;
+        for (const Row& r : rows) {
+            const QString n = QStringLiteral("%1").arg(i++, 2, 10, QLatin1Char('0'));
+            QList<ValuePart> value{Ctl(QString::fromLatin1(r.control))};
+            if (r.after) value << Lit(QString::fromLatin1(r.after));
+            s.rows.append({QString::fromUtf8(r.caption), QStringLiteral("txtCampo") + n, value,
+                           QStringLiteral("titCampo") + n});
+        }
+        return s;
+    }();
+    return sheet;
+}
+
+void PrintProductCard(QWidget* parent, const CardValues& values, CardOutput output) {
+    const ReportDocument doc = BuildCardSheet(ProductCardSheet(), values, CardFooterText(clock().now()));
+    PrintCardReport(parent, doc, output, kProductPdfFileName);
+}
+
+}  // namespace qv
