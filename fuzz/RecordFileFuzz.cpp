@@ -77,7 +77,7 @@ void staffFile(RecordFile& file, const std::vector<SearchCriterion>& criteria) {
         (void)BuildRenewalLine(record);
     });
     const auto entries = SearchRecords(file, criteria, BuildStaffListLine);
-    if (!entries.empty()) (void)ReloadChosenRecord(file, entries.back(), BuildStaffListLine, record);
+    if (!entries.empty()) (void)ReloadChosenRecord(file, entries[entries.size() - 1], BuildStaffListLine, record);
 }
 
 // What the yearly registers make of a record's head, and the schedule of its
