@@ -24,6 +24,11 @@
 #include "common/StaffRecord.h"
 #include "common/Win1252.h"
 #include "customers/TrovaClienti.h"
+#include "products/Discharge.h"
+#include "products/ImportaMagazzino.h"
+#include "products/PriceCalc.h"
+#include "products/Sottoscorta.h"
+#include "products/TrovaMagazzino.h"
 
 namespace {
 
@@ -59,6 +64,26 @@ void customerFile(RecordFile& file, const QString& key, const std::vector<Search
     if (!entries.empty()) {
         (void)ReloadChosenRecord(file, entries[static_cast<std::size_t>(selected)], BuildCustomerListLine, record);
     }
+}
+
+// What the warehouse makes of a product file: the low-stock test, both list
+// lines, a search, the card's save numbers from the stored texts, and a
+// discharge of the first product (which must leave a whole record).
+void productFile(RecordFile& file, const QString& key, const std::vector<SearchCriterion>& criteria) {
+    using namespace product;
+    RecordBuffer record(kProductLayout);
+    file.scan([&](qint64, const char* bytes) {
+        (void)IsLowOnStock(bytes);
+        record.assign(bytes);
+        (void)BuildProductListLine(record);
+        (void)BuildArticleListLine(record);
+        (void)PrepareProductNumbers({record.text(Giacenza), record.text(Sottoscorta), record.text(PercIva),
+                                     record.text(Costo), record.text(Valore), record.text(Prezzo),
+                                     record.text(Prezzo_con_Iva)});
+        (void)ScorporaPrezzo({record.text(Prezzo), record.text(PercIva), record.text(Prezzo_con_Iva)});
+    });
+    (void)SearchRecords(file, criteria, BuildArticleListLine);
+    if (file.count() > 0) (void)DischargeStock(file, 0, key.left(6));
 }
 
 // What the yearly registers make of a record's head, and the schedule of its
@@ -105,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)SumByMonth(path, layout, key.left(4), [](const RecordBuffer&) { return std::optional<double>(1); });
         }
         if (&layout == &kCustomerLayout) customerFile(file, key, criteria);
+        if (&layout == &kProductLayout) productFile(file, key, criteria);
         if (file.count() > 0) {
             // Rewriting what was read must keep a whole, readable record.
             file.read(0, record);
