@@ -29,6 +29,8 @@
 #include "products/PriceCalc.h"
 #include "products/Sottoscorta.h"
 #include "products/TrovaMagazzino.h"
+#include "staff/DaRinnovare.h"
+#include "staff/TrovaIstruttori.h"
 
 namespace {
 
@@ -86,6 +88,19 @@ void productFile(RecordFile& file, const QString& key, const std::vector<SearchC
     if (file.count() > 0) (void)DischargeStock(file, 0, key.left(6));
 }
 
+// The staff windows: the renewals rule on each record's expiry and notice,
+// both line builders, the search and the reload of a chosen line.
+void staffFile(RecordFile& file, const std::vector<SearchCriterion>& criteria) {
+    RecordBuffer record(kStaffLayout);
+    file.scan([&](qint64, const char* bytes) {
+        record.assign(bytes);
+        (void)IsContractDue(record.text(staff::Scadenza), record.text(staff::Preavviso), QDate(2024, 3, 5));
+        (void)BuildRenewalLine(record);
+    });
+    const auto entries = SearchRecords(file, criteria, BuildStaffListLine);
+    if (!entries.empty()) (void)ReloadChosenRecord(file, entries.back(), BuildStaffListLine, record);
+}
+
 // What the yearly registers make of a record's head, and the schedule of its
 // flags and notice days.
 void readYearly(const RecordBuffer& record, const QString& year) {
@@ -131,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (&layout == &kCustomerLayout) customerFile(file, key, criteria);
         if (&layout == &kProductLayout) productFile(file, key, criteria);
+        if (&layout == &kStaffLayout) staffFile(file, criteria);
         if (file.count() > 0) {
             // Rewriting what was read must keep a whole, readable record.
             file.read(0, record);

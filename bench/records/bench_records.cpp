@@ -1,13 +1,18 @@
 // Record layer and customer search against named references, on a generated
 // "Clienti.pro" (generate_clienti): bench_records <path to Clienti.pro>
-//   search, two criteria   vs  grep -c for the same word over the same file (warm cache): at most 3x
-//   Last and Next steps    vs  1 ms each (and a bare open + pread + close)
-//   search peak memory     vs  64 MB beyond the result list
+//   search, two criteria            vs  grep -c for the same word over the same file (warm cache): at most 3x
+//   search window, two criteria     vs  cat FILE > /dev/null (warm): at most 1.5x
+//   search window, every record     vs  cat FILE > /dev/null (warm): at most 3x
+//   the window while it searches    vs  a 50 ms timer: no gap over 200 ms
+//   find-next over every line       vs  50 ms per click
+//   Last and Next steps             vs  1 ms each (and a bare open + pread + close)
+//   search peak memory              vs  64 MB beyond the result list
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,7 +21,9 @@
 #include <unistd.h>
 
 #include "../BenchArchive.h"
+#include "../EventLoopProbe.h"
 #include "../Measure.h"
+#include "../Reference.h"
 
 #include "common/CustomerRecord.h"
 #include "common/RecordFile.h"
@@ -36,7 +43,7 @@ int main(int argc, char** argv) {
     const QString word = QStringLiteral("rossi");
     const std::vector<SearchCriterion> criteria = {{customer::Cliente, word},
                                                    {customer::ComuneRes, QStringLiteral("milano")}};
-    std::vector<ListEntry> found;
+    ResultLines found;
     const auto search = [&] {
         RecordFile file(path, kCustomerLayout);
         found = SearchRecords(file, criteria, BuildCustomerListLine);
@@ -49,8 +56,7 @@ int main(int argc, char** argv) {
     const long before = statusKb("VmRSS:");
     search();
     const long peak = statusKb("VmHWM:");
-    double listBytes = static_cast<double>(found.capacity() * sizeof(ListEntry));
-    for (const auto& e : found) listBytes += static_cast<double>(e.line.capacity()) * 2 + 32;
+    const auto listBytes = static_cast<double>(found.memoryBytes());
     const double beyondMb = ((peak - before) * 1024.0 - listBytes) / (1 << 20);
     std::printf("search peak memory: %.1f MB beyond the result list (%.1f MB) %s (limit 64 MB)\n", beyondMb,
                 listBytes / (1 << 20), verdict(beyondMb < 64));
@@ -78,19 +84,58 @@ int main(int argc, char** argv) {
                 qPrintable(grepCount), grepMs, grepIMs);
     std::printf("  ratio %.2f (limit 3) %s\n", searchMs / grepMs, verdict(searchMs <= 3 * grepMs));
 
-    // The same search through the window, list filling included (for information).
+    // Through the window, list shown, against reading the file.
+    const double readMs = catMs(path);
+    std::printf("  reference cat FILE > /dev/null: %.1f ms\n", readMs);
     const double windowMs = bestMs(3, [&] {
         TfrmTrovaClienti w;
         w.findChild<QLineEdit*>(QStringLiteral("txtCliente"))->setText(word);
         w.findChild<QLineEdit*>(QStringLiteral("txtComuneRes"))->setText(QStringLiteral("milano"));
         w.cmdCerca();
     });
-    std::printf("  window search with list: %.1f ms\n", windowMs);
+    std::printf("window search, two criteria, list shown: %.1f ms, %.2fx the read (limit 1.5x) %s\n", windowMs,
+                windowMs / readMs, verdict(windowMs <= 1.5 * readMs));
     const double allMs = bestMs(3, [&] {
         TfrmTrovaClienti w;
+        w.show();
         w.cmdCerca();
+        QApplication::processEvents();
     });
-    std::printf("  window search, no criterion (%lld lines): %.1f ms\n", static_cast<long long>(records), allMs);
+    std::printf("window search, no criterion (%lld lines), list shown: %.1f ms, %.2fx the read (limit 3x) %s\n",
+                static_cast<long long>(records), allMs, allMs / readMs, verdict(allMs <= 3 * readMs));
+
+    // The window while it lists every record: shown, clicked, timed by a 50 ms timer.
+    {
+        TfrmTrovaClienti w;
+        w.show();
+        QApplication::processEvents();
+        EventLoopProbe probe;
+        probe.during([&] { w.findChild<QPushButton*>(QStringLiteral("btnCerca"))->click(); });
+        std::printf("event loop during the search: %d timer ticks, longest gap %lld ms (limit 200 ms) %s\n",
+                    probe.ticks(), static_cast<long long>(probe.longestGapMs()), verdict(probe.longestGapMs() <= 200));
+
+        // Find-next over every line: a key on about one line in twenty, then
+        // one on no line (a whole turn of the list).
+        const ResultLines& lines = w.entries();
+        QString lastKey;
+        int selected = 0;
+        double worstClick = 0;
+        int hits = 0;
+        for (int i = 0; i < 20; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const int hit = lines.findNext(selected, QStringLiteral("giordano giulia"), lastKey);
+            worstClick = std::max(worstClick, t.nsecsElapsed() / 1e6);
+            if (hit >= 0) {
+                selected = hit;
+                ++hits;
+            }
+        }
+        const double missMs = bestMs(3, [&] { lines.findNext(selected, QStringLiteral("nessuno zz"), lastKey); });
+        std::printf("find-next over %zu lines: worst click %.2f ms (%d hits), no hit (a whole turn) %.2f ms "
+                    "(limit 50 ms) %s\n",
+                    lines.size(), worstClick, hits, missMs, verdict(std::max(worstClick, missMs) < 50));
+    }
 
     // Last and Next as the card does them: open, count, read, load every field, close.
     const auto load = [](const RecordBuffer& r) {

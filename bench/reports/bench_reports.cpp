@@ -1,24 +1,24 @@
 // The customer export against references measured in the same run, on a
 // generated "Clienti.pro" (generate_clienti): bench_reports <path to Clienti.pro>
-//   opening the export window, grid filled and shown  vs  the customer search over the file: at most 2x
-//   writing "Clienti.xls" from the grid               vs  filling the grid: at most 3x
-//   memory of the open grid                           vs  the archive's own size: below
+//   opening the export window, grid filled and shown   vs  cat FILE > /dev/null (warm): at most 3x
+//   the window while it fills                          vs  a 50 ms timer: no gap over 200 ms
+//   writing "Clienti.xls" from the grid                 vs  dd writing as many bytes (synced, as the
+//                                                           whole-file writer syncs): at most 2x
+//   memory of the open grid, at its peak                vs  the archive's own size: below
 #include <QApplication>
 #include <QFileInfo>
 
 #include <cstdio>
 
 #include "../BenchArchive.h"
+#include "../EventLoopProbe.h"
 #include "../Measure.h"
+#include "../Reference.h"
 
-#include "common/CustomerRecord.h"
 #include "common/ProgramFolder.h"
-#include "common/RecordFile.h"
-#include "common/Search.h"
 #include "common/Spreadsheet.h"
 #include "common/SpreadsheetGrid.h"
 #include "customers/ExpClienti.h"
-#include "customers/TrovaClienti.h"
 
 using namespace qv;
 using namespace qv::bench;
@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     const auto archive = archiveArgument(argc, argv, "bench_reports");
     if (!archive) return 2;
     const QFileInfo& info = *archive;
+    const QString path = info.absoluteFilePath();
     const double archiveMb = double(info.size()) / (1 << 20);
     bool ok = true;
 
@@ -38,8 +39,8 @@ int main(int argc, char** argv) {
         resetPeak();
         const long before = statusKb("VmRSS:");
         TfrmExpClienti window;
-        window.fill();
         window.show();
+        window.fill();
         QApplication::processEvents();
         gridKb = statusKb("VmRSS:") - before;
         peakKb = statusKb("VmHWM:") - before;
@@ -50,34 +51,41 @@ int main(int argc, char** argv) {
     std::printf("open grid memory: %.1f MB resident, %.1f MB peak  vs archive %.1f MB  [%s]\n", gridKb / 1024.0,
                 peakKb / 1024.0, archiveMb, verdict(memOk));
 
-    // Reference: the customer search over the same file, every record listed.
-    const QString path = info.absoluteFilePath();
-    const double searchMs = bestMs(3, [&] {
-        RecordFile file(path, kCustomerLayout);
-        const auto found = SearchRecords(file, {}, BuildCustomerListLine);
-        file.close();
-        if (found.empty()) std::printf("empty search\n");
-    });
+    const double readMs = catMs(path);
     const double openMs = bestMs(3, [&] {
         TfrmExpClienti window;
-        window.fill();
         window.show();
+        window.fill();
         QApplication::processEvents();
     });
-    const bool openOk = openMs <= 2 * searchMs;
+    const bool openOk = openMs <= 3 * readMs;
     ok = ok && openOk;
-    std::printf("open export window: %.0f ms  vs search (all records) %.0f ms: %.2fx (limit 2x)  [%s]\n", openMs,
-                searchMs, openMs / searchMs, verdict(openOk));
+    std::printf("open export window, grid filled and shown: %.0f ms  vs cat %.0f ms: %.2fx (limit 3x)  [%s]\n",
+                openMs, readMs, openMs / readMs, verdict(openOk));
 
-    SpreadsheetGridModel grid(CustomerGridHeaders());
-    const double fillMs = bestMs(3, [&] { FillCustomerGrid(grid); });
+    TfrmExpClienti window;
+    window.show();
+    EventLoopProbe probe;
+    probe.during([&] { window.fill(); });
+    const bool loopOk = probe.longestGapMs() <= 200;
+    ok = ok && loopOk;
+    std::printf("event loop during the fill: %d timer ticks, longest gap %lld ms (limit 200 ms)  [%s]\n",
+                probe.ticks(), static_cast<long long>(probe.longestGapMs()), verdict(loopOk));
+
     const QString xls = programPath(QStringLiteral("Clienti.xls"));
+    const SpreadsheetSpec& spec = CustomerExportSpec();
     const double writeMs = bestMs(3, [&] {
-        if (!SaveSpreadsheet(xls, CustomerExportSpec(), grid)) std::printf("export failed\n");
+        if (!SaveSpreadsheet(xls, spec, window.grid())) std::printf("export failed\n");
     });
-    const bool writeOk = writeMs <= 3 * fillMs;
+    const qint64 bytes = QFileInfo(xls).size();
+    QFile::remove(xls);
+    const QString ddFile = programPath(QStringLiteral("dd.out"));
+    const double ddSyncMs = ddMs(ddFile, bytes, true);
+    const double ddPlainMs = ddMs(ddFile, bytes, false);
+    const bool writeOk = writeMs <= 2 * ddSyncMs;
     ok = ok && writeOk;
-    std::printf("write Clienti.xls (%.1f MB): %.0f ms  vs grid fill %.0f ms: %.2fx (limit 3x)  [%s]\n",
-                double(QFileInfo(xls).size()) / (1 << 20), writeMs, fillMs, writeMs / fillMs, verdict(writeOk));
+    std::printf("write Clienti.xls (%.1f MB): %.0f ms  vs dd conv=fdatasync %.0f ms: %.2fx (limit 2x)  [%s]\n",
+                double(bytes) / (1 << 20), writeMs, ddSyncMs, writeMs / ddSyncMs, verdict(writeOk));
+    std::printf("  dd without sync: %.0f ms (%.2fx)\n", ddPlainMs, writeMs / ddPlainMs);
     return ok ? 0 : 1;
 }

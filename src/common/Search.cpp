@@ -12,14 +12,6 @@ namespace qv {
 namespace {
 char foldByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
-// The sort key of one character: a-z folded to A-Z, then the character's
-// code in the files' own character set (Windows-1252), so that "Š" (8A) comes
-// before "À" (C0) as it does in the stored bytes.
-int sortKey(char16_t c) {
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
-    const int b = Win1252Byte(c);
-    return b >= 0 ? b : 0x100 + c;
-}
 }  // namespace
 
 RecordMatcher::RecordMatcher(const RecordLayout& layout, const std::vector<SearchCriterion>& criteria) {
@@ -61,55 +53,55 @@ QString PadCut(const QString& text, int width) {
     return (Trim(text) + QString(width, QLatin1Char(' '))).left(width);
 }
 
-bool ListLineLess(const QString& a, const QString& b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    const auto* pa = reinterpret_cast<const char16_t*>(a.utf16());
-    const auto* pb = reinterpret_cast<const char16_t*>(b.utf16());
-    for (qsizetype i = 0; i < n; ++i) {
-        const int ca = sortKey(pa[i]);
-        const int cb = sortKey(pb[i]);
-        if (ca != cb) return ca < cb;
-    }
-    return a.size() < b.size();
-}
-
 void SortListEntries(std::vector<ListEntry>& entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const ListEntry& x, const ListEntry& y) { return ListLineLess(x.line, y.line); });
+    ResultLinesBuilder builder;
+    for (size_t i = 0; i < entries.size(); ++i) builder.add(entries[i].line, qint64(i));
+    const ResultLines order = std::move(builder).sorted();
+    std::vector<ListEntry> sorted;
+    sorted.reserve(entries.size());
+    for (size_t row = 0; row < order.size(); ++row) sorted.push_back(std::move(entries[size_t(order.recordNumber(row))]));
+    entries = std::move(sorted);
 }
 
-std::vector<ListEntry> SearchRecords(RecordFile& file, const std::vector<SearchCriterion>& criteria,
-                                     const LineBuilder& buildLine) {
-    const RecordMatcher matcher(file.layout(), criteria);
+void GatherLines(RecordFile& file, const RecordFilter& accepts,
+                 const LineBuilder& buildLine, ResultLinesBuilder& lines, FillProgress* progress) {
     RecordBuffer record(file.layout());
-    std::vector<ListEntry> entries;
-    file.scan([&](qint64 index, const char* bytes) {
-        if (!matcher.matches(bytes)) return;
+    ScanRecords(file, progress, [&](qint64 index, const char* bytes) {
+        if (!accepts(bytes)) return;
         record.assign(bytes);
-        entries.push_back({buildLine(record), index + 1});
+        lines.add(buildLine(record), index + 1);
     });
-    SortListEntries(entries);
-    return entries;
 }
 
-int FindNextInList(const QStringList& lines, int selected, const QString& typedKey, QString& lastKey) {
+ResultLines SearchRecords(RecordFile& file, const std::vector<SearchCriterion>& criteria, const LineBuilder& buildLine,
+                          FillProgress* progress) {
+    const RecordMatcher matcher(file.layout(), criteria);
+    ResultLinesBuilder lines;
+    GatherLines(file, [&matcher](const char* bytes) { return matcher.matches(bytes); }, buildLine, lines, progress);
+    return std::move(lines).sorted();
+}
+
+int FindNextWalk(int n, int selected, const QString& typedKey, QString& lastKey,
+                 const std::function<int(const QString& key, int from, int to)>& firstHit) {
     const QString key = LowerAscii(typedKey);
     const bool sameKey = key == lastKey;
     lastKey = key;
-    const auto n = static_cast<int>(lines.size());
     if (n == 0 || key.isEmpty()) return -1;
-    const auto hit = [&](int i) { return LowerAscii(lines[i]).contains(key); };
-    int start = 0;
-    if (!sameKey) {
-        if (hit(0)) return 0;
-    } else {
-        start = std::clamp(selected, 0, n - 1);
-    }
-    for (int step = 1; step <= n; ++step) {
-        const int i = (start + step) % n;
-        if (hit(i)) return i;
-    }
-    return -1;
+    // A new key tests line 0 first; the same key starts after the selected
+    // line and comes back round to it.
+    if (!sameKey) return firstHit(key, 0, n);
+    const int start = std::clamp(selected, 0, n - 1);
+    const int hit = firstHit(key, start + 1, n);
+    return hit >= 0 ? hit : firstHit(key, 0, start + 1);
+}
+
+int FindNextInList(const QStringList& lines, int selected, const QString& typedKey, QString& lastKey) {
+    return FindNextWalk(int(lines.size()), selected, typedKey, lastKey, [&lines](const QString& key, int from, int to) {
+        for (int i = from; i < to; ++i) {
+            if (LowerAscii(lines[i]).contains(key)) return i;
+        }
+        return -1;
+    });
 }
 
 std::optional<qint64> ReloadChosenRecord(RecordFile& file, const ListEntry& chosen, const LineBuilder& buildLine,

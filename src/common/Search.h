@@ -8,10 +8,16 @@
 #include <optional>
 #include <vector>
 
+#include "common/FillProgress.h"
 #include "common/RecordBuffer.h"
 #include "common/RecordFile.h"
+#include "common/ResultLines.h"
 
 namespace qv {
+
+// Which records a list, a listing or a grid takes; pure, so that it can run
+// on a fill's worker thread.
+using RecordFilter = std::function<bool(const char* record)>;
 
 // One criterion: the field it searches and its text as typed.
 struct SearchCriterion {
@@ -41,22 +47,20 @@ private:
 // A piece of a list line: the trimmed text padded with blanks and cut to width.
 QString PadCut(const QString& text, int width);
 
-// One line of a result list and the 1-based number of the record it was built from.
-struct ListEntry {
-    QString line;
-    qint64 recordNumber;
-};
-
 using LineBuilder = std::function<QString(const RecordBuffer&)>;
 
-// List order: by character code with the letters a-z folded; equal lines keep
-// file order.
-bool ListLineLess(const QString& a, const QString& b);
+// List order (ResultLinesBuilder): by the Windows-1252 code with the letters
+// a-z folded; equal lines keep their order.
 void SortListEntries(std::vector<ListEntry>& entries);
 
-// One pass over the file: the sorted lines of the matching records.
-std::vector<ListEntry> SearchRecords(RecordFile& file, const std::vector<SearchCriterion>& criteria,
-                                     const LineBuilder& buildLine);
+// One pass over the file: the sorted lines of the matching records. With a
+// progress, it reports the records read and stops when asked (FillCancelled).
+ResultLines SearchRecords(RecordFile& file, const std::vector<SearchCriterion>& criteria, const LineBuilder& buildLine,
+                          FillProgress* progress = nullptr);
+// One pass over the file adding the lines of the records `accepts` takes, in
+// file order; on a failure the lines added so far stay in `lines`.
+void GatherLines(RecordFile& file, const RecordFilter& accepts,
+                 const LineBuilder& buildLine, ResultLinesBuilder& lines, FillProgress* progress = nullptr);
 
 // Find-next in a list. `selected` is the selected line (the caller selects line
 // 0 first when nothing is). A key different from `lastKey` starts at line 0 and
@@ -64,6 +68,10 @@ std::vector<ListEntry> SearchRecords(RecordFile& file, const std::vector<SearchC
 // and ends back at its start. An empty key never hits. Returns the line to
 // select, or -1 for no hit; `lastKey` becomes the key (A-Z lowered).
 int FindNextInList(const QStringList& lines, int selected, const QString& typedKey, QString& lastKey);
+// The walk of find-next over n lines, written once: firstHit(key, from, to)
+// gives the first line in [from, to) holding the lowered key, or -1.
+int FindNextWalk(int n, int selected, const QString& typedKey, QString& lastKey,
+                 const std::function<int(const QString& key, int from, int to)>& firstHit);
 
 // Loads the record a chosen line came from into `record` and returns its
 // 1-based number. When that record no longer builds the same line (changed

@@ -3,7 +3,7 @@
 #include <QIODevice>
 #include <QSaveFile>
 
-#include "common/Text.h"
+#include "common/SpreadsheetGrid.h"
 #include "common/Win1252.h"
 #include "common/WholeFile.h"
 
@@ -23,40 +23,47 @@ const char kHead2[] =
     "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
 const char kTail[] = "</table></body></html>";
 
-// Collects the bytes and writes them in blocks, so that a large grid does not
-// cost one system call per cell; every write is checked.
+// What each byte of a text becomes in the file: most stay as they are; the
+// markup characters become entities and line breaks and tabs a blank, so a
+// cell stays text and the file stays one line.
+const char* replacement(unsigned char b) {
+    switch (b) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\r':
+    case '\n':
+    case '\t': return " ";
+    default: return nullptr;
+    }
+}
+
+// Collects the bytes and writes them in large blocks, so that a large grid
+// does not cost one system call per cell; every write is checked.
 class BlockWriter {
 public:
-    explicit BlockWriter(QIODevice& out) : out_(out) { pending_.reserve(1 << 17); }
+    static constexpr qsizetype kBlock = 1 << 20;
+
+    explicit BlockWriter(QIODevice& out) : out_(out) { pending_.reserve(kBlock + (1 << 16)); }
     void add(const char* ascii) { pending_.append(ascii); }
-    // Escaped and in Windows-1252, line breaks and tabs as blanks; other ASCII
-    // is copied as it is.
-    void add(QStringView text) {
-        const qsizetype n = text.size();
-        for (qsizetype i = 0; i < n;) {
-            const char16_t u = text[i].unicode();
-            if (u >= 0x80) {
-                qsizetype j = i + 1;
-                while (j < n && text[j].unicode() >= 0x80) ++j;
-                pending_.append(EncodeWin1252(text.mid(i, j - i).toString()));
-                i = j;
-                continue;
-            }
-            switch (u) {
-            case '&': pending_.append("&amp;"); break;
-            case '<': pending_.append("&lt;"); break;
-            case '>': pending_.append("&gt;"); break;
-            case '"': pending_.append("&quot;"); break;
-            // The file is one single line.
-            case '\r':
-            case '\n':
-            case '\t': pending_.append(' '); break;
-            default: pending_.append(char(u));
-            }
-            ++i;
+    void add(QByteArrayView bytes) { pending_.append(bytes); }
+    // Windows-1252 bytes, runs of plain bytes copied at once.
+    void addText(QByteArrayView text) {
+        const char* p = text.data();
+        const char* end = p + text.size();
+        const char* run = p;
+        for (; p < end; ++p) {
+            const char* r = replacement(static_cast<unsigned char>(*p));
+            if (!r) continue;
+            pending_.append(run, p - run);
+            pending_.append(r);
+            run = p + 1;
         }
+        pending_.append(run, end - run);
     }
-    bool flushIfLarge() { return pending_.size() < (1 << 16) || flush(); }
+    void addText(const QString& text) { addText(QByteArrayView(EncodeWin1252(text))); }
+    bool flushIfLarge() { return pending_.size() < kBlock || flush(); }
     bool flush() {
         const bool ok = out_.write(pending_) == pending_.size();
         pending_.clear();
@@ -68,23 +75,46 @@ private:
     QByteArray pending_;
 };
 
+// Trimmed as Trim trims (code 32 and below at both ends): the same bytes in
+// Windows-1252.
+QByteArrayView trimmed(QByteArrayView b) {
+    qsizetype begin = 0;
+    qsizetype end = b.size();
+    while (begin < end && static_cast<unsigned char>(b[begin]) <= 32) ++begin;
+    while (end > begin && static_cast<unsigned char>(b[end - 1]) <= 32) --end;
+    return b.sliced(begin, end - begin);
+}
+
+// The cell's bytes: taken as they are from our own grid, converted once
+// from any other model.
+QByteArrayView cellBytes(const QAbstractItemModel& grid, const SpreadsheetGridModel* ours, int row, int column,
+                         QByteArray& scratch) {
+    if (ours) return ours->cellBytes(row, column, scratch);
+    scratch = EncodeWin1252(grid.data(grid.index(row, column)).toString());
+    return scratch;
+}
+
 }  // namespace
 
-bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstractItemModel& grid) {
+bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstractItemModel& grid,
+                      FillProgress* progress) {
+    const auto* ours = qobject_cast<const SpreadsheetGridModel*>(&grid);
     BlockWriter w(out);
     w.add(kHead1);
-    w.add(spec.sheetName);
+    w.addText(spec.sheetName);
     w.add(kHead2);
     w.add("<tr>");
     for (const SpreadsheetColumn& col : spec.columns) {
         w.add("<td style=\"text-align: left; font-weight: bold;\" width=");
-        w.add(QByteArray::number(col.width).constData());
+        w.add(QByteArrayView(QByteArray::number(col.width)));
         w.add(">");
-        w.add(col.header);
+        w.addText(col.header);
         w.add("</td>");
     }
     w.add("</tr>");
     const int rows = grid.rowCount();
+    if (progress) progress->setTotal(rows);
+    QByteArray scratch;
     for (int r = 0; r < rows; ++r) {
         w.add("<tr>");
         for (int k = 1; k <= spec.columns.size(); ++k) {
@@ -92,20 +122,25 @@ bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstra
             // table's x:str and would turn "02345670018" into a number
             // without its leading zero; Excel ignores the attribute.
             w.add("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">");
-            w.add(Trim(grid.data(grid.index(r, k)).toString()));
+            w.addText(trimmed(cellBytes(grid, ours, r, k, scratch)));
             w.add("</td>");
         }
         w.add("</tr>");
         if (!w.flushIfLarge()) return false;
+        if (progress && r % 4096 == 0) {
+            progress->setDone(r);
+            progress->check();
+        }
     }
     w.add(kTail);
     return w.flush();
 }
 
-bool SaveSpreadsheet(const QString& path, const SpreadsheetSpec& spec, const QAbstractItemModel& grid) {
+bool SaveSpreadsheet(const QString& path, const SpreadsheetSpec& spec, const QAbstractItemModel& grid,
+                     FillProgress* progress) {
     QSaveFile file(path);
     if (!OpenWholeFile(file)) return false;
-    if (!WriteSpreadsheet(file, spec, grid)) {
+    if (!WriteSpreadsheet(file, spec, grid, progress)) {
         file.cancelWriting();
         return false;
     }

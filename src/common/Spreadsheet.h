@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include "common/FillProgress.h"
+
 class QIODevice;
 
 namespace qv {
@@ -27,12 +29,18 @@ struct SpreadsheetSpec {
 // Writes the whole document; false as soon as a write fails. In the sheet
 // name, the headers and the cells, "&", "<", ">" and the double quote become
 // HTML entities, so a cell's text stays text in the spreadsheet; CR, LF and
-// TAB are written as a blank, so the file stays one line.
-bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstractItemModel& grid);
+// TAB are written as a blank, so the file stays one line. Each cell is
+// converted once (the cells of a SpreadsheetGridModel are already
+// Windows-1252) and the bytes go out in blocks of a megabyte. With a
+// progress, it reports the rows written and stops when asked (FillCancelled).
+bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstractItemModel& grid,
+                      FillProgress* progress = nullptr);
 
 // Writes the file at path, replacing an existing one only once every byte has
 // reached the disk. False on any failure (creation, a write, the flush, the
-// close); an existing file then stays as it was.
-bool SaveSpreadsheet(const QString& path, const SpreadsheetSpec& spec, const QAbstractItemModel& grid);
+// close); an existing file then stays as it was. A stop asked through the
+// progress (FillCancelled) leaves the existing file as it was too.
+bool SaveSpreadsheet(const QString& path, const SpreadsheetSpec& spec, const QAbstractItemModel& grid,
+                     FillProgress* progress = nullptr);
 
 }  // namespace qv

@@ -1,50 +1,129 @@
 #include "common/SpreadsheetGrid.h"
 
+#include "common/ResultLines.h"
+#include "common/Win1252.h"
+
 namespace qv {
 
-SpreadsheetGridModel::SpreadsheetGridModel(const QStringList& headers, QObject* parent)
-    : QAbstractTableModel(parent), headers_(headers), stored_(int(std::max<qsizetype>(0, headers.size() - 1))) {
-    starts_.push_back(0);
+void GridRows::endRow() {
+    const size_t want = (rowStarts_.size()) * size_t(columns_);
+    while (cellEnds_.size() < want) endCell();
+    cellEnds_.resize(want);
+    rowStarts_.push_back(quint64(text_.size()));
 }
 
-void SpreadsheetGridModel::startFill(qsizetype expectedRows) {
-    beginResetModel();
-    text_.clear();
-    starts_.clear();
-    starts_.reserve(size_t(expectedRows) * size_t(stored_) + 1);
-    starts_.push_back(0);
-    rows_ = 0;
-}
-
-void SpreadsheetGridModel::appendRow(const QStringList& cells) {
-    for (int c = 0; c < stored_; ++c) {
-        if (c < cells.size()) text_ += cells[c].toUtf8();
-        starts_.push_back(quint32(text_.size()));
+void GridRows::appendRow(const QStringList& cells) {
+    for (int c = 0; c < columns_; ++c) {
+        if (c < cells.size()) text_ += EncodeWin1252(cells[c]);
+        endCell();
     }
-    ++rows_;
+    endRow();
 }
 
-void SpreadsheetGridModel::finishFill() {
-    text_.squeeze();
+void GridRows::reserveRows(qsizetype rows) {
+    rowStarts_.reserve(size_t(rows) + 1);
+    cellEnds_.reserve(size_t(rows) * size_t(columns_));
+}
+
+QByteArrayView GridRows::cell(qsizetype row, int column) const {
+    const size_t i = size_t(row) * size_t(columns_) + size_t(column);
+    const quint64 base = rowStarts_[size_t(row)];
+    const quint64 begin = base + (column == 0 ? 0 : cellEnds_[i - 1]);
+    const quint64 end = base + cellEnds_[i];
+    return QByteArrayView(text_.constData() + begin, qsizetype(end - begin));
+}
+
+SpreadsheetGridModel::SpreadsheetGridModel(const QStringList& headers, QObject* parent)
+    : QAbstractTableModel(parent),
+      headers_(headers),
+      rows_(int(std::max<qsizetype>(0, headers.size() - 1))),
+      pending_(rows_.columns()) {}
+
+void SpreadsheetGridModel::setRows(GridRows rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    rows_.text_.squeeze();
+    order_.clear();
+    edits_.clear();
     endResetModel();
 }
 
-QString SpreadsheetGridModel::cell(int row, int column) const {
-    if (row < 0 || row >= rows_ || column < 0 || column > stored_) return {};
-    if (column == 0) return QString::number(row + 1);
-    const size_t i = size_t(row) * size_t(stored_) + size_t(column - 1);
-    return QString::fromUtf8(text_.constData() + starts_[i], qsizetype(starts_[i + 1] - starts_[i]));
+void SpreadsheetGridModel::startFill(qsizetype expectedRows) {
+    pending_ = GridRows(rows_.columns());
+    pending_.reserveRows(expectedRows);
 }
 
-int SpreadsheetGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+void SpreadsheetGridModel::appendRow(const QStringList& cells) { pending_.appendRow(cells); }
+
+void SpreadsheetGridModel::finishFill() { setRows(std::exchange(pending_, GridRows(rows_.columns()))); }
+
+void SpreadsheetGridModel::sortByColumn(int column) {
+    if (column < 1 || column > rows_.columns()) return;
+    const qsizetype n = rows_.rows();
+    // The column's cells one after another, folded as list lines are, sorted
+    // the same way.
+    QByteArray folded;
+    std::vector<quint64> starts{0};
+    starts.reserve(size_t(n) + 1);
+    QByteArray scratch;
+    for (qsizetype r = 0; r < n; ++r) {
+        const QByteArrayView bytes = cellBytes(int(r), column, scratch);
+        for (char c : bytes) folded.append(c >= 'a' && c <= 'z' ? char(c - 32) : c);
+        starts.push_back(quint64(folded.size()));
+    }
+    std::vector<quint32> order = FoldedOrder(folded, starts);
+    beginResetModel();
+    if (!order_.empty()) {
+        for (quint32& o : order) o = order_[o];
+    }
+    order_ = std::move(order);
+    endResetModel();
+}
+
+QByteArrayView SpreadsheetGridModel::cellBytes(int row, int column, QByteArray& scratch) const {
+    const qsizetype s = stored(row);
+    if (!edits_.isEmpty()) {
+        const auto edit = edits_.constFind(editKey(s, column));
+        if (edit != edits_.constEnd()) {
+            scratch = EncodeWin1252(*edit);
+            return scratch;
+        }
+    }
+    return rows_.cell(s, column - 1);
+}
+
+QString SpreadsheetGridModel::cell(int row, int column) const {
+    if (row < 0 || row >= rowCount() || column < 0 || column > rows_.columns()) return {};
+    if (column == 0) return QString::number(stored(row) + 1);
+    QByteArray scratch;
+    const QByteArrayView bytes = cellBytes(row, column, scratch);
+    return DecodeWin1252(bytes.data(), bytes.size());
+}
+
+int SpreadsheetGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.rows());
+}
 
 int SpreadsheetGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(headers_.size());
 }
 
 QVariant SpreadsheetGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
     return cell(index.row(), index.column());
+}
+
+bool SpreadsheetGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    edits_.insert(editKey(stored(index.row()), index.column()), value.toString());
+    Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags SpreadsheetGridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && editable_.contains(index.column())) f |= Qt::ItemIsEditable;
+    return f;
 }
 
 QVariant SpreadsheetGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -39,6 +39,11 @@ QByteArray LoadTextBytes(const char* field, int width) {
     return QByteArray(data, size);
 }
 
+QByteArrayView TextFieldBytes(const char* field, int width) {
+    const auto [data, size] = trimmedBytes(field, width);
+    return QByteArrayView(data, size);
+}
+
 void StoreFlagField(char* field, int width, bool checked) {
     StoreTextField(field, width, checked ? kFlagYes : kFlagNo);
 }

@@ -4,6 +4,7 @@
 // damaged or foreign file never reads past a field; writers zero the unused
 // bytes, so an old or another customer's text never stays on disk.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace qv {
@@ -17,6 +18,8 @@ QString LoadTextField(const char* field, int width);
 // The stored bytes of the text, clamped and trimmed, without decoding: what
 // searches compare against.
 QByteArray LoadTextBytes(const char* field, int width);
+// The same bytes in place, valid while the record is.
+QByteArrayView TextFieldBytes(const char* field, int width);
 
 // Yes/no flags: "Sì" (02 53 EC) for true, "No" (02 4E 6F) for false.
 inline const QString kFlagYes = QStringLiteral("S\u00ec");

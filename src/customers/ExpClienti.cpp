@@ -1,20 +1,6 @@
 #include "customers/ExpClienti.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QTableView>
-#include <QVBoxLayout>
-
 #include "common/CustomerRecord.h"
-#include "common/RecordFile.h"
-#include "common/SpreadsheetGrid.h"
-#include "common/TextField.h"
-#include "common/ui/ArchiveGuard.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/ExcelExport.h"
-#include "common/ui/FieldRules.h"
-#include "common/ui/ImageButton.h"
 #include "common/ui/Guida.h"
 
 namespace qv {
@@ -23,66 +9,59 @@ namespace {
 
 using namespace customer;
 
-// One grid column: what it shows and how the export names it.
-struct GridColumn {
-    const char* header;
-    int screenWidth;
-    Field field;
-    Field province;  // FieldCount: none; else shown after a blank
-    const char* exportHeader;
-    int exportWidth;
-};
-
-constexpr GridColumn kColumns[] = {
-    {"Cognome e nome", 250, Cliente, FieldCount, "Cognome e nome", 250},
-    {"Data di nascita", 120, DataNasc, FieldCount, "Data di nascita", 200},
-    {"Comune / Stato estero di nascita", 250, ComuneNasc, ProvNasc, "Comune di nascita", 250},
-    {"Recapito preferenziale", 200, Recapito, FieldCount, "Recapito preferenziale", 250},
-    {"Indirizzo di residenza", 250, IndirizzoRes, FieldCount, "Indirizzo di residenza", 300},
-    {"Comune di residenza", 250, ComuneRes, ProvRes, "Comune di residenza", 250},
-    {"Modalità di pagamento", 250, Estremi, FieldCount, "Modalità di pagamento", 250},
-    {"Tel. casa", 200, TelCasa, FieldCount, "Tel. casa", 250},
-    {"Tel. ufficio", 200, TelUff, FieldCount, "Tel. ufficio", 250},
-    {"Tel. cellulare", 200, TelCel, FieldCount, "Tel. cellulare", 250},
-    {"Fax", 200, Fax, FieldCount, "Fax", 250},
-    {"E-mail", 250, Email, FieldCount, "E-mail", 250},
-    {"Codice fiscale", 150, CodFisc, FieldCount, "Codice fiscale", 250},
-    {"Partita IVA", 150, PartitaIva, FieldCount, "Partita IVA", 250},
-    {"Carta di credito n.", 250, Carta, FieldCount, "Carta di credito n.", 300},
-    {"Scadenza", 160, ScadeCarta, FieldCount, "Scadenza", 150},
-    {"IBAN", 250, Iban, FieldCount, "IBAN", 300},
-    {"Estremi documento", 280, Documento, FieldCount, "Estremi documento", 280},
-    {"Occupazione", 250, Occupazione, FieldCount, "Occupazione", 250},
-    {"Stato civile", 250, Civile, FieldCount, "Stato civile", 250},
-    {"Titoli e qualifiche", 280, Titoli, FieldCount, "Titoli e qualifiche", 280},
-    {"Prodotti e servizi di interesse", 300, Prodotti, FieldCount, "Prodotti e servizi di interesse", 300},
-    {"Zona di appartenenza", 250, Zona, FieldCount, "Zona di appartenenza", 250},
-    {"Questioni in sospeso", 300, Questioni, FieldCount, "Questioni in sospeso", 300},
-    {"Note", 350, Note, FieldCount, "Note", 300},
-};
-
-QString fieldText(const char* record, Field f) {
-    return LoadTextField(record + kCustomerLayout.offset(f), kCustomerLayout.width(f));
+// The grid's columns and, where they differ, the sheet's titles and widths.
+std::vector<ExportColumn> customerColumns() {
+    const RecordLayout& l = kCustomerLayout;
+    return {
+        {QStringLiteral("Cognome e nome"), 250, FieldCell(l, Cliente)},
+        {QStringLiteral("Data di nascita"), 120, FieldCell(l, DataNasc), {}, 200},
+        {QStringLiteral("Comune / Stato estero di nascita"), 250, FieldsCell(l, {ComuneNasc, ProvNasc}),
+         QStringLiteral("Comune di nascita")},
+        {QStringLiteral("Recapito preferenziale"), 200, FieldCell(l, Recapito), {}, 250},
+        {QStringLiteral("Indirizzo di residenza"), 250, FieldCell(l, IndirizzoRes), {}, 300},
+        {QStringLiteral("Comune di residenza"), 250, FieldsCell(l, {ComuneRes, ProvRes})},
+        {QStringLiteral("Modalità di pagamento"), 250, FieldCell(l, Estremi)},
+        {QStringLiteral("Tel. casa"), 200, FieldCell(l, TelCasa), {}, 250},
+        {QStringLiteral("Tel. ufficio"), 200, FieldCell(l, TelUff), {}, 250},
+        {QStringLiteral("Tel. cellulare"), 200, FieldCell(l, TelCel), {}, 250},
+        {QStringLiteral("Fax"), 200, FieldCell(l, Fax), {}, 250},
+        {QStringLiteral("E-mail"), 250, FieldCell(l, Email)},
+        {QStringLiteral("Codice fiscale"), 150, FieldCell(l, CodFisc), {}, 250},
+        {QStringLiteral("Partita IVA"), 150, FieldCell(l, PartitaIva), {}, 250},
+        {QStringLiteral("Carta di credito n."), 250, FieldCell(l, Carta), {}, 300},
+        {QStringLiteral("Scadenza"), 160, FieldCell(l, ScadeCarta), {}, 150},
+        {QStringLiteral("IBAN"), 250, FieldCell(l, Iban), {}, 300},
+        {QStringLiteral("Estremi documento"), 280, FieldCell(l, Documento)},
+        {QStringLiteral("Occupazione"), 250, FieldCell(l, Occupazione)},
+        {QStringLiteral("Stato civile"), 250, FieldCell(l, Civile)},
+        {QStringLiteral("Titoli e qualifiche"), 280, FieldCell(l, Titoli)},
+        {QStringLiteral("Prodotti e servizi di interesse"), 300, FieldCell(l, Prodotti)},
+        {QStringLiteral("Zona di appartenenza"), 250, FieldCell(l, Zona)},
+        {QStringLiteral("Questioni in sospeso"), 300, FieldCell(l, Questioni)},
+        {QStringLiteral("Note"), 350, FieldCell(l, Note), {}, 300},
+    };
 }
 
 }  // namespace
 
-const SpreadsheetSpec& CustomerExportSpec() {
-    static const SpreadsheetSpec spec = [] {
-        SpreadsheetSpec s{QStringLiteral("Clienti.xls"), QStringLiteral("Riepilogo Clienti"), {}};
-        for (const GridColumn& c : kColumns) s.columns.append({QString::fromUtf8(c.exportHeader), c.exportWidth});
-        return s;
-    }();
-    return spec;
+ExportWindowConfig CustomerExportConfig() {
+    ExportWindowConfig c;
+    c.caption = QStringLiteral(" Esporta archivio clienti in Microsoft Excel");
+    c.objectName = QStringLiteral("frmExpClienti");
+    c.gridName = QStringLiteral("Archivio clienti");
+    c.layout = &kCustomerLayout;
+    c.archivePath = InProgramFolder(QString::fromLatin1(kCustomerFileName));
+    c.columns = customerColumns();
+    c.fileName = QStringLiteral("Clienti.xls");
+    c.sheetName = QStringLiteral("Riepilogo Clienti");
+    c.help = ExpClientiHelpTopic();
+    c.showHelp = showHelp;
+    return c;
 }
 
-const QStringList& CustomerGridHeaders() {
-    static const QStringList headers = [] {
-        QStringList h{QStringLiteral("N.")};
-        for (const GridColumn& c : kColumns) h << QString::fromUtf8(c.header);
-        return h;
-    }();
-    return headers;
+const SpreadsheetSpec& CustomerExportSpec() {
+    static const SpreadsheetSpec spec = ExportSheetSpec(CustomerExportConfig());
+    return spec;
 }
 
 const HelpTopic& ExpClientiHelpTopic() {
@@ -101,78 +80,11 @@ const HelpTopic& ExpClientiHelpTopic() {
     return topic;
 }
 
-void FillCustomerGrid(SpreadsheetGridModel& grid) {
-    grid.startFill();
-    guardSilently([&grid] {
-        RecordFile file = RecordFile::OpenOrCreate(QString::fromLatin1(kCustomerFileName), kCustomerLayout);
-        QStringList row;
-        row.reserve(std::size(kColumns));
-        file.scan([&](qint64, const char* record) {
-            row.clear();
-            for (const GridColumn& c : kColumns) {
-                QString text = fieldText(record, c.field);
-                if (c.province != FieldCount) text += QLatin1Char(' ') + fieldText(record, c.province);
-                row << text;
-            }
-            grid.appendRow(row);
-        });
-        file.close();
-    });
-    grid.finishFill();
-}
-
-TfrmExpClienti::TfrmExpClienti(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmExpClienti"));
-    setWindowTitle(QStringLiteral(" Esporta archivio clienti in Microsoft Excel"));
-    resize(1000, 640);
-    auto* root = new QVBoxLayout(this);
-
-    auto* commands = new QWidget(this);
-    auto* bar = new QHBoxLayout(commands);
-    ImageButton* cmdEsporta = GlyphButton(this, QStringLiteral("cmdEsporta"), art::Glyph::Document,
-                                      QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
-    ImageButton* cmdGuida = GlyphButton(this, QStringLiteral("cmdGuida"), art::Glyph::Help, kHintGuida);
-    ImageButton* cmdEsci = GlyphButton(this, QStringLiteral("cmdEsci"), art::Glyph::Exit, kHintEsci);
-    bar->addWidget(cmdEsporta);
-    bar->addWidget(cmdGuida);
-    bar->addStretch();
-    bar->addWidget(cmdEsci);
-    root->addWidget(commands);
-
-    grid_ = new SpreadsheetGridModel(CustomerGridHeaders(), this);
-    grdRecords_ = new QTableView(this);
-    grdRecords_->setObjectName(QStringLiteral("grdRecords"));
-    grdRecords_->setAccessibleName(QStringLiteral("Archivio clienti"));
-    grdRecords_->setModel(grid_);
-    grdRecords_->setAlternatingRowColors(true);
-    grdRecords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdRecords_->verticalHeader()->hide();
-    grdRecords_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grdRecords_->verticalHeader()->setDefaultSectionSize(21);
-    grdRecords_->setColumnWidth(0, 60);
-    for (int i = 0; i < int(std::size(kColumns)); ++i) grdRecords_->setColumnWidth(i + 1, kColumns[i].screenWidth);
-    root->addWidget(grdRecords_, 1);
-
-    auto* panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    root->addWidget(panInfo);
-    installStatusHints(this, panInfo, {this, commands});
-
-    connect(cmdEsporta, &QAbstractButton::clicked, this, &TfrmExpClienti::cmdEsportaClick);
-    connect(cmdGuida, &QAbstractButton::clicked, this, &TfrmExpClienti::cmdGuidaClick);
-    connect(cmdEsci, &QAbstractButton::clicked, this, &QDialog::reject);
-}
-
-void TfrmExpClienti::fill() { FillCustomerGrid(*grid_); }
-
-void TfrmExpClienti::cmdEsportaClick() { ExportGridToExcel(this, CustomerExportSpec(), *grid_); }
-
-void TfrmExpClienti::cmdGuidaClick() { showHelp(this, ExpClientiHelpTopic()); }
+TfrmExpClienti::TfrmExpClienti(QWidget* parent) : ExportWindow(CustomerExportConfig(), parent) {}
 
 void OpenCustomerExport(QWidget* parent) {
-    TfrmExpClienti dialog(parent);
-    dialog.fill();
-    dialogs().exec(dialog);
+    TfrmExpClienti window(parent);
+    OpenExportWindow(window);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "common/CustomerRecord.h"
 #include "common/TextField.h"
+#include "common/ui/BackgroundFill.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Picks.h"
 #include "customers/TrovaClienti.h"
@@ -44,8 +45,7 @@ TfrmRicontatta::TfrmRicontatta(QWidget* parent) : ListWindow(recontactList(), pa
 
 void OpenRecontactList(QWidget* parent) {
     TfrmRicontatta dialog(parent);
-    dialog.fill();
-    dialogs().exec(dialog);
+    ExecAfterFill(dialog, [&dialog] { dialog.fill(); });
 }
 
 }  // namespace qv

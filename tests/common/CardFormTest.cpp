@@ -10,6 +10,7 @@
 
 #include "common/RecordLayout.h"
 #include "common/ui/CardForm.h"
+#include "support/Widgets.h"
 
 namespace qv {
 namespace {
@@ -49,6 +50,23 @@ TEST(CardForm, LeaveRulesRunForASave) {
     b.form.runLeaveRules();
     EXPECT_EQ(b.form.text(1), QStringLiteral("12,50"));
     EXPECT_EQ(b.form.text(2), QString()) << "not one of the months";
+}
+
+// Only the field being typed in: the others keep what they show.
+TEST(CardForm, TheFocusedFieldAloneCanBeLeftForASave) {
+    Built b;
+    ASSERT_TRUE(test::showActive(b.host));
+    b.form.setText(1, QStringLiteral("12,5"));
+    b.form.setText(2, QStringLiteral("Giugnio"));
+    b.form.combo(2)->setFocus();
+    b.form.runFocusedLeaveRule();
+    EXPECT_EQ(b.form.text(2), QString());
+    EXPECT_EQ(b.form.text(1), QStringLiteral("12,5"));
+    b.form.edit(1)->setFocus();
+    b.form.setText(2, QStringLiteral("Giugnio"));
+    b.form.runFocusedLeaveRule();
+    EXPECT_EQ(b.form.text(1), QStringLiteral("12,50"));
+    EXPECT_EQ(b.form.text(2), QStringLiteral("Giugnio"));
 }
 
 TEST(CardForm, ValuesAndBindingsComeFromTheTable) {

@@ -290,6 +290,22 @@ TEST_F(RegisterCardFixture, ChecksStopTheSaveBeforeTheFileIsOpened) {
     EXPECT_EQ(position->text(), QString());
 }
 
+// A check whose message names what was typed composes it when it fails, and
+// may leave the focus where it is.
+TEST_F(RegisterCardFixture, AComposedMessageNamesTheTextAtTheSave) {
+    ASSERT_TRUE(showActive(window));
+    RegisterCardSpec s = spec();
+    s.checks.push_back({[this] { return codice->text() != QLatin1String("K"); }, QString(), nullptr,
+                        MessageKind::Plain, [this] { return QStringLiteral("codice ") + codice->text() + "?"; }});
+    RegisterCard card(&window, std::move(s));
+    nome->setFocus();
+    codice->setText(QStringLiteral("Z"));
+    card.save();
+    EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Plain, QStringLiteral("codice Z?")}}));
+    EXPECT_TRUE(nome->hasFocus());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Test.pro"))));
+}
+
 // The card's settings: its append wording and its kind of archive box; the
 // normaliser runs before the checks.
 TEST_F(RegisterCardFixture, CardSettingsApply) {

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -357,7 +357,7 @@ TEST_F(ClientiTest, CommandsOpenTheirWindowsOverTheCard) {
         std::function<QString(QDialog&)> seen;
         Call expected;
     } cases[] = {
-        {"cmdRicontatta", [](QDialog& d) { return QString::number(d.findChild<QListWidget*>()->count()); },
+        {"cmdRicontatta", [](QDialog& d) { return QString::number(d.findChild<QListView*>()->model()->rowCount()); },
          {S("frmRicontatta"), S("1")}},
         {"cmdEsporta", [](QDialog& d) { return QString::number(d.findChild<QTableView*>()->model()->rowCount()); },
          {S("frmExpClienti"), S("2")}},

@@ -1,7 +1,6 @@
 // The recontact list: which customers it lists and how, the reload of the
 // chosen line's own record, find-next and print.
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include "common/ui/Picks.h"
 #include "customers/Ricontatta.h"
 #include "support/FakePrinting.h"
+#include "support/ResultList.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 #include "CustomerFiles.h"
@@ -47,7 +47,7 @@ TEST_F(RicontattaTest, ListsOnlyExactlyFlaggedCustomersWithTheirPendingIssues) {
     EXPECT_EQ(e[0].recordNumber, 5);
     EXPECT_EQ(e[1].line, QStringLiteral("Verdi Luca                  Tel. 0612             "
                                         "                           Prod. caffè                           preventivo"));
-    EXPECT_EQ(child<QListWidget>(list, "lstRecords")->count(), 2);
+    EXPECT_EQ(test::listCount(list), 2);
     EXPECT_EQ(list.findChild<QLabel*>(QStringLiteral("lblTrovate")), nullptr);  // no count label
 }
 
@@ -62,8 +62,7 @@ TEST_F(RicontattaTest, DoubleClickLoadsTheRecordTheLineCameFrom) {
     test::writeCustomers({first, second});
 
     dialogs.modalScripts.push_back([](QDialog& d) {
-        auto* list = child<QListWidget>(d, "lstRecords");
-        list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        test::selectLine(d, 0);
         static_cast<TfrmRicontatta&>(d).cmdRicarica();
         return d.result();
     });

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <cstring>
@@ -20,6 +19,7 @@
 #include "common/ui/Picks.h"
 #include "customers/TrovaClienti.h"
 #include "support/FakePrinting.h"
+#include "support/ResultList.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 
@@ -78,15 +78,10 @@ protected:
         for (const auto& [name, text] : criteria) child<QLineEdit>(window, name)->setText(text);
         window.cmdCerca();
     }
-    QStringList listed() {
-        QStringList lines;
-        auto* list = child<QListWidget>(window, "lstRecords");
-        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-        return lines;
-    }
+    QStringList listed() { return test::listLines(window); }
     void pick(int row, const QString& marker) {
         window.setMarker(marker);
-        child<QListWidget>(window, "lstRecords")->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        test::selectLine(window, row);
         window.cmdRicarica();
     }
 
@@ -167,18 +162,17 @@ TEST_F(TrovaClientiTest, AMissingArchiveIsCreatedAndListsNothing) {
 
 TEST_F(TrovaClientiTest, FindNextSelectsTheFirstLineWhenNothingIsSelected) {
     search();
-    auto* list = child<QListWidget>(window, "lstRecords");
     child<QLineEdit>(window, "txtTrova")->setText(QStringLiteral("nessuno"));
     window.cmdTrova();
-    ASSERT_EQ(list->selectedItems().size(), 1);
-    EXPECT_EQ(list->row(list->selectedItems().front()), 0);
+    ASSERT_EQ(test::selectedLines(window).size(), 1);
+    EXPECT_EQ(test::selectedLines(window).front(), 0);
     child<QLineEdit>(window, "txtTrova")->setText(QStringLiteral("BIANCHI"));
     window.cmdTrova();
-    EXPECT_EQ(list->row(list->selectedItems().front()), 1);
+    EXPECT_EQ(test::selectedLines(window).front(), 1);
     window.cmdTrova();
-    EXPECT_EQ(list->row(list->selectedItems().front()), 2);
+    EXPECT_EQ(test::selectedLines(window).front(), 2);
     window.cmdTrova();
-    EXPECT_EQ(list->row(list->selectedItems().front()), 1) << "wraps round";
+    EXPECT_EQ(test::selectedLines(window).front(), 1) << "wraps round";
 }
 
 TEST_F(TrovaClientiTest, PrintGivesTheListedLinesUnderTheSearchTitle) {
@@ -200,7 +194,7 @@ TEST_F(TrovaClientiTest, EachMarkerReceivesTheChosenRecordAndItsNumber) {
         TfrmTrovaClienti w;
         w.cmdCerca();
         w.setMarker(QString::fromLatin1(m));
-        child<QListWidget>(w, "lstRecords")->setCurrentRow(4, QItemSelectionModel::ClearAndSelect);
+        test::selectLine(w, 4);
         w.cmdRicarica();
     }
     EXPECT_EQ(picks, (std::vector<Pick>{{QStringLiteral("clienti"), QStringLiteral("RSSMRA"), 1},
@@ -214,12 +208,13 @@ TEST_F(TrovaClientiTest, ADoubleClickOnALineHandsItsRecordBackAndCloses) {
     ASSERT_TRUE(test::showActive(window));
     window.setMarker(QStringLiteral("clienti"));
     search();
-    auto* list = child<QListWidget>(window, "lstRecords");
+    auto* list = test::resultList(window);
     QApplication::processEvents();  // lays out the result panel just shown
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(3)).center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       list->visualRect(list->model()->index(3, 0)).center());
     EXPECT_EQ(picks, (std::vector<Pick>{{QStringLiteral("clienti"), QStringLiteral("RSSMRA"), 1}}));
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(list->count(), 0) << "the list is emptied on close";
+    EXPECT_EQ(test::listCount(window), 0) << "the list is emptied on close";
 }
 
 TEST_F(TrovaClientiTest, TwoCustomersWithTheSameLineCanBothBeOpened) {
@@ -228,7 +223,7 @@ TEST_F(TrovaClientiTest, TwoCustomersWithTheSameLineCanBothBeOpened) {
     TfrmTrovaClienti second;
     second.cmdCerca();
     second.setMarker(QStringLiteral("clienti"));
-    child<QListWidget>(second, "lstRecords")->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
+    test::selectLine(second, 2);
     second.cmdRicarica();
     EXPECT_EQ(picks, (std::vector<Pick>{{QStringLiteral("clienti"), QStringLiteral("BNCLCU01"), 3},
                                         {QStringLiteral("clienti"), QStringLiteral("BNCLCU02"), 4}}));

@@ -79,8 +79,9 @@ TEST_F(MenuTest, EveryTilePictureAndButtonShowsItsModuleAndHidesTheMenu) {
 }
 
 TEST_F(MenuTest, ATileWhoseModuleHasNoWindowDoesNothing) {
+    unregisterModuleWindow(ModuleTile::Scadenzario);  // whether or not its module is written yet
     showMenu();
-    QTest::mouseClick(frmAvvio->imgOperatori, Qt::LeftButton);
+    QTest::mouseClick(frmAvvio->imgScadenzario, Qt::LeftButton);
     EXPECT_TRUE(frmAvvio->isVisible());
     EXPECT_TRUE(dialogs.messages.empty());
 }

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "products/ImportaMagazzino.h"
 #include "support/Fakes.h"
 #include "support/Processes.h"
+#include "support/ResultList.h"
 #include "support/Widgets.h"
 #include "ProductFiles.h"
 
@@ -46,7 +47,7 @@ protected:
     ~ImportaMagazzinoTest() override { ArticlePickTargets::unregisterTarget(Marker::Registro); }
 
     void search() { window.cmdCerca(); }
-    void select(int row) { child<QListWidget>(window, "lstRecords")->setCurrentRow(row, QItemSelectionModel::ClearAndSelect); }
+    void select(int row) { test::selectLine(window, row); }
     bool closed() const { return window.result() == QDialog::Accepted; }
 
     std::vector<RecordPick> picks;
@@ -106,7 +107,7 @@ TEST_F(ImportaMagazzinoTest, DischargeTable) {
         w.setMarker(Marker::Registro);
         w.setQuantity(S(c.quantity));
         w.cmdCerca();
-        child<QListWidget>(w, "lstRecords")->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        test::selectLine(w, 0);
         w.btnAggiornaClick();
         const RecordBuffer stored = test::storedProduct(1);
         EXPECT_EQ(stored.text(Giacenza), S(c.storedStock));

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include <cstring>
@@ -23,6 +23,7 @@
 #include "products/ImportaMagazzino.h"
 #include "products/Magazzino.h"
 #include "support/Fakes.h"
+#include "support/ResultList.h"
 #include "support/Widgets.h"
 #include "ProductFiles.h"
 

@@ -3,7 +3,7 @@
 // own record into the card.
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "products/Sottoscorta.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
+#include "support/ResultList.h"
 #include "support/Widgets.h"
 #include "ProductFiles.h"
 
@@ -71,9 +72,8 @@ TEST_F(SottoscortaTest, AnArchiveThatCannotBeReadIsSaid) {
 TEST_F(SottoscortaTest, DoubleClickLoadsTheLinesOwnRecordIntoTheCard) {
     test::writeProducts({stock("P01", "1", "2", "uguale"), stock("P02", "9", "2"), stock("P01", "1", "2", "uguale")});
     dialogs.modalScripts.push_back([](QDialog& d) {
-        auto* list = child<QListWidget>(d, "lstRecords");
-        EXPECT_EQ(list->count(), 2);
-        list->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+        EXPECT_EQ(test::listCount(d), 2);
+        test::selectLine(d, 1);
         static_cast<TfrmSottoscorta&>(d).cmdRicarica();
         return d.result();
     });

@@ -2,7 +2,7 @@
 // text, and the two hand-back modes.
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "common/ui/Picks.h"
 #include "products/TrovaMagazzino.h"
 #include "support/Fakes.h"
+#include "support/ResultList.h"
 #include "support/Widgets.h"
 #include "ProductFiles.h"
 
@@ -76,7 +77,7 @@ TEST_F(TrovaMagazzinoTest, SearchesCountsAndHandsBackByMarker) {
         child<QLineEdit>(w, "txtCollocazione")->setText(S("scaffale"));
         w.cmdCerca();
         EXPECT_EQ(child<QLabel>(w, "lblTrovate")->text(), S("Il presente elenco contiene 1 schede."));
-        child<QListWidget>(w, "lstRecords")->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        test::selectLine(w, row);
         w.cmdRicarica();
     };
     choose(Marker::Riepilogo, 0);

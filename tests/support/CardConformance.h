@@ -135,7 +135,7 @@ TEST_P(CardConformance, SaveChecksRunInTheirOrder) {
         dialogs.messages.clear();
         window().commands().save->click();
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0], (Message{checks[size_t(k)].kind, checks[size_t(k)].message}));
+        EXPECT_EQ(dialogs.messages[0], (Message{checks[size_t(k)].kind, checks[size_t(k)].text()}));
         if (checks[size_t(k)].focus != kNoField) {
             QWidget* focus = window().form().control(checks[size_t(k)].focus);
             EXPECT_TRUE(focus->hasFocus()) << focus->objectName().toStdString();

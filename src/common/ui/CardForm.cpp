@@ -1,5 +1,6 @@
 #include "common/ui/CardForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -105,6 +106,13 @@ QWidget* CardForm::makeControl(const CardField& def, QWidget* parent) {
         auto* label = new QLabel(parent);
         if (def.alignment) label->setAlignment(def.alignment);
         if (def.control == CardControl::Hidden) label->hide();
+        if (def.control == CardControl::Label) {
+            // A value shown, not typed (a register's year): large and bold.
+            QFont big = label->font();
+            big.setBold(true);
+            big.setPointSizeF(big.pointSizeF() * 1.4);
+            label->setFont(big);
+        }
         control = label;
         break;
     }
@@ -294,6 +302,24 @@ std::vector<CardBinding> CardForm::bindings() const {
 
 void CardForm::runLeaveRules() const {
     for (QWidget* field : chain_) RunLeaveRule(field);
+}
+
+bool CardForm::passes(QWidget* parent, const std::vector<CardRule>& rules) const {
+    for (const CardRule& rule : rules) {
+        if (!rule.fails()) continue;
+        dialogs().message(parent, rule.kind, rule.text());
+        if (rule.focus != kNoField) control(rule.focus)->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void CardForm::runFocusedLeaveRule() const {
+    // An editable combo's focus is on its line edit.
+    const QWidget* focus = QApplication::focusWidget();
+    for (QWidget* field : chain_) {
+        if (focus && (field == focus || field->isAncestorOf(focus))) RunLeaveRule(field);
+    }
 }
 
 void CardForm::requireNames(const QStringList& names) const {

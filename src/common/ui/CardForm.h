@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/ReportCard.h"
+#include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/FormRows.h"
 #include "common/ui/RegisterCard.h"
@@ -92,6 +93,20 @@ struct CardBox {
     int buttonColumns = 3;
 };
 
+// A save check declared by field: when `fails` answers true, `message` (or,
+// when given, what `messageNow` says at that moment: a date that names
+// itself) is shown in a box of `kind` and the focus goes to `focus`
+// (kNoField: stays).
+struct CardRule {
+    std::function<bool()> fails;
+    QString message;
+    int focus = kNoField;
+    MessageKind kind = MessageKind::Warning;
+    std::function<QString()> messageNow = {};
+
+    QString text() const { return messageNow ? messageNow() : message; }
+};
+
 // The six hidden attachment labels lblFile01..03 and lblDesc01..03, over the
 // record fields file01.. and desc01.. (three each, in a row).
 std::vector<CardField> AttachmentFields(int file01, int desc01);
@@ -135,6 +150,9 @@ public:
     const std::vector<QWidget*>& returnChain() const { return chain_; }
     // Every field's rule for leaving it, as a save needs them first.
     void runLeaveRules() const;
+    // Only the rule of the field that has the focus: the one being typed in,
+    // which a click on a picture does not leave.
+    void runFocusedLeaveRule() const;
 
     // The shown texts of these controls, for a printed page. Every name must
     // be in the table (checked when the window is built: requireNames).
@@ -143,6 +161,12 @@ public:
 
     // The buttons of the table made without an action.
     const QStringList& unconnected() const { return unconnected_; }
+
+    // Runs the rules in order; the first that fails shows its box on parent
+    // and takes the focus. True when every rule passes. (Register cards run
+    // their checks through the register card; a window with a form of its
+    // own, such as an entry dialog, runs them here.)
+    bool passes(QWidget* parent, const std::vector<CardRule>& rules) const;
 
     // The widgets over which the status line clears.
     QList<QWidget*> backgrounds() const { return backgrounds_; }

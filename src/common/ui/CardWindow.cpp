@@ -56,11 +56,22 @@ void CardWindow::build(CardWindowSpec spec) {
                       : form_->returnChain().empty() ? nullptr
                                                      : form_->returnChain().front();
     card.commands = commands_;
-    if (spec_.leaveRulesBeforeSave) card.normalise = [this] { form_->runLeaveRules(); };
+    card.normalise = [this] {
+        if (spec_.leaveRulesBeforeSave) {
+            if (spec_.onlyFocusedFieldLeaves) {
+                form_->runFocusedLeaveRule();
+            } else {
+                form_->runLeaveRules();
+            }
+        }
+        if (spec_.beforeChecks) spec_.beforeChecks();
+    };
     for (const CardRule& rule : spec_.checks) {
         card.checks.push_back({rule.fails, rule.message,
-                               rule.focus != kNoField ? form_->control(rule.focus) : nullptr, rule.kind});
+                               rule.focus != kNoField ? form_->control(rule.focus) : nullptr, rule.kind,
+                               rule.messageNow});
     }
+    for (int field : spec_.newKeeps) card.newKeeps.push_back(form_->control(field));
     card.prepareSave = spec_.prepareSave;
     card.afterLoad = spec_.afterLoad;
     card.reset = spec_.reset;

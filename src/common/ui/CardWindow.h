@@ -60,15 +60,6 @@ struct CardCommandHints {
     QString esci = QStringLiteral("Esci da questa schermata di lavoro.");
 };
 
-// A save check declared by field: when `fails` answers true, `message` is
-// shown in a box of `kind` and the focus goes to `focus` (kNoField: stays).
-struct CardRule {
-    std::function<bool()> fails;
-    QString message;
-    int focus = kNoField;
-    MessageKind kind = MessageKind::Warning;
-};
-
 struct CardWindowSpec {
     QString objectName;  // "frmClienti"
     QString caption;     // window title
@@ -89,9 +80,16 @@ struct CardWindowSpec {
     std::function<QString()> file;  // asked at each command
     std::vector<CardRule> checks;   // in order; the first failure stops the save
     bool leaveRulesBeforeSave = true;
+    // Run at the start of a save, after the leave rules (if any) and before the checks.
+    std::function<void()> beforeChecks;
+    // With it: only the field being typed in is left again, so the fields the
+    // user did not enter keep what was loaded (an amount that is not a number
+    // is not turned into "0,00" by a save that changed the name).
+    bool onlyFocusedFieldLeaves = false;
     std::function<bool()> prepareSave;  // after the checks; false stops (it has said why)
     std::function<void()> afterLoad;
     std::function<void()> reset;        // the card's defaults after New has emptied everything
+    std::vector<int> newKeeps;          // record fields New leaves as they are (a yearly card's year)
     int firstField = kNoField;          // focus after New; kNoField: the first of the Return chain
     std::vector<int> duplicateClears;   // record fields Duplicate empties
     std::function<void()> duplicateExtra;

@@ -1,21 +1,27 @@
 #include "common/ui/ExcelExport.h"
 
 #include <QAbstractItemModel>
-#include <QCursor>
-#include <QGuiApplication>
 
 #include "common/Opener.h"
 #include "common/ProgramFolder.h"
+#include "common/ui/BackgroundFill.h"
 #include "common/ui/Dialogs.h"
 
 namespace qv {
 
-void ExportGridToExcel(QWidget* parent, const SpreadsheetSpec& spec, const QAbstractItemModel& grid) {
+void ExportGridToExcel(QWidget* parent, const SpreadsheetSpec& spec, const QAbstractItemModel& grid,
+                       BackgroundFill* background) {
     if (!dialogs().confirm(parent, kExportQuestion)) return;
     const QString path = programPath(spec.fileName);
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const bool saved = SaveSpreadsheet(path, spec, grid);
-    QGuiApplication::restoreOverrideCursor();
+    bool saved = false;
+    if (background) {
+        const FillOutcome outcome =
+            background->run([&](FillProgress& progress) { saved = SaveSpreadsheet(path, spec, grid, &progress); });
+        if (outcome.cancelled) return;  // the window was closed: the old file stays
+        saved = saved && outcome.ok();
+    } else {
+        saved = SaveSpreadsheet(path, spec, grid);
+    }
     if (!saved) {
         showPlain(parent, kExportFailedMessage);
         return;

@@ -1,9 +1,12 @@
 #include "common/ui/ListWindow.h"
 
+#include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "common/ProgramFolder.h"
 #include "common/RecordFile.h"
 #include "common/ui/ArchiveGuard.h"
+#include "common/ui/BackgroundFill.h"
 
 namespace qv {
 
@@ -14,29 +17,30 @@ ListWindow::ListWindow(ListWindowConfig config, QWidget* parent) : QDialog(paren
     results_ = new ResultPanel(config_, this);
     results_->layout()->setContentsMargins(0, 0, 0, 0);  // the window's own margins suffice
     root->addWidget(results_);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("prgElenco"));
+    progress_->setAccessibleName(QStringLiteral("Avanzamento dell'elenco"));
+    root->addWidget(progress_);
+    fill_ = new BackgroundFill(this, progress_);
     connect(results_, &ResultPanel::chooseRequested, this, &ListWindow::cmdRicarica);
     connect(results_, &ResultPanel::closeRequested, this, &QDialog::reject);
 }
 
 void ListWindow::fill() {
-    std::vector<ListEntry> entries;
-    const auto work = [&] {
-        RecordFile file = RecordFile::OpenOrCreate(config_.fileName, *config_.layout);
-        RecordBuffer record(*config_.layout);
-        file.scan([&](qint64 index, const char* bytes) {
-            if (!config_.accepts(bytes)) return;
-            record.assign(bytes);
-            entries.push_back({config_.buildLine(record), index + 1});
-        });
+    const QString path = programPath(config_.fileName);
+    const ListWindowConfig& config = config_;
+    const RecordFilter accepts = config_.acceptsAtFill ? config_.acceptsAtFill() : config_.accepts;
+    // A failure keeps the lines gathered so far: the worker hands them over
+    // as it stops.
+    ResultLinesBuilder lines;
+    const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
+        RecordFile file(path, *config.layout);
+        GatherLines(file, accepts, config.buildLine, lines, &progress);
         file.close();
-    };
-    if (config_.failureBox) {
-        guardArchive(this, *config_.failureBox, work);
-    } else {
-        guardSilently(work);
-    }
-    SortListEntries(entries);
-    results_->setEntries(std::move(entries));
+    });
+    if (outcome.cancelled) return;  // the window was closed meanwhile
+    results_->setEntries(std::move(lines).sorted());
+    if (config_.failureBox) guardArchive(this, *config_.failureBox, [&] { outcome.rethrow(); });
 }
 
 void ListWindow::cmdTrova() { results_->findNext(); }
@@ -50,6 +54,7 @@ void ListWindow::cmdRicarica() {
 }
 
 void ListWindow::done(int result) {
+    fill_->cancel();
     results_->clear();
     QDialog::done(result);
 }

@@ -14,12 +14,19 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/ResultPanel.h"
 
+class QProgressBar;
+
 namespace qv {
+
+class BackgroundFill;
 
 // The panel's file, line, target, print title and list name, plus:
 struct ListWindowConfig : ResultPanelConfig {
-    QString caption;                                  // window title
-    std::function<bool(const char* record)> accepts;  // which records are listed
+    QString caption;       // window title
+    RecordFilter accepts;  // which records are listed
+    // Instead of accepts: a filter made afresh at the start of each fill, on
+    // the window's thread (one that compares with today reads the clock once).
+    std::function<RecordFilter()> acceptsAtFill;
     // A file that cannot be opened or read: the archive-access message in a
     // box of this kind; none: silently. The lines read before stay.
     std::optional<MessageKind> failureBox = std::nullopt;
@@ -30,9 +37,9 @@ class ListWindow : public QDialog {
 public:
     explicit ListWindow(ListWindowConfig config, QWidget* parent = nullptr);
 
-    // Reads the file into the list; a failure stops (said in failureBox, if
-    // any), keeping the lines read so far. The opener calls it before each
-    // showing.
+    // Reads the file into the list, off the GUI thread, and returns once the
+    // list is shown; a failure stops (said in failureBox, if any), keeping the
+    // lines read so far. The opener calls it for each showing (OpenFilled).
     void fill();
 
     // Handlers, also driven by tests.
@@ -40,12 +47,14 @@ public:
     void cmdStampa();
     void cmdRicarica();
 
-    const std::vector<ListEntry>& entries() const { return results_->entries(); }
+    const ResultLines& entries() const { return results_->entries(); }
     void done(int result) override;
 
 private:
     ListWindowConfig config_;
     ResultPanel* results_ = nullptr;
+    QProgressBar* progress_ = nullptr;  // under the list during a slow fill
+    BackgroundFill* fill_ = nullptr;
 };
 
 }  // namespace qv

@@ -37,8 +37,15 @@ struct RecordPick {
 using CustomerPickTargets = HandBackTargets<RecordPick, struct CustomerPicker>;
 using CustomerPick = RecordPick;
 
-// The staff search (TfrmTrovaIstruttori): "istruttori" (the staff card),
-// "scadenzario" and "scadenzario_op" (the schedule card).
+// The staff search (TfrmTrovaIstruttori). Markers and what each receiver takes:
+//   "istruttori"     the staff card: the whole record, position := recordNumber
+//                    (the renewals list hands back here too);
+//   "scadenzario"    the schedule card: txtBeneficiario (the agent) :=
+//                    StaffFullName(record) (common/StaffName.h);
+//   "scadenzario_op" the schedule card: txtAnticipi (the telephone operator) :=
+//                    StaffFullName(record).
+// The schedule receivers set no position: the schedule card keeps its own
+// record. StaffFullName is " " for a card with empty surname and name.
 using StaffPickTargets = HandBackTargets<RecordPick, struct StaffPicker>;
 
 // The product search (TfrmTrovaMagazzino) and the low-stock list:

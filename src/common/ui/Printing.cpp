@@ -15,6 +15,17 @@ namespace qv {
 
 namespace {
 
+// The pages the print dialog's range picks (all when it picks none).
+ReportDocument chosenPages(const ReportDocument& doc, const QPageRanges& ranges) {
+    if (ranges.isEmpty()) return doc;
+    ReportDocument chosen = doc;
+    chosen.pages.clear();
+    for (qsizetype i = 0; i < doc.pages.size(); ++i) {
+        if (ranges.contains(int(i + 1))) chosen.pages << doc.pages[i];
+    }
+    return chosen;
+}
+
 class RealPrinting final : public Printing {
 public:
     PrintOutcome print(QWidget* parent, const ReportDocument& doc) override {
@@ -27,13 +38,13 @@ public:
         // The report is drawn in A4 millimetres: whatever paper or orientation
         // the dialog chose, the report's page wins.
         SetUpPrinter(printer, doc);
-        // Printed to a file: written whole and synced like any other PDF, not
-        // by the printer's own PDF engine, which hides failed writes.
-        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-            return WriteReportPdf(doc, printer.outputFileName(), printer.pageRanges()) ? PrintOutcome::Done
-                                                                                        : PrintOutcome::Failed;
+        if (!printer.outputFileName().isEmpty()) {
+            const ReportDocument chosen = chosenPages(doc, printer.pageRanges());
+            if (chosen.pages.isEmpty()) return PrintOutcome::Done;  // a range past the last page
+            return WriteReportPdf(chosen, printer.outputFileName()) ? PrintOutcome::Done : PrintOutcome::FileFailed;
         }
-        return RenderReport(doc, printer) ? PrintOutcome::Done : PrintOutcome::Failed;
+        const bool drawn = RenderReport(doc, printer);
+        return drawn && printer.printerState() != QPrinter::Error ? PrintOutcome::Done : PrintOutcome::Failed;
     }
 
     PrintOutcome printCopies(QWidget* parent, const ReportDocument& doc, int copies) override {

@@ -2,6 +2,9 @@
 // The printing seam: where print jobs and previews go. The real one asks for
 // a printer through the print dialog and shows the report preview window;
 // tests put a double in its place that renders every job into a PDF file.
+// A job printed to a file is drawn in memory and written whole, never leaving
+// a cut file in place of an earlier one (Qt's PDF engine would report success
+// on a full disk); a printer job that ends in the printer's error state fails.
 #include "common/Report.h"
 
 class QWidget;
@@ -12,6 +15,7 @@ enum class PrintOutcome {
     Done,
     Cancelled,  // the user closed the print dialog: nothing to say
     Failed,     // the job could not be rendered (no printer, a failed page)
+    FileFailed, // printing to a file: the file could not be written whole (an earlier one stays)
 };
 
 class Printing {

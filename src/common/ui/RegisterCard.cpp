@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 
 #include "common/ArchiveError.h"
 #include "common/RecordBuffer.h"
@@ -207,7 +208,10 @@ void RegisterCard::previous() {
 }
 
 void RegisterCard::newCard() {
-    for (const CardBinding& b : spec_.bindings) clearControl(b.control);
+    for (const CardBinding& b : spec_.bindings) {
+        if (std::find(spec_.newKeeps.begin(), spec_.newKeeps.end(), b.control) == spec_.newKeeps.end())
+            clearControl(b.control);
+    }
     if (spec_.reset) spec_.reset();
     setPositionText({});
     if (spec_.firstField) spec_.firstField->setFocus();
@@ -217,7 +221,7 @@ void RegisterCard::save() {
     if (spec_.normalise) spec_.normalise();
     for (const CardCheck& check : spec_.checks) {
         if (check.fails()) {
-            dialogs().message(window(), check.kind, check.message);
+            dialogs().message(window(), check.kind, check.text());
             if (check.focus) check.focus->setFocus();
             return;
         }

@@ -39,12 +39,17 @@ struct CardBinding {
 };
 
 // One save check: when `fails` answers true, `message` is shown in a box of
-// `kind`, the focus goes to `focus` and nothing is written.
+// `kind`, the focus goes to `focus` and nothing is written. A message that
+// names what was typed (a date that does not exist) is composed when the
+// check fails, by messageNow in place of message.
 struct CardCheck {
     std::function<bool()> fails;
     QString message;
     QWidget* focus = nullptr;
     MessageKind kind = MessageKind::Warning;
+    std::function<QString()> messageNow = {};  // when given, the message as it is at the failure
+
+    QString text() const { return messageNow ? messageNow() : message; }
 };
 
 // The usual check: the field's trimmed text must not be empty.
@@ -83,6 +88,8 @@ struct RegisterCardSpec {
     std::function<void()> afterLoad;
     // The card's own defaults after New has emptied everything.
     std::function<void()> reset;
+    // Bound controls New leaves as they are (a yearly card's year label).
+    std::vector<QWidget*> newKeeps;
 
     // Duplicate: the controls emptied and where the focus goes. Only cards
     // with a duplicate command use these.

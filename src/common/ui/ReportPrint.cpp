@@ -13,6 +13,7 @@ namespace qv {
 namespace {
 void reportOutcome(QWidget* parent, PrintOutcome outcome) {
     if (outcome == PrintOutcome::Failed) showError(parent, kPrintFailedMessage);
+    if (outcome == PrintOutcome::FileFailed) showError(parent, kPrintFileFailedMessage);
 }
 }  // namespace
 

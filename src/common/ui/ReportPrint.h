@@ -16,6 +16,10 @@ enum class CardOutput { Print, Preview, Pdf };
 inline const QString kPrintFailedMessage = QStringLiteral(
     "Attenzione: il sistema non è riuscito a stampare il documento.\n\r\n\r"
     "Accertarsi che la stampante sia collegata e disponibile.");
+inline const QString kPrintFileFailedMessage = QStringLiteral(
+    "Attenzione: il sistema non è riuscito a scrivere il file di stampa.\n\r\n\r"
+    "Accertarsi che il disco non sia pieno e di possedere i privilegi di scrittura nella cartella scelta. "
+    "Un file di stampa già presente con lo stesso nome non è stato modificato.");
 inline const QString kPdfFailedMessage = QStringLiteral(
     "Attenzione: il sistema non permette di creare il file PDF.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");

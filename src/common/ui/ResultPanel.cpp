@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +19,7 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/ReportPrint.h"
+#include "common/ui/ResultListModel.h"
 
 namespace qv {
 
@@ -41,8 +42,11 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     findRow->addWidget(btnTrova);
     root->addLayout(findRow);
 
-    lstRecords_ = new QListWidget(this);
+    model_ = new ResultListModel(this);
+    lstRecords_ = new QListView(this);
     lstRecords_->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords_->setModel(model_);
+    lstRecords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstRecords_->setAccessibleName(config_.listName);
     lstRecords_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstRecords_->setUniformItemSizes(true);
@@ -53,6 +57,7 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     mono.setStyleHint(QFont::TypeWriter);
     mono.setFixedPitch(true);
     lstRecords_->setFont(mono);
+    model_->setItemSize(QSize(config_.look.itemWidth, QFontMetrics(mono).height() + 2));
     lstRecords_->viewport()->installEventFilter(this);
     root->addWidget(lstRecords_, 1);
     if (config_.countLabel) {
@@ -73,56 +78,46 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     connect(btnTrova, &QPushButton::clicked, this, &ResultPanel::findNext);
     connect(btnStampa, &QPushButton::clicked, this, &ResultPanel::print);
     connect(btnChiudi, &QPushButton::clicked, this, &ResultPanel::closeRequested);
-    connect(lstRecords_, &QListWidget::itemSelectionChanged, this, &ResultPanel::selectionChanged);
+    connect(lstRecords_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ResultPanel::selectionChanged);
 }
 
 void ResultPanel::addPanel(QWidget* panel) { panels_->addWidget(panel); }
 
 std::optional<ListEntry> ResultPanel::selectedEntry() const {
     const int row = selectedRow();
-    if (row < 0 || size_t(row) >= entries_.size()) return std::nullopt;
-    return entries_[size_t(row)];
+    if (row < 0 || size_t(row) >= entries().size()) return std::nullopt;
+    return entries()[size_t(row)];
 }
 
-void ResultPanel::setEntries(std::vector<ListEntry> entries) {
+void ResultPanel::setEntries(ResultLines lines) {
     lastKey_.clear();
     txtTrova_->clear();
-    entries_ = std::move(entries);
-    lstRecords_->clear();
-    lines_.clear();
-    lines_.reserve(static_cast<qsizetype>(entries_.size()));
-    const QSize itemSize(config_.look.itemWidth, lstRecords_->fontMetrics().height() + 2);
-    for (const ListEntry& e : entries_) {
-        auto* item = new QListWidgetItem(e.line);
-        item->setData(Qt::UserRole, e.recordNumber);
-        item->setSizeHint(itemSize);
-        lstRecords_->addItem(item);
-        lines_ << e.line;
-    }
+    model_->setLines(std::move(lines));
     if (lblTrovate_) {
-        lblTrovate_->setText(config_.look.countPrefix + QString::number(entries_.size()) + QStringLiteral(" schede."));
+        lblTrovate_->setText(config_.look.countPrefix + QString::number(model_->lines().size()) +
+                             QStringLiteral(" schede."));
     }
     txtTrova_->setFocus();
 }
 
-void ResultPanel::clear() {
-    lstRecords_->clear();
-    lines_.clear();
-    entries_.clear();
-}
+const ResultLines& ResultPanel::entries() const { return model_->lines(); }
+
+void ResultPanel::clear() { model_->setLines({}); }
 
 int ResultPanel::selectedRow() const {
-    const auto selected = lstRecords_->selectedItems();
-    return selected.isEmpty() ? -1 : lstRecords_->row(selected.front());
+    const QModelIndexList selected = lstRecords_->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void ResultPanel::selectRow(int row) {
-    lstRecords_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    lstRecords_->scrollToItem(lstRecords_->item(row));
+    const QModelIndex index = model_->index(row);
+    lstRecords_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    lstRecords_->scrollTo(index);
 }
 
 void ResultPanel::findNext() {
-    if (lines_.isEmpty()) {
+    if (entries().empty()) {
         showPlain(this, kEmptyList);
         return;
     }
@@ -131,11 +126,11 @@ void ResultPanel::findNext() {
         selected = 0;
         selectRow(0);
     }
-    const int hit = FindNextInList(lines_, selected, txtTrova_->text(), lastKey_);
+    const int hit = entries().findNext(selected, txtTrova_->text(), lastKey_);
     if (hit >= 0) selectRow(hit);
 }
 
-void ResultPanel::print() { PrintListReport(this, config_.printTitle, lines_); }
+void ResultPanel::print() { PrintListReport(this, config_.printTitle, entries().lines()); }
 
 void ResultPanel::reloadChosen() {
     guardSilently([this] {
@@ -156,7 +151,7 @@ bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
         // The line under the pointer is the chosen one, even if the press
         // that normally selects it did not arrive.
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (QListWidgetItem* item = lstRecords_->itemAt(at)) selectRow(lstRecords_->row(item));
+        if (const QModelIndex index = lstRecords_->indexAt(at); index.isValid()) selectRow(index.row());
         Q_EMIT chooseRequested();
         return true;
     }

@@ -12,14 +12,17 @@
 
 #include "common/RecordBuffer.h"
 #include "common/RecordLayout.h"
+#include "common/ResultLines.h"
 #include "common/Search.h"
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QVBoxLayout;
 
 namespace qv {
+
+class ResultListModel;
 
 // How a result list looks and how a line is chosen; most lists keep these.
 struct ResultListLook {
@@ -49,7 +52,7 @@ public:
 
     // Shows these lines (already sorted), forgets the last find key, empties
     // the find box and puts the focus on it.
-    void setEntries(std::vector<ListEntry> entries);
+    void setEntries(ResultLines lines);
     // Empties the list; the window calls it on close.
     void clear();
 
@@ -59,7 +62,7 @@ public:
     // hands nothing and says nothing.
     void reloadChosen();
 
-    const std::vector<ListEntry>& entries() const { return entries_; }
+    const ResultLines& entries() const;
     // The selected line and the record it came from; nothing when none is.
     std::optional<ListEntry> selectedEntry() const;
     // A window's own controls, under the list and above the buttons.
@@ -79,11 +82,10 @@ private:
 
     ResultPanelConfig config_;
     QLineEdit* txtTrova_ = nullptr;
-    QListWidget* lstRecords_ = nullptr;
+    QListView* lstRecords_ = nullptr;
+    ResultListModel* model_ = nullptr;  // the lines, held once
     QLabel* lblTrovate_ = nullptr;
     QVBoxLayout* panels_ = nullptr;
-    std::vector<ListEntry> entries_;
-    QStringList lines_;
     QString lastKey_;
 };
 

@@ -4,12 +4,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ProgramFolder.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
 #include "common/ui/ArchiveGuard.h"
+#include "common/ui/BackgroundFill.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
@@ -47,6 +50,11 @@ SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog
     lblAttendere_->setObjectName(QStringLiteral("lblAttendere"));
     lblAttendere_->hide();
     avvio->addWidget(lblAttendere_);
+    progress_ = new QProgressBar(panAvvio_);
+    progress_->setObjectName(QStringLiteral("prgRicerca"));
+    progress_->setAccessibleName(QStringLiteral("Avanzamento della ricerca"));
+    avvio->addWidget(progress_);
+    fill_ = new BackgroundFill(this, progress_);
     lblMemory_ = AddMarkerLabel(panAvvio_);
     auto* btnCerca = DialogButton(panAvvio_, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
     auto* btnAnnulla = DialogButton(panAvvio_, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
@@ -96,15 +104,22 @@ void SearchWindow::showWaitLabel() {
 
 void SearchWindow::cmdCerca() {
     showWaitLabel();
+    // What the search needs from the window, read here: the worker touches no widget.
     std::vector<SearchCriterion> criteria;
     for (size_t i = 0; i < criteria_.size(); ++i) criteria.push_back({config_.criteria[i].field, criteria_[i]->text()});
-    std::vector<ListEntry> found;
-    const bool ok = guardArchive(this, MessageKind::Plain, [&] {
-        RecordFile file = RecordFile::OpenOrCreate(config_.fileName, *config_.layout);
-        found = SearchRecords(file, criteria, config_.buildLine);
+    const QString path = programPath(config_.fileName);
+    const RecordLayout& layout = *config_.layout;
+    const LineBuilder& buildLine = config_.buildLine;
+    ResultLines found;
+    const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
+        RecordFile file(path, layout);
+        found = SearchRecords(file, criteria, buildLine, &progress);
         file.close();
     });
-    if (!ok) return;  // stays on the criteria panel; the user may search again
+    if (outcome.cancelled) return;  // the window was closed meanwhile
+    if (!guardArchive(this, MessageKind::Plain, [&] { outcome.rethrow(); })) {
+        return;  // stays on the criteria panel; the user may search again
+    }
     panAvvio_->hide();
     panContainer_->show();
     panContainer_->setEntries(std::move(found));  // the focus goes to the find box
@@ -119,6 +134,7 @@ void SearchWindow::cmdRicarica() {
 }
 
 void SearchWindow::done(int result) {
+    fill_->cancel();
     panContainer_->clear();
     lblAttendere_->hide();
     QDialog::done(result);

@@ -14,9 +14,12 @@
 
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QWidget;
 
 namespace qv {
+
+class BackgroundFill;
 
 struct SearchField {
     const char* objectName;  // e.g. "txtCliente"
@@ -47,12 +50,13 @@ public:
     // The marker as the hand-back compares it: trimmed.
     QString marker() const;
 
-    // Handlers, also driven by tests.
+    // Handlers, also driven by tests. The search runs off the GUI thread and
+    // cmdCerca returns once the list is shown (BackgroundFill).
     void cmdCerca();
     void cmdTrova();
     void cmdRicarica();
 
-    const std::vector<ListEntry>& entries() const { return panContainer_->entries(); }
+    const ResultLines& entries() const { return panContainer_->entries(); }
     // The result panel, for a window that chooses its own way (a click and
     // its own buttons rather than a double click).
     ResultPanel* results() const { return panContainer_; }
@@ -67,7 +71,9 @@ private:
     QWidget* panAvvio_ = nullptr;
     ResultPanel* panContainer_ = nullptr;  // its last find key starts empty with each new window
     QLabel* lblAttendere_ = nullptr;
+    QProgressBar* progress_ = nullptr;  // beside the wait label during a slow search
     QLabel* lblMemory_ = nullptr;
+    BackgroundFill* fill_ = nullptr;
 };
 
 }  // namespace qv

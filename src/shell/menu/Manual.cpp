@@ -4,6 +4,7 @@
 #include "customers/ExpClienti.h"
 #include "products/Magazzino.h"
 #include "shell/menu/AvvioHelp.h"
+#include "staff/Istruttori.h"
 
 namespace qv {
 
@@ -13,6 +14,7 @@ QList<HelpTopic> ManualTopics() {
         AvvioHelp(),
         TfrmClienti::helpTopic(),
         ExpClientiHelpTopic(),
+        TfrmIstruttori::helpTopic(),
         TfrmMagazzino::helpTopic(),
     };
 }

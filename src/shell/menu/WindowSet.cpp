@@ -9,6 +9,7 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/menu/Avvio.h"
+#include "staff/Istruttori.h"
 
 namespace qv {
 
@@ -25,6 +26,7 @@ struct Module {
 // function builds its window hidden and registers it under its tile.
 const Module kModules[] = {
     {&CreateClientiWindow, &DestroyClientiWindow},
+    {&CreateIstruttoriWindow, &DestroyIstruttoriWindow},
     {&CreateMagazzinoWindow, &DestroyMagazzinoWindow},
 };
 

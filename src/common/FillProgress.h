@@ -1,0 +1,46 @@
+#pragma once
+// How far a fill running off the GUI thread has come, and the GUI's request
+// to stop it. The worker reports and checks; the window reads and cancels.
+// Plain atomics: no locks, no Qt objects, safe from either thread.
+#include <QtGlobal>
+
+#include <atomic>
+#include <exception>
+#include <functional>
+
+namespace qv {
+
+class RecordFile;
+
+// Thrown inside a worker when the window asked it to stop; the fill's runner
+// catches it, so it never reaches a handler.
+struct FillCancelled : std::exception {
+    const char* what() const noexcept override { return "fill cancelled"; }
+};
+
+class FillProgress {
+public:
+    void setTotal(qint64 total) { total_.store(total, std::memory_order_relaxed); }
+    void setDone(qint64 done) { done_.store(done, std::memory_order_relaxed); }
+    qint64 total() const { return total_.load(std::memory_order_relaxed); }
+    qint64 done() const { return done_.load(std::memory_order_relaxed); }
+
+    void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+    bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
+    // Throws FillCancelled once the window asked to stop.
+    void check() const {
+        if (cancelled()) throw FillCancelled();
+    }
+
+private:
+    std::atomic<qint64> total_{0};
+    std::atomic<qint64> done_{0};
+    std::atomic<bool> cancelled_{false};
+};
+
+// RecordFile::scan with progress in records and a stop between records when
+// the window asks for one. progress may be null (no window: a test, a bench).
+void ScanRecords(RecordFile& file, FillProgress* progress,
+                 const std::function<void(qint64 index, const char* record)>& visit);
+
+}  // namespace qv

@@ -1,0 +1,91 @@
+#pragma once
+// The lines of a result list, kept once and compact, so that a yearly
+// register of 1 000 000 records lists in about the size of its text.
+//
+// Each line is stored as its Windows-1252 bytes with the letters a-z folded
+// to A-Z, one line after another: that is at once the sort key (compared with
+// memcmp) and the text find-next searches. One bit per byte remembers which
+// letters were lower case, so the line shown is rebuilt exactly.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <vector>
+
+namespace qv {
+
+// One line of a result list and the 1-based number of the record it was built from.
+struct ListEntry {
+    QString line;
+    qint64 recordNumber;
+};
+
+class ResultLines {
+public:
+    size_t size() const { return records_.size(); }
+    bool empty() const { return records_.empty(); }
+
+    QString line(size_t row) const;
+    qint64 recordNumber(size_t row) const { return records_[row]; }
+    ListEntry operator[](size_t row) const { return {line(row), recordNumber(row)}; }
+    // Every line, in list order (for the printed list).
+    QStringList lines() const;
+
+    // The entries in list order, each made when reached.
+    class const_iterator {
+    public:
+        const_iterator(const ResultLines* lines, size_t row) : lines_(lines), row_(row) {}
+        ListEntry operator*() const { return (*lines_)[row_]; }
+        const_iterator& operator++() {
+            ++row_;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return row_ == other.row_; }
+
+    private:
+        const ResultLines* lines_;
+        size_t row_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    // Find-next (see FindNextInList) over these lines: the folded copy is
+    // searched as one block, so a click over a million lines costs one pass
+    // of memchr-speed search at most.
+    int findNext(int selected, const QString& typedKey, QString& lastKey) const;
+
+    // Heap bytes the lines take, and the number of characters they hold.
+    size_t memoryBytes() const;
+    qint64 textLength() const { return qint64(folded_.size()); }
+
+private:
+    friend class ResultLinesBuilder;
+    int firstHit(const QByteArray& key, size_t from, size_t to) const;
+
+    QByteArray folded_;                  // every line, in list order, a-z as A-Z
+    std::vector<quint64> lowerBits_;     // bit i: byte i of folded_ was a-z
+    std::vector<quint64> starts_{0};     // start of each line, then the end of the last
+    std::vector<quint32> records_;       // record numbers (a file of 2^32 records would be terabytes)
+};
+
+// Collects lines in file order (on the fill's worker thread) and hands them
+// over sorted.
+class ResultLinesBuilder {
+public:
+    // Characters outside Windows-1252 (which no record holds) become "?".
+    void add(QStringView line, qint64 recordNumber);
+    size_t size() const { return lines_.size(); }
+    // List order: by the folded bytes, so without regard to the case of a-z
+    // and otherwise by the Windows-1252 code; equal lines keep the order added.
+    ResultLines sorted() &&;
+
+private:
+    ResultLines lines_;
+};
+
+// The order that sorts n lines held one after another in `folded` (line i
+// from starts[i] to starts[i + 1]): memcmp order, ties by position.
+std::vector<quint32> FoldedOrder(const QByteArray& folded, const std::vector<quint64>& starts);
+
+}  // namespace qv

@@ -1,0 +1,135 @@
+#include "common/ui/BackgroundFill.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QProgressBar>
+#include <QThread>
+#include <QTimer>
+
+#include "common/ui/Dialogs.h"
+
+namespace qv {
+
+namespace {
+bool isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+BackgroundFill::BackgroundFill(QWidget* window, QProgressBar* bar) : QObject(window), window_(window), bar_(bar) {
+    quiet_ = new QTimer(this);
+    quiet_->setSingleShot(true);
+    quiet_->setInterval(kQuietMs);
+    connect(quiet_, &QTimer::timeout, this, &BackgroundFill::showBusy);
+    tick_ = new QTimer(this);
+    tick_->setInterval(100);
+    connect(tick_, &QTimer::timeout, this, &BackgroundFill::showProgress);
+    if (bar_) bar_->hide();
+}
+
+BackgroundFill::~BackgroundFill() {
+    // run() is on the stack while it runs, so this is only a safeguard.
+    cancel();
+}
+
+void BackgroundFill::cancel() {
+    if (progress_) progress_->cancel();
+}
+
+FillOutcome BackgroundFill::run(const std::function<void(FillProgress&)>& work) {
+    if (running_) return {.cancelled = true};
+    running_ = true;
+    progress_ = std::make_unique<FillProgress>();
+    FillOutcome outcome;
+    FillProgress& progress = *progress_;
+    QThread* worker = QThread::create([&work, &progress, &outcome] {
+        try {
+            work(progress);
+        } catch (const FillCancelled&) {
+            outcome.cancelled = true;
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+    });
+    QEventLoop loop;
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    qApp->installEventFilter(this);
+    quiet_->start();
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    qApp->removeEventFilter(this);
+    endBusy();
+    if (progress.cancelled()) outcome = {.cancelled = true};
+    progress_.reset();
+    running_ = false;
+    return outcome;
+}
+
+bool BackgroundFill::eventFilter(QObject* watched, QEvent* event) {
+    // No input for the window until its fill is done; painting, resizing and
+    // closing go on.
+    if (running_ && isInput(event->type()) && watched->isWidgetType()) {
+        const auto* w = static_cast<QWidget*>(watched);
+        if (w == window_ || window_->isAncestorOf(w)) return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BackgroundFill::showBusy() {
+    busyShown_ = true;
+    window_->setCursor(Qt::BusyCursor);
+    if (bar_) {
+        bar_->setValue(0);
+        bar_->show();
+    }
+    showProgress();
+    tick_->start();
+}
+
+void BackgroundFill::showProgress() {
+    if (!bar_ || !progress_) return;
+    const qint64 total = progress_->total();
+    // The bar counts in thousandths, so that a billion records fit its int range.
+    bar_->setRange(0, 1000);
+    bar_->setValue(total > 0 ? int(progress_->done() * 1000 / total) : 0);
+}
+
+void BackgroundFill::endBusy() {
+    quiet_->stop();
+    tick_->stop();
+    if (!busyShown_) return;
+    busyShown_ = false;
+    window_->unsetCursor();
+    if (bar_) bar_->hide();
+}
+
+int ExecAfterFill(QDialog& dialog, const std::function<void()>& fill) {
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    fill();
+    if (!dialog.isVisible()) return dialog.result();  // closed while filling
+    return dialogs().exec(dialog);
+}
+
+}  // namespace qv

@@ -1,0 +1,179 @@
+#include "common/ui/ExportWindow.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "common/ProgramFolder.h"
+#include "common/RecordFile.h"
+#include "common/SpreadsheetGrid.h"
+#include "common/TextField.h"
+#include "common/ui/ArchiveGuard.h"
+#include "common/ui/BackgroundFill.h"
+#include "common/ui/ExcelExport.h"
+#include "common/ui/FieldRules.h"
+#include "common/ui/ImageButton.h"
+
+namespace qv {
+
+GridCell FieldCell(const RecordLayout& layout, int field) {
+    const int offset = layout.offset(field);
+    const int width = layout.width(field);
+    return [offset, width](const char* record, QByteArray& cell) { cell.append(TextFieldBytes(record + offset, width)); };
+}
+
+GridCell FieldsCell(const RecordLayout& layout, std::initializer_list<int> fields) {
+    std::vector<std::pair<int, int>> spans;
+    for (int f : fields) spans.emplace_back(layout.offset(f), layout.width(f));
+    return [spans](const char* record, QByteArray& cell) {
+        for (size_t i = 0; i < spans.size(); ++i) {
+            if (i > 0) cell.append(' ');
+            cell.append(TextFieldBytes(record + spans[i].first, spans[i].second));
+        }
+    };
+}
+
+std::function<QString()> InProgramFolder(const QString& fileName) {
+    return [fileName] { return programPath(fileName); };
+}
+
+SpreadsheetSpec ExportSheetSpec(const ExportWindowConfig& config) {
+    SpreadsheetSpec spec{config.fileName, config.sheetName, {}};
+    for (const ExportColumn& c : config.columns) {
+        spec.columns.append({c.sheetTitle.isEmpty() ? c.gridTitle : c.sheetTitle,
+                             c.sheetWidth > 0 ? c.sheetWidth : c.gridWidth});
+    }
+    return spec;
+}
+
+QStringList ExportGridHeaders(const ExportWindowConfig& config) {
+    QStringList headers{QStringLiteral("N.")};
+    for (const ExportColumn& c : config.columns) headers << c.gridTitle;
+    return headers;
+}
+
+void FillExportRows(const ExportWindowConfig& config, const QString& archivePath, const RecordFilter& accepts,
+                    GridRows& rows, FillProgress* progress) {
+    RecordFile file(archivePath, *config.layout);
+    if (!accepts) rows.reserveRows(file.count());
+    ScanRecords(file, progress, [&](qint64, const char* record) {
+        if (accepts && !accepts(record)) return;
+        for (const ExportColumn& c : config.columns) {
+            c.cell(record, rows.text());
+            rows.endCell();
+        }
+        rows.endRow();
+    });
+    file.close();
+}
+
+ExportWindow::ExportWindow(ExportWindowConfig config, QWidget* parent) : QDialog(parent), config_(std::move(config)) {
+    setObjectName(config_.objectName);
+    setWindowTitle(config_.caption);
+    resize(1000, 640);
+    auto* root = new QVBoxLayout(this);
+
+    auto* commands = new QWidget(this);
+    auto* bar = new QHBoxLayout(commands);
+    ImageButton* cmdEsporta = GlyphButton(this, QStringLiteral("cmdEsporta"), art::Glyph::Document,
+                                          QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+    ImageButton* cmdGuida = GlyphButton(this, QStringLiteral("cmdGuida"), art::Glyph::Help, kHintGuida);
+    ImageButton* cmdEsci = GlyphButton(this, QStringLiteral("cmdEsci"), art::Glyph::Exit, kHintEsci);
+    bar->addWidget(cmdEsporta);
+    bar->addWidget(cmdGuida);
+    bar->addStretch();
+    bar->addWidget(cmdEsci);
+    root->addWidget(commands);
+
+    grid_ = new SpreadsheetGridModel(ExportGridHeaders(config_), this);
+    QList<int> editable;
+    for (size_t i = 0; i < config_.columns.size(); ++i) {
+        if (config_.columns[i].editable) editable << int(i + 1);
+    }
+    grid_->setEditableColumns(editable);
+    grdRecords_ = new QTableView(this);
+    grdRecords_->setObjectName(QStringLiteral("grdRecords"));
+    grdRecords_->setAccessibleName(config_.gridName);
+    grdRecords_->setModel(grid_);
+    grdRecords_->setAlternatingRowColors(true);
+    grdRecords_->setEditTriggers(editable.isEmpty() ? QAbstractItemView::NoEditTriggers
+                                                    : QAbstractItemView::DoubleClicked |
+                                                          QAbstractItemView::EditKeyPressed |
+                                                          QAbstractItemView::AnyKeyPressed);
+    grdRecords_->verticalHeader()->hide();
+    grdRecords_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdRecords_->verticalHeader()->setDefaultSectionSize(21);
+    grdRecords_->setColumnWidth(0, 60);
+    for (size_t i = 0; i < config_.columns.size(); ++i) {
+        grdRecords_->setColumnWidth(int(i + 1), config_.columns[i].gridWidth);
+    }
+    body_ = new QStackedWidget(this);
+    body_->addWidget(grdRecords_);
+    root->addWidget(body_, 1);
+
+    auto* status = new QHBoxLayout;
+    auto* panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("prgGriglia"));
+    progress_->setAccessibleName(QStringLiteral("Avanzamento"));
+    status->addWidget(panInfo, 1);
+    status->addWidget(progress_);
+    root->addLayout(status);
+    installStatusHints(this, panInfo, {this, commands});
+    background_ = new BackgroundFill(this, progress_);
+
+    connect(cmdEsporta, &QAbstractButton::clicked, this, &ExportWindow::cmdEsportaClick);
+    connect(cmdGuida, &QAbstractButton::clicked, this, &ExportWindow::cmdGuidaClick);
+    connect(cmdEsci, &QAbstractButton::clicked, this, &QDialog::reject);
+}
+
+qint64 ExportWindow::fill() {
+    // What the fill needs from the window and its card, read here.
+    const QString path = config_.archivePath();
+    const RecordFilter accepts = config_.rowFilter ? config_.rowFilter() : RecordFilter();
+    GridRows rows(int(config_.columns.size()));
+    qint64 records = -1;
+    const FillOutcome outcome = background_->run([&](FillProgress& progress) {
+        FillExportRows(config_, path, accepts, rows, &progress);
+        records = progress.total();
+    });
+    if (outcome.cancelled) return -1;
+    if (records < 0 && rows.rows() == 0) return -1;  // the archive could not be read
+    grid_->setRows(std::move(rows));
+    // A failed fill keeps what it read, in file order.
+    if (outcome.ok() && config_.sortColumn > 0) grid_->sortByColumn(config_.sortColumn);
+    return records;
+}
+
+void ExportWindow::cmdEsportaClick() {
+    // A cell being typed in counts: its editor hands the text over as it loses the focus.
+    if (QWidget* focused = focusWidget(); focused && grdRecords_->isAncestorOf(focused)) grdRecords_->setFocus();
+    ExportGridToExcel(this, ExportSheetSpec(config_), *grid_, background_);
+}
+
+void ExportWindow::cmdGuidaClick() {
+    if (config_.showHelp) config_.showHelp(this, config_.help);
+}
+
+void ExportWindow::done(int result) {
+    background_->cancel();
+    QDialog::done(result);
+}
+
+void ExportWindow::setCover(QWidget* panel) {
+    body_->addWidget(panel);
+    body_->setCurrentWidget(panel);
+}
+
+void ExportWindow::showGrid() { body_->setCurrentWidget(grdRecords_); }
+
+void OpenExportWindow(ExportWindow& window) {
+    ExecAfterFill(window, [&window] { window.fill(); });
+}
+
+}  // namespace qv

@@ -1,0 +1,136 @@
+#pragma once
+// The export window shared by every archive, listing and deadline grid: a
+// grid of records (one row each, "N." first), the export command that writes
+// it to a spreadsheet file in the program folder, help and exit, and the
+// status line with the commands' hints. Each export window is a column table
+// over this window:
+//
+//     ExportWindowConfig c;
+//     c.caption = QStringLiteral(" Esporta archivio ...");
+//     c.objectName = QStringLiteral("frmExp...");
+//     c.layout = &kLayout;
+//     c.archivePath = InProgramFolder("File.pro");  // or read the card's file label
+//     c.columns = {{"Cognome e nome", 250, FieldCell(kLayout, Cliente)},
+//                  {"Comune / Stato estero di nascita", 250, FieldsCell(kLayout, {ComuneNasc, ProvNasc}),
+//                   "Comune di nascita"},   // sheet title where it differs
+//                  {"Scadenza", 160, FieldCell(kLayout, ScadeCarta), {}, 150}};  // sheet width where it differs
+//     c.fileName = QStringLiteral("File.xls"); c.sheetName = ...; c.help = ...; c.showHelp = showHelp;
+//
+// Optional: rowFilter (which records become rows: a listing by day, month or
+// year), sortColumn (rows ordered by one column, each keeping its number),
+// editable columns (changes reach the export only), and, for the listings
+// with a selection step, a cover panel over the grid until the first fill.
+//
+// The grid is filled off the GUI thread (BackgroundFill): the window paints
+// and shows progress meanwhile, and fill() returns once the rows are shown.
+#include <QByteArray>
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "common/HelpTopic.h"
+#include "common/RecordLayout.h"
+#include "common/Search.h"
+#include "common/Spreadsheet.h"
+
+class QProgressBar;
+class QStackedWidget;
+class QTableView;
+
+namespace qv {
+
+class BackgroundFill;
+class GridRows;
+class SpreadsheetGridModel;
+
+// Appends one cell's Windows-1252 bytes for a record. Runs on the fill's
+// worker thread: pure functions of the record only.
+using GridCell = std::function<void(const char* record, QByteArray& cell)>;
+// The field's text, trimmed (as LoadTextField gives it).
+GridCell FieldCell(const RecordLayout& layout, int field);
+// The fields' texts, each trimmed, joined by one blank: a town with no
+// province shows as the town and a blank.
+GridCell FieldsCell(const RecordLayout& layout, std::initializer_list<int> fields);
+
+struct ExportColumn {
+    QString gridTitle;
+    int gridWidth = 0;
+    GridCell cell;
+    QString sheetTitle;     // empty: the grid title
+    int sheetWidth = 0;     // 0: the grid width
+    bool editable = false;  // the user may change its cells on screen; the export writes the change
+};
+
+
+struct ExportWindowConfig {
+    QString caption;     // window title
+    QString objectName;  // e.g. "frmExpClienti"
+    QString gridName;    // the grid's accessible name
+    const RecordLayout* layout = nullptr;
+    // The archive, asked for when the grid is filled (a register's window
+    // reads its card's file label then).
+    std::function<QString()> archivePath;
+    std::vector<ExportColumn> columns;  // the grid's columns 1 onward, all exported
+    QString fileName;                   // the spreadsheet file, in the program folder
+    QString sheetName;
+    HelpTopic help;
+    std::function<void(QWidget* parent, const HelpTopic& topic)> showHelp;
+    // Asked on the GUI thread when the fill starts (it may read the window's
+    // selection or the card); empty, or an empty result: every record.
+    std::function<RecordFilter()> rowFilter;
+    int sortColumn = 0;  // 0: file order; else the grid column (from 1) the rows are sorted by
+};
+
+// archivePath for a file of the program folder.
+std::function<QString()> InProgramFolder(const QString& fileName);
+// The sheet's file, name and header cells of a configuration.
+SpreadsheetSpec ExportSheetSpec(const ExportWindowConfig& config);
+// The grid's headers, "N." first.
+QStringList ExportGridHeaders(const ExportWindowConfig& config);
+
+// Reads the archive into rows (on a worker; FillProgress may be null). A
+// failure throws with the rows read so far left in `rows`.
+void FillExportRows(const ExportWindowConfig& config, const QString& archivePath, const RecordFilter& accepts,
+                    GridRows& rows, FillProgress* progress);
+
+class ExportWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ExportWindow(ExportWindowConfig config, QWidget* parent = nullptr);
+
+    // Fills the grid from the archive (and sorts it) and returns once it is
+    // shown. A failure stops silently, keeping the rows read (unsorted).
+    // Returns the number of records in the archive, or -1 when the window was
+    // closed meanwhile or the archive could not be read at all.
+    qint64 fill();
+
+    SpreadsheetGridModel& grid() { return *grid_; }
+    const ExportWindowConfig& config() const { return config_; }
+
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+
+    void done(int result) override;
+
+protected:
+    // A panel shown in the grid's place until the grid is shown (the
+    // listings' selection step); showGrid() uncovers it.
+    void setCover(QWidget* panel);
+    void showGrid();
+    QTableView* gridView() const { return grdRecords_; }
+
+private:
+    ExportWindowConfig config_;
+    SpreadsheetGridModel* grid_ = nullptr;
+    QTableView* grdRecords_ = nullptr;
+    QStackedWidget* body_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    BackgroundFill* background_ = nullptr;
+};
+
+// The opener's call: the window appears at once, fills, and runs modally.
+void OpenExportWindow(ExportWindow& window);
+
+}  // namespace qv
