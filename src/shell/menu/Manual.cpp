@@ -2,6 +2,7 @@
 
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
+#include "products/ExpMagazzino.h"
 #include "products/Magazzino.h"
 #include "shell/menu/AvvioHelp.h"
 #include "staff/Istruttori.h"
@@ -16,6 +17,7 @@ QList<HelpTopic> ManualTopics() {
         ExpClientiHelpTopic(),
         TfrmIstruttori::helpTopic(),
         TfrmMagazzino::helpTopic(),
+        ExpMagazzinoHelpTopic(),
     };
 }
 
