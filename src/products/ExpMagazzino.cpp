@@ -66,16 +66,15 @@ ExportWindowConfig ProductExportConfig() {
 const HelpTopic& ExpMagazzinoHelpTopic() {
     static const HelpTopic topic{
         QStringLiteral("Esportazione archivio prodotti e servizi in Microsoft Excel."),
-        {QStringLiteral("Il pulsante di esportazione copia tutte le schede dei prodotti e dei servizi presenti in "
-                        "archivio in un foglio di Microsoft Excel, che può essere aperto con qualsiasi programma in "
-                        "grado di leggere i file in formato .XLS."),
-         QStringLiteral("Per esportare l'archivio è sufficiente aprire questa finestra, che mostra in una griglia "
-                        "tutte le schede del magazzino, e fare clic sull'icona di Excel: il file viene creato subito "
-                        "nella cartella del programma e, rispondendo sì alla domanda finale, viene aperto con il "
-                        "programma predefinito."),
-         QStringLiteral("Una volta aperto, il file può essere salvato con qualsiasi nome e in qualsiasi cartella, "
-                        "in modo da conservare una copia dell'archivio che la successiva esportazione non "
-                        "sovrascriverà.")}};
+        {QStringLiteral("Questa finestra copia l'intero archivio del magazzino, prodotti e servizi, in un foglio "
+                        "di Microsoft Excel: il file si apre con qualsiasi programma che legga il formato .XLS, "
+                        "per esempio per l'inventario o per un listino."),
+         QStringLiteral("All'apertura la griglia mostra tutte le schede, una per riga; un clic sull'icona di Excel "
+                        "crea subito il file Magazzino.xls nella cartella del programma e, rispondendo sì "
+                        "all'ultima domanda, lo apre. Le modifiche fatte nella griglia agli accessori e alle altre "
+                        "informazioni finiscono solo nel file esportato, non nell'archivio."),
+         QStringLiteral("Ogni esportazione sostituisce il file precedente: per conservarlo, aprirlo e salvarlo con "
+                        "un altro nome o in un'altra cartella.")}};
     return topic;
 }
 
