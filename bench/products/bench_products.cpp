@@ -72,9 +72,7 @@ int main(int argc, char** argv) {
     // Product search: one criterion, as the window runs it, with and without the list.
     ResultLines found;
     const double searchMs = bestMs(5, [&] {
-        RecordFile file(path, kProductLayout);
-        found = SearchRecords(file, {{product::Marca, word}}, BuildProductListLine);
-        file.close();
+        found = SearchRecords(path, kProductLayout, {{product::Marca, word}}, BuildProductListLine);
     });
     std::printf("product search Marca~\"%s\": %.1f ms, %zu found; ratio to grep -c %.2f (limit 3) %s; to cat %.2f\n",
                 qPrintable(word), searchMs, found.size(), searchMs / grepCMs, verdict(searchMs <= 3 * grepCMs),

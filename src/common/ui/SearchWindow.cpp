@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "common/ProgramFolder.h"
-#include "common/RecordFile.h"
 #include "common/Text.h"
 #include "common/ui/ArchiveGuard.h"
 #include "common/ui/BackgroundFill.h"
@@ -111,11 +110,8 @@ void SearchWindow::cmdCerca() {
     const RecordLayout& layout = *config_.layout;
     const LineBuilder& buildLine = config_.buildLine;
     ResultLines found;
-    const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
-        RecordFile file(path, layout);
-        found = SearchRecords(file, criteria, buildLine, &progress);
-        file.close();
-    });
+    const FillOutcome outcome = fill_->run(
+        [&](FillProgress& progress) { found = SearchRecords(path, layout, criteria, buildLine, &progress); });
     if (outcome.cancelled) return;  // the window was closed meanwhile
     if (!guardArchive(this, MessageKind::Plain, [&] { outcome.rethrow(); })) {
         return;  // stays on the criteria panel; the user may search again
