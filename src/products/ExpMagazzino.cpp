@@ -59,7 +59,6 @@ ExportWindowConfig ProductExportConfig() {
     c.fileName = QStringLiteral("Magazzino.xls");
     c.sheetName = QStringLiteral("Magazzino");
     c.help = ExpMagazzinoHelpTopic();
-    c.showHelp = showHelp;
     return c;
 }
 
