@@ -5,6 +5,7 @@
 #include "calls/StatsTelefonate.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
+#include "products/ExpMagazzino.h"
 #include "products/Magazzino.h"
 #include "shell/menu/AvvioHelp.h"
 #include "staff/ExpIstruttori.h"
@@ -21,6 +22,7 @@ QList<HelpTopic> ManualTopics() {
         TfrmIstruttori::helpTopic(),
         ExpIstruttoriHelpTopic(),
         TfrmMagazzino::helpTopic(),
+        ExpMagazzinoHelpTopic(),
         TfrmChiamate::helpTopic(),
         CallListingsHelpTopic(),
         ExpChiamateHelpTopic(),
