@@ -194,6 +194,12 @@ ResultLines ResultLinesBuilder::sorted() && {
             }
         }
     }
+    return std::move(*this).joined(true);
+}
+
+ResultLines ResultLinesBuilder::inOrder() && { return std::move(*this).joined(false); }
+
+ResultLines ResultLinesBuilder::joined(bool byText) && {
     if (parts_.empty()) return {};
     if (parts_.size() == 1) {
         ResultLines only = std::move(parts_.front());
@@ -215,7 +221,8 @@ ResultLines ResultLinesBuilder::sorted() && {
     out.records_.reserve(count);
 
     // Merge: the smallest head line of the parts, the earlier part on a tie
-    // (parts are in file order), so equal lines keep the order added.
+    // (parts are in file order), so equal lines keep the order added; or,
+    // not by text, the first part that has lines left.
     std::vector<size_t> heads(parts_.size(), 0);
     quint64 pos = 0;
     for (size_t taken = 0; taken < count; ++taken) {
@@ -229,6 +236,7 @@ ResultLines ResultLinesBuilder::sorted() && {
             const char* text = part.folded_.constData() + part.starts_[h];
             const quint64 length = part.starts_[h + 1] - part.starts_[h];
             if (best != parts_.size()) {
+                if (!byText) continue;
                 const int c = std::memcmp(text, bestText, size_t(std::min(length, bestLength)));
                 if (c > 0 || (c == 0 && length >= bestLength)) continue;
             }
@@ -243,35 +251,6 @@ ResultLines ResultLinesBuilder::sorted() && {
         pos += bestLength;
         out.starts_.push_back(pos);
         out.records_.push_back(from.records_[h]);
-    }
-    parts_.clear();
-    return out;
-}
-
-ResultLines ResultLinesBuilder::inOrder() && {
-    if (parts_.empty()) return {};
-    if (parts_.size() == 1) {
-        ResultLines only = std::move(parts_.front());
-        parts_.clear();
-        return only;
-    }
-    ResultLines out;
-    qsizetype bytes = 0;
-    size_t count = 0;
-    for (const ResultLines& p : parts_) {
-        bytes += p.folded_.size();
-        count += p.size();
-    }
-    out.folded_.reserve(bytes);
-    out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
-    out.starts_.reserve(count + 1);
-    out.records_.reserve(count);
-    for (const ResultLines& p : parts_) {
-        const quint64 base = quint64(out.folded_.size());
-        out.folded_.append(p.folded_);
-        copyBits(p.lowerBits_, 0, out.lowerBits_, base, quint64(p.folded_.size()));
-        for (size_t i = 1; i < p.starts_.size(); ++i) out.starts_.push_back(base + p.starts_[i]);
-        out.records_.insert(out.records_.end(), p.records_.begin(), p.records_.end());
     }
     parts_.clear();
     return out;

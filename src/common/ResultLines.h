@@ -92,6 +92,10 @@ public:
     ResultLines inOrder() &&;
 
 private:
+    // The parts' lines in one block: by text (each part sorted already) or
+    // part after part.
+    ResultLines joined(bool byText) &&;
+
     std::vector<ResultLines> parts_;
 };
 

@@ -134,6 +134,19 @@ void EntryWindow::btnAnnullaClick() { done(Rejected); }
 
 void EntryWindow::reject() {}
 
+YearlyHeadMessages EntryHeadMessages(const QString& of, const QString& hourOf, const QString& minutesEmpty,
+                                     const QString& minutesShort) {
+    const QString must = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+    const QString twoDigits = QStringLiteral(" usando due cifre.");
+    return {must + QStringLiteral("il giorno ") + of + QLatin1Char('.'),
+            must + QStringLiteral("il giorno ") + of + twoDigits,
+            must + QStringLiteral("il mese ") + of + QLatin1Char('.'),
+            must + QStringLiteral("l'ora ") + hourOf + QLatin1Char('.'),
+            must + minutesEmpty,
+            must + QStringLiteral("l'ora ") + hourOf + twoDigits,
+            must + minutesShort};
+}
+
 std::vector<CardField> CustomerPart(const CustomerPartFields& f, int customerBox, int otherBox) {
     return {
         {.name = "txtCliente", .caption = "Cliente:", .field = f.cliente, .box = customerBox},

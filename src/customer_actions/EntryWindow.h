@@ -36,6 +36,12 @@ inline const QString kEntryCodFiscRequired =
 
 inline const QString kNoAmount = QStringLiteral("0,00");
 
+// The head's messages of steps two to eight: the day and month "della
+// chiamata", the hour "della chiamata" or "dell'appuntamento", and the minutes
+// in each window's own words.
+YearlyHeadMessages EntryHeadMessages(const QString& of, const QString& hourOf, const QString& minutesEmpty,
+                                     const QString& minutesShort);
+
 struct RequiredField {
     int field;
     QString message;

@@ -36,19 +36,9 @@ EntryWindowConfig saleEntry() {
         {.name = "txtPagamento", .caption = "Mod. pagamento:", .field = Pagamento, .box = SaleBox},
     };
     for (CardField& f : CustomerPart(kCustomerPart, CustomerBox, OtherBox)) c.fields.push_back(std::move(f));
-    c.headMessages = {
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il giorno della vendita."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il giorno della vendita usando "
-                       "due cifre."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il mese della vendita."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora della vendita."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i minuti primi dell'ora della "
-                       "vendita."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora della vendita usando due "
-                       "cifre."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i minuti prima dell'ora della "
-                       "vendita usando due cifre."),
-    };
+    c.headMessages = EntryHeadMessages(QStringLiteral("della vendita"), QStringLiteral("della vendita"),
+                                       QStringLiteral("i minuti primi dell'ora della vendita."),
+                                       QStringLiteral("i minuti prima dell'ora della vendita usando due cifre."));
     c.required = {
         {Codice, QStringLiteral(
                      "Attenzione: per salvare la scheda è necessario indicare il codice dell'articolo venduto.")},

@@ -44,19 +44,9 @@ EntryWindowConfig appointmentEntry() {
          .box = PaymentBox, .place = {14}, .alignment = Qt::AlignRight},
         {.name = "txtOfficina", .caption = "Mod. pagamento:", .field = Officina, .box = PaymentBox},
     };
-    c.headMessages = {
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il giorno della scadenza."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il giorno della scadenza usando "
-                       "due cifre."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il mese della scadenza."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora dell'appuntamento."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
-                       "dell'appuntamento."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora dell'appuntamento usando "
-                       "due cifre."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
-                       "dell'appuntamento usando due cifre."),
-    };
+    c.headMessages = EntryHeadMessages(QStringLiteral("della scadenza"), QStringLiteral("dell'appuntamento"),
+                                       QStringLiteral("i minuti dell'ora dell'appuntamento."),
+                                       QStringLiteral("i minuti dell'ora dell'appuntamento usando due cifre."));
     c.required = {
         {Avviso, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i giorni di preavviso.")},
         {Pagatore, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del cliente.")},

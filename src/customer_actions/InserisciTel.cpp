@@ -33,19 +33,9 @@ EntryWindowConfig callEntry() {
         {.name = "txtDurata", .caption = "Durata:", .field = Durata, .box = CallBox},
     };
     for (CardField& f : CustomerPart(kCustomerPart, CustomerBox, OtherBox)) c.fields.push_back(std::move(f));
-    c.headMessages = {
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il giorno della chiamata."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il giorno della chiamata usando "
-                       "due cifre."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il mese della chiamata."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora della chiamata."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i minuti primi dell'ora della "
-                       "chiamata."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora della chiamata usando due "
-                       "cifre."),
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i minuti prima dell'ora della "
-                       "chiamata usando due cifre."),
-    };
+    c.headMessages = EntryHeadMessages(QStringLiteral("della chiamata"), QStringLiteral("della chiamata"),
+                                       QStringLiteral("i minuti primi dell'ora della chiamata."),
+                                       QStringLiteral("i minuti prima dell'ora della chiamata usando due cifre."));
     c.required = {
         {Oggetto, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'oggetto della chiamata.")},
         {Cliente, kEntryClienteRequired},
