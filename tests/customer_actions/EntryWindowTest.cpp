@@ -208,6 +208,8 @@ TEST_P(EntryWindowTest, ReturnWalksTheChainAndNoKeyCloses) {
     EXPECT_EQ(chain, kHeadChain + c.chainAfterMinutes);
     ASSERT_TRUE(showActive(window()));
     EXPECT_TRUE(child(window(), c.firstField)->hasFocus());
+    // Each field shows its frame while it has the focus: the year's is effAnno.
+    for (const char* frame : {"effGiorno", "effMese", "effAnno", "effOreApp", "effMinutiApp"}) child(window(), frame);
     const auto& fields = window().form().returnChain();
     for (size_t i = 0; i < fields.size(); ++i) {
         fields[i]->setFocus();
