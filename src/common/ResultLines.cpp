@@ -164,6 +164,16 @@ ResultLines ResultLinesBuilder::sorted() && {
     return out;
 }
 
+ResultLines ResultLinesBuilder::asAdded() && {
+    ResultLines out = std::move(lines_);
+    lines_ = ResultLines();
+    out.folded_.squeeze();
+    out.lowerBits_.shrink_to_fit();
+    out.starts_.shrink_to_fit();
+    out.records_.shrink_to_fit();
+    return out;
+}
+
 QString ResultLines::line(size_t row) const {
     const quint64 begin = starts_[row];
     const quint64 length = starts_[row + 1] - begin;

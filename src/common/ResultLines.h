@@ -79,6 +79,9 @@ public:
     // List order: by the folded bytes, so without regard to the case of a-z
     // and otherwise by the Windows-1252 code; equal lines keep the order added.
     ResultLines sorted() &&;
+    // The lines in the order added (file order), held in no more room than
+    // they need.
+    ResultLines asAdded() &&;
 
 private:
     ResultLines lines_;

@@ -39,7 +39,7 @@ void ListWindow::fill() {
         file.close();
     });
     if (outcome.cancelled) return;  // the window was closed meanwhile
-    results_->setEntries(std::move(lines).sorted());
+    results_->setEntries(config_.look.sorted ? std::move(lines).sorted() : std::move(lines).asAdded());
     if (config_.failureBox) guardArchive(this, *config_.failureBox, [&] { outcome.rethrow(); });
 }
 

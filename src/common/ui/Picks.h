@@ -62,7 +62,7 @@ using ProductPickTargets = HandBackTargets<RecordPick, struct ProductPicker>;
 using ArticlePickTargets = HandBackTargets<RecordPick, struct ArticlePicker>;
 
 // Opening a picker that another module owns (the sales card opens the article
-// picker, the profit summary the product search): the owning module
+// picker and the customer search, the profit summary the product search): the owning module
 // registers, at start-up, how to open it under the window's object name; the
 // opener asks with its marker. Nothing opens when nobody registered it.
 //
@@ -75,6 +75,7 @@ struct PickerRequest {
 using PickerOpeners = HandBackTargets<PickerRequest, struct PickerOpener>;
 
 namespace PickerWindow {
+inline const QString TrovaClienti = QStringLiteral("frmTrovaClienti");
 inline const QString TrovaMagazzino = QStringLiteral("frmTrovaMagazzino");
 inline const QString ImportaMagazzino = QStringLiteral("frmImportaMagazzino");
 }  // namespace PickerWindow

@@ -65,12 +65,12 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
         lblTrovate_->setObjectName(QStringLiteral("lblTrovate"));
         root->addWidget(lblTrovate_);
     }
-    root->addWidget(WrappedText(this, config_.look.chooseText));
+    if (!config_.look.chooseText.isEmpty()) root->addWidget(WrappedText(this, config_.look.chooseText));
     panels_ = new QVBoxLayout;
     root->addLayout(panels_);
 
-    QPushButton* btnStampa = DialogButton(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
-    QPushButton* btnChiudi = DialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    QPushButton* btnStampa = DialogButton(this, QStringLiteral("btnStampa"), config_.look.printCaption);
+    QPushButton* btnChiudi = DialogButton(this, QStringLiteral("btnChiudi"), config_.look.closeCaption);
     AddButtonRow(root, {btnStampa, btnChiudi});
 
     // Return in the find box only moves to Trova.
@@ -130,7 +130,13 @@ void ResultPanel::findNext() {
     if (hit >= 0) selectRow(hit);
 }
 
-void ResultPanel::print() { PrintListReport(this, config_.printTitle, entries().lines()); }
+void ResultPanel::print() {
+    if (config_.print) {
+        config_.print();
+        return;
+    }
+    PrintListReport(this, config_.printTitle, entries().lines());
+}
 
 void ResultPanel::reloadChosen() {
     guardSilently([this] {

@@ -3,6 +3,8 @@
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "products/Magazzino.h"
+#include "sales/Registro.h"
+#include "sales/SalesHelp.h"
 #include "shell/menu/AvvioHelp.h"
 #include "staff/Istruttori.h"
 
@@ -16,6 +18,10 @@ QList<HelpTopic> ManualTopics() {
         ExpClientiHelpTopic(),
         TfrmIstruttori::helpTopic(),
         TfrmMagazzino::helpTopic(),
+        MenuRegistroHelpTopic(),
+        TfrmRegistro::helpTopic(),
+        RiepCostiHelpTopic(),
+        RevenueChartHelpTopic(),
     };
 }
 

@@ -1,0 +1,22 @@
+#include "sales/SalesWindows.h"
+
+#include "common/ui/ModuleWindows.h"
+#include "sales/MenuRegistro.h"
+#include "sales/MenuRiepCosti.h"
+#include "sales/Registro.h"
+
+namespace qv {
+
+void CreateSalesWindows() {
+    new TfrmRegistro;
+    new TfrmMenuRiepCosti;
+    (new TfrmMenuRegistro)->registerUnder(ModuleTile::MenuRegistro);
+}
+
+void DestroySalesWindows() {
+    delete frmMenuRegistro;
+    delete frmMenuRiepCosti;
+    delete frmRegistro;
+}
+
+}  // namespace qv
