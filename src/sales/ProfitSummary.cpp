@@ -4,42 +4,68 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/SaleRecord.h"
+#include "common/PartedScan.h"
 #include "common/Search.h"
+#include "common/TextField.h"
 #include "common/Text.h"
 #include "common/ui/FieldRules.h"
 
 namespace qv {
 
-QString BuildProfitLine(const RecordBuffer& r) {
+const LineBuilder& ProfitLine() {
     using namespace sale;
-    return QStringLiteral("Data: ") + PadCut(r.text(DataRit), 10) + QStringLiteral("  Ora: ") +
-           PadCut(r.text(OraRit), 5) + QStringLiteral("  Cod. art. ") + PadCut(r.text(Codice), 20) +
-           QStringLiteral("  € ") + PadCut(r.text(Importo), 12) + QStringLiteral("  Cliente: ") +
-           PadCut(r.text(Cliente), 25) + QStringLiteral("  CF: ") + PadCut(r.text(CodFisc), 16) +
-           QStringLiteral("  Tel. ") + r.text(Recapito);
+    static const LineBuilder line = LineBuilder::Pieces(kSaleLayout, {{"Data: ", DataRit, 10},
+                                                                      {"  Ora: ", OraRit, 5},
+                                                                      {"  Cod. art. ", Codice, 20},
+                                                                      {"  \x80 ", Importo, 12},  // "€" in Windows-1252
+                                                                      {"  Cliente: ", Cliente, 25},
+                                                                      {"  CF: ", CodFisc, 16},
+                                                                      {"  Tel. ", Recapito, 0}});
+    return line;
 }
+
+QString BuildProfitLine(const RecordBuffer& record) { return ProfitLine()(record); }
 
 int FilledProfitFilters(const ProfitQuery& query) {
     return int(!Trim(query.fiscalCode).isEmpty()) + int(!Trim(query.article).isEmpty());
 }
 
-ProfitSummary SumProfits(RecordFile& file, const ProfitQuery& query, FillProgress* progress) {
-    const RecordMatcher filters(kSaleLayout, {{sale::CodFisc, query.fiscalCode}, {sale::Codice, query.article}});
-    RecordBuffer record(kSaleLayout);
-    ResultLinesBuilder lines;
-    double total = 0;
-    ScanRecords(file, progress, [&](qint64 index, const char* bytes) {
-        if (!filters.matches(bytes)) return;
-        record.assign(bytes);
-        const QDate date = ParseDate(record.text(sale::DataRit));
-        if (!date.isValid()) throw ArchiveError(QStringLiteral("sale %1: no date").arg(index + 1));
+ProfitSummary SumProfits(const QString& path, const ProfitQuery& query, FillProgress* progress) {
+    using namespace sale;
+    const RecordMatcher filters(kSaleLayout, {{CodFisc, query.fiscalCode}, {Codice, query.article}});
+    const LineBuilder& line = ProfitLine();
+    auto field = [](const char* record, int f) {
+        return LoadTextField(record + kSaleLayout.offset(f), kSaleLayout.width(f));
+    };
+    PartedScan scan(path, kSaleLayout);
+    // Each part its own lines and amounts, joined in part order: file order.
+    struct Part {
+        ResultLinesBuilder lines;
+        std::vector<double> amounts;
+        QByteArray bytes;
+    };
+    std::vector<Part> parts(size_t(scan.parts()));
+    scan.run(progress, [&](int index, qint64 number, const char* record) {
+        if (!filters.matches(record)) return;
+        const QDate date = ParseDate(field(record, DataRit));
+        if (!date.isValid()) throw ArchiveError(QStringLiteral("sale %1: no date").arg(number + 1));
         if (date < query.from || date > query.to) return;
-        const std::optional<double> amount = ParseNumber(record.text(sale::Importo));
-        if (!amount) throw ArchiveError(QStringLiteral("sale %1: no amount").arg(index + 1));
-        total += *amount;
-        lines.add(BuildProfitLine(record), index + 1);
+        const std::optional<double> amount = ParseNumber(field(record, Importo));
+        if (!amount) throw ArchiveError(QStringLiteral("sale %1: no amount").arg(number + 1));
+        Part& part = parts[size_t(index)];
+        part.amounts.push_back(*amount);
+        part.bytes.clear();
+        line.appendBytes(record, part.bytes);
+        part.lines.addBytes(part.bytes, number + 1);
     });
-    return {std::move(lines).sorted(), total};
+    ProfitSummary summary;
+    ResultLinesBuilder lines;
+    for (Part& part : parts) {
+        for (double amount : part.amounts) summary.total += amount;
+        lines.append(std::move(part.lines));
+    }
+    summary.lines = std::move(lines).sorted();
+    return summary;
 }
 
 QString ProfitTotalText(double total) { return FormatMoneyText(FormatNumber(total)); }

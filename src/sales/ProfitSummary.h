@@ -9,7 +9,7 @@
 
 #include "common/FillProgress.h"
 #include "common/RecordBuffer.h"
-#include "common/RecordFile.h"
+#include "common/Search.h"
 #include "common/ResultLines.h"
 
 namespace qv {
@@ -17,6 +17,7 @@ namespace qv {
 // "Data: " date (10), "  Ora: " time (5), "  Cod. art. " code (20), "  € "
 // amount (12), "  Cliente: " customer (25), "  CF: " fiscal code (16),
 // "  Tel. " and the whole trimmed preferred contact.
+const LineBuilder& ProfitLine();
 QString BuildProfitLine(const RecordBuffer& record);
 
 struct ProfitQuery {
@@ -34,13 +35,15 @@ struct ProfitSummary {
     double total = 0;   // the amounts added as read
 };
 
-// One pass over the sales file. A sale is listed when every filled filter
+// One pass over the sales file at path (created empty when missing; one that
+// exists but cannot be opened is a failure, never replaced). A sale is listed when every filled filter
 // occurs in its field (the fiscal code in CodFisc, the article in Codice,
 // letters A-Z without regard to case) and its date lies in the interval. A
 // sale that passes the filters but whose date, or (when in the interval)
 // amount, is not what the card stores stops the summary with ArchiveError:
 // a total that left it out would look complete.
-ProfitSummary SumProfits(RecordFile& file, const ProfitQuery& query, FillProgress* progress = nullptr);
+// The amounts are added in file order.
+ProfitSummary SumProfits(const QString& path, const ProfitQuery& query, FillProgress* progress = nullptr);
 
 // The total as an amount: rounded to four decimals, with at least two
 // ("0,00" for none).

@@ -48,7 +48,7 @@ TfrmRiepCosti::TfrmRiepCosti(ProfitRequest request, QWidget* parent) : QDialog(p
     ResultPanelConfig list;
     list.fileName = QString();  // nothing is reloaded from the list
     list.layout = &kSaleLayout;
-    list.buildLine = BuildProfitLine;
+    list.buildLine = ProfitLine();
     list.print = [this] { btnStampaClick(); };
     list.listName = QStringLiteral("Vendite dell'intervallo");
     list.look.chooseText = QString();
@@ -94,11 +94,8 @@ bool TfrmRiepCosti::fill() {
     const QString code = Trim(r.query.fiscalCode);
     titTipologia->setText(code.isEmpty() ? QStringLiteral("- - -") : code);
     ProfitSummary summary;
-    const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
-        RecordFile file(r.file, kSaleLayout);
-        summary = SumProfits(file, r.query, &progress);
-        file.close();
-    });
+    const FillOutcome outcome =
+        fill_->run([&](FillProgress& progress) { summary = SumProfits(r.file, r.query, &progress); });
     if (outcome.cancelled) return true;  // the window was closed meanwhile
     if (outcome.error) return false;
     lblIntervallo->setText(ProfitIntervalText(r.from, r.to));

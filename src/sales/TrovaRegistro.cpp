@@ -5,13 +5,18 @@
 
 namespace qv {
 
-QString BuildSaleListLine(const RecordBuffer& r) {
+const LineBuilder& SaleListLine() {
     using namespace sale;
-    return QStringLiteral("Data: ") + PadCut(r.text(DataRit), 10) + QStringLiteral("  Ora: ") +
-           PadCut(r.text(OraRit), 5) + QStringLiteral("  Cod. art. ") + PadCut(r.text(Codice), 22) +
-           QStringLiteral("  Cliente: ") + PadCut(r.text(Cliente), 30) + QStringLiteral("  CF: ") +
-           PadCut(r.text(CodFisc), 16) + QStringLiteral("  Tel. ") + r.text(Recapito);
+    static const LineBuilder line = LineBuilder::Pieces(kSaleLayout, {{"Data: ", DataRit, 10},
+                                                                      {"  Ora: ", OraRit, 5},
+                                                                      {"  Cod. art. ", Codice, 22},
+                                                                      {"  Cliente: ", Cliente, 30},
+                                                                      {"  CF: ", CodFisc, 16},
+                                                                      {"  Tel. ", Recapito, 0}});
+    return line;
 }
+
+QString BuildSaleListLine(const RecordBuffer& record) { return SaleListLine()(record); }
 
 namespace {
 SearchWindowConfig saleSearch(const QString& fileName) {
@@ -32,7 +37,7 @@ SearchWindowConfig saleSearch(const QString& fileName) {
         {"txtZona", QStringLiteral("Zona di appartenenza:"), Zona},
         {"txtNote", QStringLiteral("Note:"), Note},
     };
-    c.buildLine = BuildSaleListLine;
+    c.buildLine = SaleListLine();
     c.handBack = [](const QString& marker, const RecordBuffer& record, qint64 number) {
         SalePickTargets::handBack(marker, RecordPick{record, number});
     };

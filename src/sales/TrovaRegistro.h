@@ -17,6 +17,7 @@ using SalePickTargets = HandBackTargets<RecordPick, struct SalePicker>;
 // "Data: " date (10), "  Ora: " time (5), "  Cod. art. " article code (22),
 // "  Cliente: " customer (30), "  CF: " fiscal code (16), "  Tel. " and the
 // whole trimmed preferred contact.
+const LineBuilder& SaleListLine();
 QString BuildSaleListLine(const RecordBuffer& record);
 
 class TfrmTrovaRegistro : public SearchWindow {

@@ -52,8 +52,7 @@ struct Summary {
 };
 
 Summary summarise(const char* fiscalCode, const char* article, QDate from, QDate to) {
-    RecordFile file = RecordFile::OpenOrCreate(kSales2024, kSaleLayout);
-    ProfitSummary s = SumProfits(file, {S(fiscalCode), S(article), from, to});
+    ProfitSummary s = SumProfits(programPath(kSales2024), {S(fiscalCode), S(article), from, to});
     return {s.lines.lines(), ProfitTotalText(s.total)};
 }
 
@@ -129,7 +128,7 @@ TEST_F(RiepCostiTest, ADamagedSaleStopsTheSummary) {
     badDate[sale::DataRit] = S("10-01-2024");
     writeSales({sale("02/01/2024", "10:00", "A-1", "10,50"), badAmount, badDate});
     const QDate from(2024, 1, 1), to(2024, 12, 31);
-    RecordFile file = RecordFile::OpenOrCreate(kSales2024, kSaleLayout);
+    const QString file = path(kSales2024);
     EXPECT_THROW(SumProfits(file, {QString(), QString(), from, to}), ArchiveError);
     EXPECT_THROW(SumProfits(file, {S(kVerdi), QString(), from, to}), ArchiveError);
     EXPECT_NO_THROW(SumProfits(file, {S(kRossi), QString(), from, QDate(2024, 1, 9)}))

@@ -8,8 +8,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "common/PartedScan.h"
 #include "common/ProgramFolder.h"
-#include "common/RecordFile.h"
 #include "common/SpreadsheetGrid.h"
 #include "common/TextField.h"
 #include "common/ui/ArchiveGuard.h"
@@ -56,19 +56,33 @@ QStringList ExportGridHeaders(const ExportWindowConfig& config) {
     return headers;
 }
 
-void FillExportRows(const ExportWindowConfig& config, const QString& archivePath, const RecordFilter& accepts,
-                    GridRows& rows, FillProgress* progress) {
-    RecordFile file(archivePath, *config.layout);
-    if (!accepts) rows.reserveRows(file.count());
-    ScanRecords(file, progress, [&](qint64, const char* record) {
-        if (accepts && !accepts(record)) return;
-        for (const ExportColumn& c : config.columns) {
-            c.cell(record, rows.text());
-            rows.endCell();
-        }
-        rows.endRow();
-    });
-    file.close();
+qint64 FillExportRows(const ExportWindowConfig& config, const QString& archivePath, const RecordFilter& accepts,
+                      GridRows& rows, FillProgress* progress) {
+    PartedScan scan(archivePath, *config.layout);
+    std::vector<GridRows> parts;
+    for (int i = 0; i < scan.parts(); ++i) {
+        parts.emplace_back(rows.columns());
+        if (!accepts) parts.back().reserveRows(scan.records() / scan.parts() + 1);
+    }
+    const auto join = [&] {
+        for (GridRows& part : parts) rows.append(std::move(part));
+    };
+    try {
+        scan.run(progress, [&](int part, qint64, const char* record) {
+            if (accepts && !accepts(record)) return;
+            GridRows& into = parts[size_t(part)];
+            for (const ExportColumn& c : config.columns) {
+                c.cell(record, into.text());
+                into.endCell();
+            }
+            into.endRow();
+        });
+    } catch (...) {
+        join();
+        throw;
+    }
+    join();
+    return scan.records();
 }
 
 ExportWindow::ExportWindow(ExportWindowConfig config, QWidget* parent) : QDialog(parent), config_(std::move(config)) {
@@ -137,16 +151,16 @@ qint64 ExportWindow::fill() {
     const QString path = config_.archivePath();
     const RecordFilter accepts = config_.rowFilter ? config_.rowFilter() : RecordFilter();
     GridRows rows(int(config_.columns.size()));
+    std::vector<quint32> order;
     qint64 records = -1;
     const FillOutcome outcome = background_->run([&](FillProgress& progress) {
-        FillExportRows(config_, path, accepts, rows, &progress);
-        records = progress.total();
+        records = FillExportRows(config_, path, accepts, rows, &progress);
+        // Sorted there too; a failed fill keeps what it read, in file order.
+        if (config_.sortColumn > 0) order = GridRowOrder(rows, config_.sortColumn - 1);
     });
     if (outcome.cancelled) return -1;
     if (records < 0 && rows.rows() == 0) return -1;  // the archive could not be read
-    grid_->setRows(std::move(rows));
-    // A failed fill keeps what it read, in file order.
-    if (outcome.ok() && config_.sortColumn > 0) grid_->sortByColumn(config_.sortColumn);
+    grid_->setRows(std::move(rows), std::move(order));
     return records;
 }
 

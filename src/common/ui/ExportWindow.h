@@ -90,10 +90,12 @@ SpreadsheetSpec ExportSheetSpec(const ExportWindowConfig& config);
 // The grid's headers, "N." first.
 QStringList ExportGridHeaders(const ExportWindowConfig& config);
 
-// Reads the archive into rows (on a worker; FillProgress may be null). A
-// failure throws with the rows read so far left in `rows`.
-void FillExportRows(const ExportWindowConfig& config, const QString& archivePath, const RecordFilter& accepts,
-                    GridRows& rows, FillProgress* progress);
+// Reads the archive into rows (on a worker; progress may be null) and returns
+// the number of records it holds. A failure throws with the rows read so far
+// left in `rows`. Large archives are read by several threads (PartedScan):
+// the cells and the filter must be pure functions of the record.
+qint64 FillExportRows(const ExportWindowConfig& config, const QString& archivePath, const RecordFilter& accepts,
+                      GridRows& rows, FillProgress* progress = nullptr);
 
 class ExportWindow : public QDialog {
     Q_OBJECT

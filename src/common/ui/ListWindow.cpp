@@ -4,7 +4,6 @@
 #include <QVBoxLayout>
 
 #include "common/ProgramFolder.h"
-#include "common/RecordFile.h"
 #include "common/ui/ArchiveGuard.h"
 #include "common/ui/BackgroundFill.h"
 
@@ -29,17 +28,28 @@ ListWindow::ListWindow(ListWindowConfig config, QWidget* parent) : QDialog(paren
 void ListWindow::fill() {
     const QString path = programPath(config_.fileName);
     const ListWindowConfig& config = config_;
+    // Sorted (unless the list keeps file order) on the worker too. A failure
+    // keeps the lines gathered so far: the worker sorts and hands them over as
+    // it stops.
     const RecordFilter accepts = config_.acceptsAtFill ? config_.acceptsAtFill() : config_.accepts;
-    // A failure keeps the lines gathered so far: the worker hands them over
-    // as it stops.
-    ResultLinesBuilder lines;
+    ResultLines sorted;
     const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
-        RecordFile file(path, *config.layout);
-        GatherLines(file, accepts, config.buildLine, lines, &progress);
-        file.close();
+        ResultLinesBuilder lines;
+        const auto finish = [&] {
+            sorted = config.look.sorted ? std::move(lines).sorted() : std::move(lines).asAdded();
+        };
+        try {
+            GatherLines(path, *config.layout, accepts, config.buildLine, lines, &progress);
+        } catch (const FillCancelled&) {
+            throw;
+        } catch (...) {
+            finish();
+            throw;
+        }
+        finish();
     });
     if (outcome.cancelled) return;  // the window was closed meanwhile
-    results_->setEntries(config_.look.sorted ? std::move(lines).sorted() : std::move(lines).asAdded());
+    results_->setEntries(std::move(sorted));
     if (config_.failureBox) guardArchive(this, *config_.failureBox, [&] { outcome.rethrow(); });
 }
 
