@@ -158,6 +158,7 @@ qint64 ExportWindow::fill() {
         // Sorted there too; a failed fill keeps what it read, in file order.
         if (config_.sortColumn > 0) order = GridRowOrder(rows, config_.sortColumn - 1);
     });
+    fillFailed_ = !outcome.cancelled && outcome.error;
     if (outcome.cancelled) return -1;
     if (records < 0 && rows.rows() == 0) return -1;  // the archive could not be read
     grid_->setRows(std::move(rows), std::move(order));

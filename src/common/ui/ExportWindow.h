@@ -107,6 +107,9 @@ public:
     // Returns the number of records in the archive, or -1 when the window was
     // closed meanwhile or the archive could not be read at all.
     qint64 fill();
+    // True when the last fill stopped on a failure of the archive (not on the
+    // window closing): the listings say so, keeping the rows read.
+    bool fillFailed() const { return fillFailed_; }
 
     SpreadsheetGridModel& grid() { return *grid_; }
     const ExportWindowConfig& config() const { return config_; }
@@ -130,6 +133,7 @@ private:
     QStackedWidget* body_ = nullptr;
     QProgressBar* progress_ = nullptr;
     BackgroundFill* background_ = nullptr;
+    bool fillFailed_ = false;
 };
 
 // The opener's call: the window appears at once, fills, and runs modally.

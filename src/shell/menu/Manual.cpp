@@ -1,11 +1,15 @@
 #include "shell/menu/Manual.h"
 
+#include "calls/Chiamate.h"
+#include "calls/ChiamateGrid.h"
+#include "calls/StatsTelefonate.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "products/Magazzino.h"
 #include "sales/Registro.h"
 #include "sales/SalesHelp.h"
 #include "shell/menu/AvvioHelp.h"
+#include "staff/ExpIstruttori.h"
 #include "staff/Istruttori.h"
 
 namespace qv {
@@ -17,7 +21,12 @@ QList<HelpTopic> ManualTopics() {
         TfrmClienti::helpTopic(),
         ExpClientiHelpTopic(),
         TfrmIstruttori::helpTopic(),
+        ExpIstruttoriHelpTopic(),
         TfrmMagazzino::helpTopic(),
+        TfrmChiamate::helpTopic(),
+        CallListingsHelpTopic(),
+        ExpChiamateHelpTopic(),
+        CallsChartHelpTopic(),
         MenuRegistroHelpTopic(),
         TfrmRegistro::helpTopic(),
         RiepCostiHelpTopic(),
