@@ -186,18 +186,8 @@ ResultLines ResultLinesBuilder::sorted() && {
         return only;
     }
 
-    ResultLines out;
-    qsizetype bytes = 0;
     size_t count = 0;
-    for (const ResultLines& p : parts_) {
-        bytes += p.folded_.size();
-        count += p.size();
-    }
-    out.folded_.reserve(bytes);  // exactly: resize alone would round the block up
-    out.folded_.resize(bytes);
-    out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
-    out.starts_.reserve(count + 1);
-    out.records_.reserve(count);
+    ResultLines out = roomForParts(count);
 
     // Merge: the smallest head line of the parts, the earlier part on a tie
     // (parts are in file order), so equal lines keep the order added.
@@ -253,20 +243,26 @@ ResultLines ResultLines::permuted(const std::vector<quint32>& order) const {
     return out;
 }
 
-ResultLines ResultLinesBuilder::asAdded() && {
-    // The parts one after another, as they were read: exactly the room needed.
+ResultLines ResultLinesBuilder::roomForParts(size_t& count) const {
     ResultLines out;
     qsizetype bytes = 0;
-    size_t count = 0;
+    count = 0;
     for (const ResultLines& p : parts_) {
         bytes += p.folded_.size();
         count += p.size();
     }
-    out.folded_.reserve(bytes);
+    out.folded_.reserve(bytes);  // exactly: resize alone would round the block up
     out.folded_.resize(bytes);
     out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
     out.starts_.reserve(count + 1);
     out.records_.reserve(count);
+    return out;
+}
+
+ResultLines ResultLinesBuilder::asAdded() && {
+    // The parts one after another, as they were read.
+    size_t count = 0;
+    ResultLines out = roomForParts(count);
     quint64 pos = 0;
     for (const ResultLines& p : parts_) {
         const auto length = quint64(p.folded_.size());

@@ -92,6 +92,10 @@ public:
     ResultLines asAdded() &&;
 
 private:
+    // Lines with room for every part's text and its `count` lines, the text
+    // already sized.
+    ResultLines roomForParts(size_t& count) const;
+
     std::vector<ResultLines> parts_;
 };
 

@@ -193,14 +193,16 @@ void TfrmMenuRiepCosti::btnVisualizzaClick() {
             return;
         }
     }
-    lblDataInizio->setText(
-        HeadDate(txtGiornoInizio->currentText(), txtMeseInizio->currentText(), lblAnnoInizio->text()).value_or(QString()));
+    const QString start = HeadDate(txtGiornoInizio->currentText(), txtMeseInizio->currentText(), lblAnnoInizio->text())
+                              .value_or(QString());
+    lblDataInizio->setText(start);
     if (!IsDate(lblDataInizio->text())) {
         refuse(MessageKind::Plain, noSuchDate(lblDataInizio->text(), "inizio"), txtGiornoInizio);
         return;
     }
-    lblDataFine->setText(
-        HeadDate(txtGiornoFine->currentText(), txtMeseFine->currentText(), lblAnnoFine->text()).value_or(QString()));
+    const QString end =
+        HeadDate(txtGiornoFine->currentText(), txtMeseFine->currentText(), lblAnnoFine->text()).value_or(QString());
+    lblDataFine->setText(end);
     if (!IsDate(lblDataFine->text())) {
         refuse(MessageKind::Plain, noSuchDate(lblDataFine->text(), "fine"), txtGiornoFine);
         return;

@@ -1,17 +1,16 @@
 #include "sales/Registro.h"
 
-#include <QFileInfo>
-#include <QLabel>
-
-#include "common/CustomerRecord.h"
 #include "common/ProductRecord.h"
 #include "common/SaleRecord.h"
 #include "common/Text.h"
-#include "common/YearlyFile.h"
 #include "common/ui/CardPrintDialog.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Markers.h"
 #include "common/ui/Picks.h"
+#include "sales/ExpRegistro.h"
+#include "sales/RiepAnnualeReg.h"
+#include "sales/RiepGiornalieroReg.h"
+#include "sales/RiepMensileReg.h"
 #include "sales/SaleEmail.h"
 #include "sales/StampaRegistro.h"
 #include "sales/TrovaRegistro.h"
@@ -28,46 +27,39 @@ enum Box { DateBox, TimeBox, ArticleBox, CustomerBox, OtherBox };
 
 std::vector<CardField> TfrmRegistro::fieldTable() {
     using namespace sale;
-    std::vector<CardField> f = head_->fields();
     // Return walks the card from the day to the operator and back.
-    const std::vector<CardField> own = {
+    std::vector<CardField> f = {
         {.name = "txtCodice", .caption = "Codice articolo:", .field = Codice, .box = ArticleBox, .place = {24},
-         .beside = {{"impArticolo", "", "Importa i dati dell'articolo dal magazzino.", [this] { impArticoloClick(); }}}},
+         .beside = {{"impArticolo", "", "Importa i dati dell'articolo dal magazzino.",
+                     [this] { impArticoloClick(); }}}},
         {.name = "txtTipologia", .caption = "Tipologia:", .field = Tipologia, .box = ArticleBox},
         {.name = "txtDescrizione", .caption = "Descrizione:", .field = Descrizione, .box = ArticleBox},
         {.name = "txtImporto", .caption = "Importo: €", .field = Importo, .rule = FieldRule::Money, .box = ArticleBox,
          .place = {14}, .alignment = Qt::AlignRight},
         {.name = "txtConsegna", .caption = "Modalità di consegna:", .field = Consegna, .box = ArticleBox},
         {.name = "txtPagamento", .caption = "Modalità di pagamento:", .field = Pagamento, .box = ArticleBox},
-        {.name = "txtCliente", .caption = "Cognome e nome cliente:", .field = Cliente, .box = CustomerBox,
-         .beside = {{"impCliente", "", "Importa i dati dall'archivio anagrafico dei clienti.",
-                     [this] { impClienteClick(); }}}},
-        {.name = "txtCodFisc", .caption = "Codice fiscale:", .field = CodFisc, .rule = FieldRule::Code,
-         .box = CustomerBox, .place = {18},
-         .beside = {{"btnCodFisc", "Controlla", "Controlla il codice fiscale.", [this] { btnCodFiscClick(); }}}},
-        {.name = "txtZona", .caption = "Zona di appartenenza:", .field = Zona, .box = CustomerBox},
-        {.name = "txtRecapito", .caption = "Recapito preferenziale:", .field = Recapito, .box = CustomerBox},
-        {.name = "txtTelCel", .caption = "Tel. cellulare:", .field = TelCel, .box = CustomerBox, .place = {20}},
-        {.name = "txtEmail", .caption = "E-mail:", .field = Email, .rule = FieldRule::EMail, .box = CustomerBox,
-         .trimOnLeave = true},
-        {.name = "txtNote", .caption = "Note:", .field = Note, .box = OtherBox},
-        {.name = "txtOperatore", .caption = "Operatore / Agente:", .field = Operatore, .box = OtherBox},
-        {.name = "lblFile", .control = CardControl::Hidden},
     };
-    f.insert(f.end(), own.begin(), own.end());
+    for (CardField& row : customerRows(CustomerBox, [this] { btnCodFiscClick(); })) f.push_back(std::move(row));
+    f.push_back({.name = "txtNote", .caption = "Note:", .field = Note, .box = OtherBox});
+    f.push_back({.name = "txtOperatore", .caption = "Operatore / Agente:", .field = Operatore, .box = OtherBox});
     return f;
 }
 
-TfrmRegistro::TfrmRegistro(QWidget* parent) : CardWindow(parent) {
-    head_ = std::make_unique<YearlyHead>(
-        YearlyHeadSpec{.names = {"txtGiornoRit", "txtMeseRit", "lblAnnoRit", "lblDataRit", "txtOreRit",
-                                 "txtMinutiRit", "lblOraRit"},
-                       .dateBox = DateBox,
-                       .timeBox = TimeBox,
-                       .todayButton = QStringLiteral("impRitiro"),
-                       .nowButton = QStringLiteral("impOraRit")},
-        [this]() -> const CardForm& { return form(); });
-
+TfrmRegistro::TfrmRegistro(QWidget* parent)
+    : YearlyCardWindow({.reg = YearlyRegister::Sales,
+                        .yearCaption = kSalesCaption,
+                        .messages = kSaleHeadMessages,
+                        .dateBox = DateBox,
+                        .timeBox = TimeBox,
+                        .customerMarker = Marker::Registro,
+                        .customer = {.cliente = sale::Cliente,
+                                     .codFisc = sale::CodFisc,
+                                     .zona = sale::Zona,
+                                     .recapito = sale::Recapito,
+                                     .telCel = sale::TelCel,
+                                     .email = sale::Email,
+                                     .pagamento = sale::Pagamento}},
+                       parent) {
     CardWindowSpec spec;
     spec.objectName = QStringLiteral("frmRegistro");
     spec.caption = QStringLiteral(" Quorvane 3.0 - Registro vendite");
@@ -81,62 +73,28 @@ TfrmRegistro::TfrmRegistro(QWidget* parent) : CardWindow(parent) {
         {QStringLiteral(" Cliente "), 1},
         {QStringLiteral(" Altre informazioni "), 1},
     };
-    spec.fields = fieldTable();
+    spec.fields = withHead(fieldTable());
     spec.duplicate = true;
-    // The listings and the export come with the register's grids.
-    spec.commands = {
-        {{"cmdTrova", QStyle::SP_FileDialogContentsView, "Trova una scheda in archivio.", [this] { cmdTrovaClick(); }}},
-        {{"cmdAnteprima", QStyle::SP_FileDialogInfoView, "Visualizza l'anteprima di stampa della scheda corrente.",
-          [this] { cmdAnteprimaClick(); }},
-         {"cmdStampa", QStyle::SP_ComputerIcon, "Stampa la scheda corrente.", [this] { cmdStampaClick(); }}},
-        {{"cmdEsporta", QStyle::SP_DriveFDIcon, "Esporta le schede in archivio in un file di Microsoft Excel.", {}},
-         {"cmdRiepGiornaliero", QStyle::SP_FileDialogDetailedView, "Visualizza il riepilogo giornaliero delle vendite.",
-          {}},
-         {"cmdRiepMensile", QStyle::SP_FileDialogListView, "Visualizza il riepilogo mensile delle vendite.", {}},
-         {"cmdRiepAnnuale", QStyle::SP_DirIcon, "Visualizza il riepilogo annuale delle vendite.", {}}},
+    spec.commands = registerCommands(QStringLiteral("vendite"));
+    spec.commands.push_back(
         {{"cmdEmail", QStyle::SP_MessageBoxInformation,
           "Invia al cliente una e-mail di conferma registrazione dell'acquisto effettuato.",
-          [this] { cmdEmailClick(); }}},
-    };
-    spec.file = [this] { return file(); };
-    spec.checks = head_->fieldChecks(kSaleHeadMessages);
-    spec.checks.push_back(required(sale::Codice, kSaleCodiceRequired));
-    spec.checks.push_back(required(sale::Tipologia, kSaleTipologiaRequired));
-    spec.checks.push_back(required(sale::Cliente, kSaleClienteRequired));
-    spec.checks.push_back(required(sale::CodFisc, kSaleCodFiscRequired));
-    for (CardRule& rule : head_->dateChecks()) spec.checks.push_back(std::move(rule));
-    // The pick lists are judged as they stand; the amount follows the money
-    // rule even when Save is clicked while it is being typed.
-    spec.leaveRulesBeforeSave = false;
-    spec.beforeChecks = [this] { head_->beforeSave(); };
-    spec.newKeeps = YearlyHead::keptByNew();
-    // Today's day and month even when another year is open.
-    spec.reset = [this] {
-        head_->showNow();
-        form().setText(sale::Importo, QStringLiteral("0,00"));
-    };
-    spec.firstField = sale::GiornoRit;
-    spec.duplicateClears = YearlyHead::picks();
-    spec.duplicateFocus = sale::GiornoRit;
-    spec.appendMessage = kSavedMessage;
-    build(std::move(spec));
+          [this] { cmdEmailClick(); }}});
+    // A new card has no amount yet; the day and month are today's even when
+    // another year is open.
+    spec.reset = [this] { form().setText(sale::Importo, QStringLiteral("0,00")); };
+    // The fiscal code is required here, unlike on the calls card.
+    buildYearly(std::move(spec), {required(sale::Codice, kSaleCodiceRequired),
+                                  required(sale::Tipologia, kSaleTipologiaRequired),
+                                  required(sale::Cliente, kSaleClienteRequired),
+                                  required(sale::CodFisc, kSaleCodFiscRequired)});
     form().requireNames(SalePrintPair().sheet.controlNames());
     form().requireNames(SaleEmailControlNames());
 
-    // The sale search loads the chosen sale here; the customer picker fills
-    // the customer's fields and the payment, the article picker the article.
+    // The sale search loads the chosen sale here, the article picker the
+    // article (the customer picker fills the customer's fields and the
+    // payment).
     loadsPicksFrom<SalePickTargets>(Marker::Registro);
-    CustomerPickTargets::registerTarget(Marker::Registro, [this](const RecordPick& pick) {
-        using namespace customer;
-        const RecordBuffer& r = pick.record;
-        form().setText(sale::Cliente, r.text(Cliente));
-        form().setText(sale::CodFisc, r.text(CodFisc));
-        form().setText(sale::Zona, r.text(Zona));
-        form().setText(sale::Email, r.text(Email));
-        form().setText(sale::TelCel, r.text(TelCel));
-        form().setText(sale::Recapito, r.text(Recapito));
-        form().setText(sale::Pagamento, r.text(Estremi));
-    });
     ArticlePickTargets::registerTarget(Marker::Registro, [this](const RecordPick& pick) {
         const RecordBuffer& r = pick.record;
         form().setText(sale::Codice, r.text(product::Codice));
@@ -150,33 +108,11 @@ TfrmRegistro::TfrmRegistro(QWidget* parent) : CardWindow(parent) {
 
 TfrmRegistro::~TfrmRegistro() {
     ArticlePickTargets::unregisterTarget(Marker::Registro);
-    CustomerPickTargets::unregisterTarget(Marker::Registro);
     if (frmRegistro == this) frmRegistro = nullptr;
 }
 
-QString TfrmRegistro::file() const {
-    return Trim(qobject_cast<QLabel*>(form().named(QStringLiteral("lblFile")))->text());
-}
-
-QString TfrmRegistro::year() const { return Trim(form().text(sale::AnnoRit)); }
-
-void TfrmRegistro::openYear(const QString& year) {
-    const QString trimmed = Trim(year);
-    qobject_cast<QLabel*>(form().named(QStringLiteral("lblFile")))
-        ->setText(YearlyFilePath(trimmed, YearlyRegister::Sales));
-    setWindowTitle(kSalesCaption + trimmed);
-    form().setText(sale::AnnoRit, trimmed);
-}
-
-void TfrmRegistro::showFromYearMenu() {
-    openedFromMenu();
-    show();
-    activateWindow();
-}
-
 void TfrmRegistro::cmdTrovaClick() {
-    // The year's file lies in the program folder.
-    TfrmTrovaRegistro search(QFileInfo(file()).fileName(), this);
+    TfrmTrovaRegistro search(fileName(), this);
     search.setMarker(Marker::Registro);
     dialogs().exec(search);
 }
@@ -197,7 +133,25 @@ void TfrmRegistro::cmdEmailClick() {
     TMisc::Open(QLatin1Char('"') + SaleMailtoLink(values) + QLatin1Char('"'));
 }
 
-void TfrmRegistro::impClienteClick() { OpenPicker(PickerWindow::TrovaClienti, {this, Marker::Registro}); }
+void TfrmRegistro::cmdRiepGiornalieroClick() {
+    TfrmRiepGiornalieroReg window(*this, this);
+    openListing(window);
+}
+
+void TfrmRegistro::cmdRiepMensileClick() {
+    TfrmRiepMensileReg window(*this, this);
+    openListing(window);
+}
+
+void TfrmRegistro::cmdRiepAnnualeClick() {
+    TfrmRiepAnnualeReg window(*this, this);
+    openListing(window);
+}
+
+void TfrmRegistro::cmdEsportaClick() {
+    TfrmExpRegistro window(*this, this);
+    openListing(window);
+}
 
 void TfrmRegistro::impArticoloClick() {
     OpenPicker(PickerWindow::ImportaMagazzino, {this, Marker::Registro, QStringLiteral("1")});

@@ -4,11 +4,8 @@
 // fiscal-code check, the purchase e-mail, and the sale search, print,
 // preview, listings and export. The sales year menu hands it the year's
 // file, caption and year.
-#include <memory>
-
 #include "common/HelpTopic.h"
-#include "common/ui/CardWindow.h"
-#include "common/ui/YearlyHead.h"
+#include "common/ui/YearlyCard.h"
 
 namespace qv {
 
@@ -35,7 +32,7 @@ inline const QString kSaleCodFiscRequired =
 
 inline const QString kSalesCaption = QStringLiteral(" Quorvane 3.0 - Registro vendite anno ");
 
-class TfrmRegistro : public CardWindow {
+class TfrmRegistro : public YearlyCardWindow {
     Q_OBJECT
 public:
     explicit TfrmRegistro(QWidget* parent = nullptr);
@@ -44,28 +41,19 @@ public:
     // The card's help: the sales register.
     static const HelpTopic& helpTopic();
 
-    // The year menu's hand-over: the year's file (program folder, year,
-    // ".ven"), the caption and the year label, from the trimmed year.
-    void openYear(const QString& year);
-    // Shown by the year menu: a new card dated now, maximised.
-    void showFromYearMenu();
-
-    // The hidden path of the year's file and the year label, trimmed.
-    QString file() const;
-    QString year() const;
-
-    void cmdTrovaClick();
-    void cmdStampaClick();
-    void cmdAnteprimaClick();
+    void cmdTrovaClick() override;
+    void cmdStampaClick() override;
+    void cmdAnteprimaClick() override;
     void cmdEmailClick();
-    void impClienteClick();
+    void cmdRiepGiornalieroClick() override;
+    void cmdRiepMensileClick() override;
+    void cmdRiepAnnualeClick() override;
+    void cmdEsportaClick() override;
     void impArticoloClick();
     void btnCodFiscClick();
 
 private:
     std::vector<CardField> fieldTable();
-
-    std::unique_ptr<YearlyHead> head_;
 };
 
 // The single instance, created at start-up.

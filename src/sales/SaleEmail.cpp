@@ -2,14 +2,13 @@
 
 #include <QUrl>
 
+#include "common/Opener.h"
 #include "common/Text.h"
 
 namespace qv {
 
 namespace {
-QString encoded(const QString& text, const QByteArray& keep = {}) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(text, keep));
-}
+QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
 QString required(const char* item) {
     return QStringLiteral("Attenzione: per inviare l'e-mail è necessario indicare ") + QString::fromUtf8(item) +
@@ -54,8 +53,8 @@ QString SaleEmailBody(const CardValues& v) {
 }
 
 QString SaleMailtoLink(const CardValues& values) {
-    return QStringLiteral("mailto:") + encoded(Trim(values.value(QStringLiteral("txtEmail"))), "@") +
-           QStringLiteral("?subject=") + encoded(kSaleEmailSubject) + QStringLiteral("&body=") +
+    return MailtoLink(values.value(QStringLiteral("txtEmail"))) + QStringLiteral("?subject=") +
+           encoded(kSaleEmailSubject) + QStringLiteral("&body=") +
            encoded(SaleEmailBody(values));
 }
 

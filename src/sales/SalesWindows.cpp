@@ -3,6 +3,7 @@
 #include "common/ui/ModuleWindows.h"
 #include "sales/MenuRegistro.h"
 #include "sales/MenuRiepCosti.h"
+#include "sales/MenuStats.h"
 #include "sales/Registro.h"
 
 namespace qv {
@@ -11,9 +12,11 @@ void CreateSalesWindows() {
     new TfrmRegistro;
     new TfrmMenuRiepCosti;
     (new TfrmMenuRegistro)->registerUnder(ModuleTile::MenuRegistro);
+    (new TfrmMenuStats)->registerUnder(ModuleTile::MenuStats);
 }
 
 void DestroySalesWindows() {
+    delete frmMenuStats;
     delete frmMenuRegistro;
     delete frmMenuRiepCosti;
     delete frmRegistro;

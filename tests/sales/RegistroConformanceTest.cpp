@@ -36,9 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                        {5, [](CardWindow& w) { setFields(w, {{sale::OreRit, "9"}}); }},
                        {6, [](CardWindow& w) { setFields(w, {{sale::MinutiRit, "7"}}); }},
                        {11, [](CardWindow& w) { setFields(w, {{sale::MeseRit, "Marz"}}); }},
-                       {12, [](CardWindow& w) { setFields(w, {{sale::GiornoRit, "31"}, {sale::MeseRit, "Febbraio"}}); }}},
-        // Their windows come with the register's grids.
-        .notYetConnected = {"cmdEsporta", "cmdRiepGiornaliero", "cmdRiepMensile", "cmdRiepAnnuale"},
+                       {12,
+                        [](CardWindow& w) {
+                            setFields(w, {{sale::GiornoRit, "31"}, {sale::MeseRit, "Febbraio"}});
+                        }}},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -124,7 +124,8 @@ TEST_F(RegistroTest, SaveAppendsThenOverwritesWhatTheRulesAllow) {
     importo->setFocus();
     importo->setText(S("10,5"));
     card.commands().save->click();
-    EXPECT_EQ(dialogs.messages.back(), (Message{MessageKind::Information, S("La scheda corrente è stata salvata in archivio.")}));
+    EXPECT_EQ(dialogs.messages.back(),
+              (Message{MessageKind::Information, S("La scheda corrente è stata salvata in archivio.")}));
     EXPECT_EQ(card.position()->text(), S("1"));
     const RecordBuffer stored = storedSale(1);
     EXPECT_EQ(stored.text(sale::AnnoRit), S("2024"));
@@ -136,7 +137,8 @@ TEST_F(RegistroTest, SaveAppendsThenOverwritesWhatTheRulesAllow) {
     set(sale::Note, "Consegnato");
     card.commands().save->click();
     EXPECT_EQ(dialogs.messages.back(),
-              (Message{MessageKind::Information, S("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")}));
+              (Message{MessageKind::Information,
+                       S("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")}));
     EXPECT_EQ(fileBytes(kSales2024).size(), kSaleLayout.size());
     EXPECT_EQ(storedSale(1).text(sale::Note), S("Consegnato"));
 }
@@ -240,7 +242,8 @@ TEST_F(RegistroTest, BothPickersHandTheirRecordsToTheCard) {
 TEST_F(RegistroTest, TheImportPicturesOpenThePickersOfTheOtherModules) {
     std::vector<std::pair<QString, PickerRequest>> asked;
     for (const QString& window : {PickerWindow::TrovaClienti, PickerWindow::ImportaMagazzino}) {
-        PickerOpeners::registerTarget(window, [&asked, window](const PickerRequest& r) { asked.push_back({window, r}); });
+        PickerOpeners::registerTarget(window,
+                                      [&asked, window](const PickerRequest& r) { asked.push_back({window, r}); });
     }
     card.form().button(S("impCliente"))->click();
     card.form().button(S("impArticolo"))->click();
@@ -338,7 +341,8 @@ TEST_F(RegistroTest, TheYearMenuOpensTheCardOrTheProfitSummary) {
     menu.show();
     menu.yearField()->setText(S("13"));
     click(menu, "btnApriFatture");
-    EXPECT_EQ(dialogs.last(), (Message{MessageKind::Warning, S("Attenzione: indicare l'anno solare utilizzando quattro cifre.")}));
+    EXPECT_EQ(dialogs.last(),
+              (Message{MessageKind::Warning, S("Attenzione: indicare l'anno solare utilizzando quattro cifre.")}));
     EXPECT_TRUE(menu.isVisible());
     menu.yearField()->clear();
     click(menu, "btnApriRiepStats");

@@ -141,8 +141,8 @@ TEST_F(RiepCostiTest, ADamagedSaleStopsTheSummary) {
     dialogs.messages.clear();
     w.btnVisualizza->click();
     EXPECT_TRUE(dialogs.modalsRun.isEmpty());
-    EXPECT_EQ(dialogs.messages,
-              (std::vector<Message>{{MessageKind::Plain, S("Attenzione: il file di archivio non risulta accessibile.")}}));
+    EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Plain, kProfitFileMessage}}));
+    EXPECT_EQ(kProfitFileMessage, S("Attenzione: il file di archivio non risulta accessibile."));
     EXPECT_TRUE(w.lblAttendere->isHidden());
 }
 
@@ -268,8 +268,9 @@ TEST_F(RiepCostiTest, AnEmptySummaryCannotBePrinted) {
         click(list, "btnStampa");
     });
     w.btnVisualizza->click();
-    EXPECT_EQ(dialogs.last(), (Message{MessageKind::Warning,
-                                       S("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce.")}));
+    EXPECT_EQ(dialogs.last(),
+              (Message{MessageKind::Warning,
+                       S("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce.")}));
     EXPECT_TRUE(printing.jobs.empty());
     EXPECT_TRUE(QFile::exists(path(S("2030.ven"))));
 }

@@ -18,6 +18,7 @@
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
+#include "common/ui/Guida.h"
 #include "common/ui/ImageButton.h"
 #include "common/ui/WindowLook.h"
 
@@ -37,6 +38,28 @@ bool equalsFolded(QByteArrayView field, const QByteArray& lowered) {
 }
 
 }  // namespace
+
+ListingConfig RegisterListing(const RegisterListings& listings, RegisterListingKind kind,
+                              std::function<QString()> file, std::function<QString()> year) {
+    static constexpr ListingPeriod kPeriods[] = {ListingPeriod::Day, ListingPeriod::Month, ListingPeriod::Year,
+                                                 ListingPeriod::Year};
+    const ListingWindowTexts& w = listings.windows[size_t(kind)];
+    const bool exportWindow = kind == RegisterListingKind::Export;
+    ListingConfig c;
+    c.period = kPeriods[int(kind)];
+    c.window.caption = QString::fromUtf8(w.caption);
+    c.window.objectName = QString::fromLatin1(w.objectName);
+    c.window.gridName = listings.gridName;
+    c.window.layout = listings.layout;
+    c.window.archivePath = std::move(file);
+    c.window.columns = exportWindow ? listings.exportColumns : listings.listingColumns;
+    c.window.fileName = QString::fromLatin1(w.fileName);
+    c.window.sheetName = QString::fromLatin1(w.sheetName);
+    c.window.help = exportWindow ? listings.exportHelp : listings.listingHelp;
+    c.window.showHelp = showHelp;
+    c.year = std::move(year);
+    return c;
+}
 
 const QStringList& ListingMonths() {
     static const QStringList months = [] {

@@ -7,6 +7,7 @@
 #include "customers/ExpClienti.h"
 #include "products/Magazzino.h"
 #include "sales/Registro.h"
+#include "sales/RegistroGrid.h"
 #include "sales/SalesHelp.h"
 #include "shell/menu/AvvioHelp.h"
 #include "staff/ExpIstruttori.h"
@@ -29,6 +30,8 @@ QList<HelpTopic> ManualTopics() {
         CallsChartHelpTopic(),
         MenuRegistroHelpTopic(),
         TfrmRegistro::helpTopic(),
+        SaleListingsHelpTopic(),
+        ExpRegistroHelpTopic(),
         RiepCostiHelpTopic(),
         RevenueChartHelpTopic(),
     };
