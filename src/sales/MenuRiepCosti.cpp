@@ -95,6 +95,11 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent) : QWidget(parent) {
     root->addWidget(form_->build(this, btnVisualizza));
     lblAttendere = new QLabel(QStringLiteral("Caricamento riepilogo in corso. Attendere..."), this);
     lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
+    // Its room is kept while hidden: the label appears as the button goes
+    // down, and the button must not move away from under the pointer.
+    QSizePolicy keepRoom = lblAttendere->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lblAttendere->setSizePolicy(keepRoom);
     lblAttendere->hide();
     root->addWidget(lblAttendere);
     AddButtonRow(root, {btnVisualizza, btnEsci});

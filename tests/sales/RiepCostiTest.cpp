@@ -196,6 +196,15 @@ TEST_F(RiepCostiTest, TheSelectionIsCheckedInOrder) {
     };
     w.showFromYearMenu();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // The waiting label shows as the button goes down, without moving the
+    // button from under the pointer (the click would be lost).
+    const QRect button = w.btnVisualizza->geometry();
+    QTest::mousePress(w.btnVisualizza, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.lblAttendere->isVisible());
+    EXPECT_EQ(w.btnVisualizza->geometry(), button);
+    QTest::mouseRelease(w.btnVisualizza, Qt::LeftButton);
+    dialogs.messages.clear();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         select(c.year, c.d1, c.m1, c.d2, c.m2);
