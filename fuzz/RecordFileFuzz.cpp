@@ -29,6 +29,11 @@
 #include "common/ui/ListingWindow.h"
 #include "common/Numbers.h"
 #include "customers/TrovaClienti.h"
+#include "products/Discharge.h"
+#include "products/ImportaMagazzino.h"
+#include "products/PriceCalc.h"
+#include "products/Sottoscorta.h"
+#include "products/TrovaMagazzino.h"
 #include "sales/ProfitSummary.h"
 #include "sales/RegistroGrid.h"
 #include "sales/SaleEmail.h"
@@ -70,6 +75,27 @@ void searchFile(RecordFile& file, const QString& path, const QString& key, const
     if (!entries.empty()) {
         (void)ReloadChosenRecord(file, entries[static_cast<std::size_t>(selected)], buildLine, record);
     }
+}
+
+// What the warehouse makes of a product file: the low-stock test, both list
+// lines, the card's save numbers from the stored texts, the picker's search,
+// and a discharge of the first product (which must leave a whole record).
+void productFile(RecordFile& file, const QString& path, const QString& key,
+                 const std::vector<SearchCriterion>& criteria) {
+    using namespace product;
+    RecordBuffer record(kProductLayout);
+    file.scan([&](qint64, const char* bytes) {
+        (void)IsLowOnStock(bytes);
+        record.assign(bytes);
+        (void)BuildProductListLine(record);
+        (void)BuildArticleListLine(record);
+        (void)PrepareProductNumbers({record.text(Giacenza), record.text(Sottoscorta), record.text(PercIva),
+                                     record.text(Costo), record.text(Valore), record.text(Prezzo),
+                                     record.text(Prezzo_con_Iva)});
+        (void)ScorporaPrezzo({record.text(Prezzo), record.text(PercIva), record.text(Prezzo_con_Iva)});
+    });
+    searchFile(file, path, key, criteria, BuildArticleListLine);
+    if (file.count() > 0) (void)DischargeStock(file, 0, key.left(6));
 }
 
 // The staff windows: the renewals rule on each record's expiry and notice,
@@ -171,6 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)SumByMonth(path, layout, key.left(4), [](const RecordBuffer&) { return std::optional<double>(1); });
         }
         if (&layout == &kCustomerLayout) searchFile(file, path, key, criteria, BuildCustomerListLine);
+        if (&layout == &kProductLayout) productFile(file, path, key, criteria);
         if (&layout == &kStaffLayout) staffFile(file, path, criteria);
         if (&layout == &kCallLayout) {
             searchFile(file, path, key, criteria, BuildCallListLine);

@@ -137,15 +137,30 @@ void ResultLinesBuilder::addBytes(QByteArrayView line, qint64 recordNumber) {
     const quint64 end = start + quint64(line.size());
     if (end > quint64(l.folded_.capacity())) l.folded_.reserve(qsizetype(end + end / 2));
     l.folded_.resize(qsizetype(end));
-    if (l.lowerBits_.size() * 64 <= end) l.lowerBits_.resize(size_t(end / 64 + 1) * 3 / 2 + 1, 0);
-    char* out = l.folded_.data();
-    quint64 pos = start;
-    for (char c : line) {
+    if (l.lowerBits_.size() * 64 <= end + 64) l.lowerBits_.resize(size_t(end / 64 + 2) * 3 / 2, 0);
+    char* out = l.folded_.data() + start;
+    const char* in = line.data();
+    const auto n = size_t(line.size());
+    size_t i = 0;
+    // Eight bytes at a time: the bytes a-z (high bit clear, 61..7A) are found
+    // with carry-free additions, folded by taking 20 off, and marked.
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, in + i, 8);
+        const quint64 low7 = w & (0x7F * kOnes);
+        const quint64 lower = (low7 + (0x1F * kOnes)) & ~(low7 + (0x05 * kOnes)) & ~w & (0x80 * kOnes);
+        w -= lower >> 2;
+        std::memcpy(out + i, &w, 8);
+        if (lower) putBits(l.lowerBits_, start + i, 8, ((lower >> 7) * 0x0102040810204080ULL) >> 56);
+    }
+    for (; i < n; ++i) {
+        char c = in[i];
         if (c >= 'a' && c <= 'z') {
             c = char(c - 32);
-            l.lowerBits_[size_t(pos >> 6)] |= quint64(1) << (pos & 63);
+            l.lowerBits_[size_t((start + i) >> 6)] |= quint64(1) << ((start + i) & 63);
         }
-        out[pos++] = c;
+        out[i] = c;
     }
     l.starts_.push_back(end);
     l.records_.push_back(quint32(recordNumber));

@@ -64,18 +64,27 @@ LineBuilder LineBuilder::Pieces(const RecordLayout& layout, const std::vector<Li
 }
 
 void LineBuilder::appendBytes(const char* record, QByteArray& line) const {
+    // Written into room made once: the pieces are at most their literal and
+    // their width (or the field's whole width).
+    qsizetype most = line.size();
+    for (const Piece& p : pieces_) most += p.before.size() + std::max(p.pad, p.width);
+    const qsizetype start = line.size();
+    line.resize(most);
+    char* out = line.data() + start;
     for (const Piece& p : pieces_) {
-        line.append(p.before);
+        std::memcpy(out, p.before.constData(), size_t(p.before.size()));
+        out += p.before.size();
         const QByteArrayView text = TextFieldBytes(record + p.offset, p.width);
-        if (p.pad == 0) {
-            line.append(text);
-            continue;
-        }
         // In Windows-1252 a character is a byte: padding and cutting bytes is PadCut.
-        const qsizetype kept = std::min<qsizetype>(text.size(), p.pad);
-        line.append(text.first(kept));
-        line.append(p.pad - kept, ' ');
+        const qsizetype kept = p.pad == 0 ? text.size() : std::min<qsizetype>(text.size(), p.pad);
+        std::memcpy(out, text.data(), size_t(kept));
+        out += kept;
+        if (p.pad > kept) {
+            std::memset(out, ' ', size_t(p.pad - kept));
+            out += p.pad - kept;
+        }
     }
+    line.truncate(out - line.constData());
 }
 
 QString LineBuilder::operator()(const RecordBuffer& record) const {

@@ -21,6 +21,8 @@ const QStringList kLines = {
     QString::fromUtf8("Škoda"), QString::fromUtf8("D’Amico"), QStringLiteral("D_Amico"), QStringLiteral("rossi "),
     QStringLiteral(""),        QStringLiteral("Rossini Anna  Tel. 333 perché sì € ok"),
     QStringLiteral("ROSSINI ANNA  TEL. 333 PERCHÉ SÌ € OK"), QStringLiteral("rossi"),
+    // The edges of a-z, eight bytes at a time and in the tail.
+    QStringLiteral("`abyz{|}~@AZ[ \u00e1\u00fa\u00ff\u007f`az{"), QStringLiteral("@AZ[`abyz{|}~ \u00c1\u00da\u0178"),
 };
 
 // The reference order: the Windows-1252 bytes with a-z folded, compared as

@@ -18,7 +18,6 @@
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
-#include "common/ui/Guida.h"
 #include "common/ui/ImageButton.h"
 #include "common/ui/WindowLook.h"
 
@@ -56,7 +55,6 @@ ListingConfig RegisterListing(const RegisterListings& listings, RegisterListingK
     c.window.fileName = QString::fromLatin1(w.fileName);
     c.window.sheetName = QString::fromLatin1(w.sheetName);
     c.window.help = exportWindow ? listings.exportHelp : listings.listingHelp;
-    c.window.showHelp = showHelp;
     c.year = std::move(year);
     return c;
 }

@@ -5,6 +5,7 @@
 #include "calls/StatsTelefonate.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
+#include "products/ExpMagazzino.h"
 #include "products/Magazzino.h"
 #include "sales/Registro.h"
 #include "sales/RegistroGrid.h"
@@ -24,6 +25,7 @@ QList<HelpTopic> ManualTopics() {
         TfrmIstruttori::helpTopic(),
         ExpIstruttoriHelpTopic(),
         TfrmMagazzino::helpTopic(),
+        ExpMagazzinoHelpTopic(),
         TfrmChiamate::helpTopic(),
         CallListingsHelpTopic(),
         ExpChiamateHelpTopic(),
