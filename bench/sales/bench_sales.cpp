@@ -14,6 +14,8 @@
 #include <cstdlib>
 
 #include "../Measure.h"
+#include "../Reference.h"
+#include "../YearlyRecords.h"
 
 #include "common/Months.h"
 #include "common/MonthlyTotals.h"
@@ -37,27 +39,12 @@ const char* const kCustomers[] = {"Bianchi Laura", "Verdi Marco", "Neri Paola", 
 const char* const kArticles[] = {"PN-205-55-R16", "PN-195-65-R15", "CE-LEGA-17", "KIT-CATENE", "TAGLIANDO"};
 
 bool generate(const QString& path, long count) {
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    RecordBuffer r(kSaleLayout);
-    QByteArray block;
-    for (long i = 0; i < count; ++i) {
+    return GenerateYear(path, kSaleLayout, count, [](RecordBuffer& r, long i) {
         using namespace sale;
-        const int month = int(i % 12) + 1;
-        const int day = int(i % 28) + 1;
-        const QString year = i % 10 == 0 ? QStringLiteral("2023") : QStringLiteral("2024");
-        const QString dd = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
-        const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-        r.setText(GiornoRit, dd);
-        r.setText(MeseRit, MonthName(month));
-        r.setText(AnnoRit, year);
-        r.setText(DataRit, dd + QLatin1Char('/') + mm + QLatin1Char('/') + year);
-        r.setText(OreRit, QStringLiteral("%1").arg(int(8 + i % 10), 2, 10, QLatin1Char('0')));
-        r.setText(MinutiRit, QStringLiteral("%1").arg(int(i % 60), 2, 10, QLatin1Char('0')));
-        r.setText(OraRit, r.text(OreRit) + QLatin1Char(':') + r.text(MinutiRit));
         r.setText(Codice, QString::fromLatin1(kArticles[i % 5]));
         r.setText(Tipologia, QStringLiteral("Pneumatico invernale"));
-        r.setText(Descrizione, QStringLiteral("Pneumatico invernale con montaggio ed equilibratura, lotto %1").arg(i % 97));
+        r.setText(Descrizione,
+                  QStringLiteral("Pneumatico invernale con montaggio ed equilibratura, lotto %1").arg(i % 97));
         r.setText(Importo, QStringLiteral("%1,%2").arg(i % 500).arg(i % 100, 2, 10, QLatin1Char('0')));
         r.setText(Consegna, QStringLiteral("Ritiro in sede"));
         r.setText(Pagamento, QStringLiteral("Bonifico bancario a 30 giorni"));
@@ -69,19 +56,14 @@ bool generate(const QString& path, long count) {
         r.setText(Email, QStringLiteral("cliente%1@example.it").arg(i));
         r.setText(Note, i % 3 == 0 ? QStringLiteral("Consegna al mattino") : QString());
         r.setText(Operatore, QStringLiteral("Agente %1").arg(i % 9));
-        block.append(r.bytes());
-        if (block.size() > (8 << 20)) {
-            if (out.write(block) != block.size()) return false;
-            block.clear();
-        }
-    }
-    return out.write(block) == block.size() && out.flush();
+    });
 }
 
 void ratio(const char* what, double ms, double grep, double cat, double limit) {
     std::printf("%s: %.1f ms\n", what, ms);
     if (limit > 0) {
-        std::printf("  %.2fx grep (limit %.0f) %s; %.2fx cat\n", ms / grep, limit, verdict(ms <= limit * grep), ms / cat);
+        std::printf("  %.2fx grep (limit %.0f) %s; %.2fx cat\n", ms / grep, limit, verdict(ms <= limit * grep),
+                    ms / cat);
     } else {
         std::printf("  %.2fx grep; %.2fx cat\n", ms / grep, ms / cat);
     }
@@ -104,21 +86,9 @@ int main(int argc, char** argv) {
     const double fileMb = double(QFile(path).size()) / 1e6;
     // One customer's fiscal code: about one sale in a thousand.
     const QString code = QStringLiteral("CLNNMR80A01H042");
-    // grep's count is read: with its output on /dev/null, grep stops at the
-    // first match and reads almost nothing.
     QByteArray grepCount;
-    const double cat = bestMs(5, [&] {
-        QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start(QStringLiteral("cat"), {path});
-        p.waitForFinished(-1);
-    });
-    const double grep = bestMs(5, [&] {
-        QProcess p;
-        p.start(QStringLiteral("grep"), {QStringLiteral("-c"), code, path});
-        p.waitForFinished(-1);
-        grepCount = p.readAllStandardOutput().trimmed();
-    });
+    const double cat = catMs(path, 5);  // warms the cache too
+    const double grep = grepCountMs(code, path, grepCount);
     std::printf("file: %ld sales, %.0f MB\n", count, fileMb);
     std::printf("  reference grep -c \"%s\" (%s lines): %.1f ms; cat FILE > /dev/null: %.1f ms (grep/cat %.2f)\n",
                 qPrintable(code), grepCount.constData(), grep, cat, grep / cat);
