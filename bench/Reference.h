@@ -22,6 +22,18 @@ inline double catMs(const QString& file, int runs = 3) {
     });
 }
 
+// `grep -c word file`, best of runs; its count is read into `count`: with
+// its output on /dev/null, grep would stop at the first match and read
+// almost nothing.
+inline double grepCountMs(const QString& word, const QString& file, QByteArray& count, int runs = 5) {
+    return bestMs(runs, [&] {
+        QProcess p;
+        p.start(QStringLiteral("grep"), {QStringLiteral("-c"), word, file});
+        p.waitForFinished(-1);
+        count = p.readAllStandardOutput().trimmed();
+    });
+}
+
 // `dd if=/dev/zero of=file bs=1M count=..` writing `bytes` (rounded up to a
 // megabyte) into a new file, with conv=fdatasync when sync: the whole-file
 // writer syncs too.

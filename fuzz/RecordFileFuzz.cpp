@@ -27,12 +27,17 @@
 #include "calls/TrovaChiamate.h"
 #include "common/SpreadsheetGrid.h"
 #include "common/ui/ListingWindow.h"
+#include "common/Numbers.h"
 #include "customers/TrovaClienti.h"
 #include "products/Discharge.h"
 #include "products/ImportaMagazzino.h"
 #include "products/PriceCalc.h"
 #include "products/Sottoscorta.h"
 #include "products/TrovaMagazzino.h"
+#include "sales/ProfitSummary.h"
+#include "sales/RegistroGrid.h"
+#include "sales/SaleEmail.h"
+#include "sales/TrovaRegistro.h"
 #include "staff/DaRinnovare.h"
 #include "staff/TrovaIstruttori.h"
 
@@ -117,15 +122,46 @@ void readYearly(const RecordBuffer& record, const QString& year) {
     (void)IsImminent(record.text(appointment::Data), record.text(appointment::Avviso), QDate(2024, 3, 5));
 }
 
-// The calls listings' fill: the head's filter by day, month and year, and
-// every column of the grid.
-void callListing(const QString& path, const QString& key) {
+// A yearly register's listings' fill: the head's filter by day, month and
+// year, and every column of the grid.
+void yearlyListing(const QString& path, const QString& key, const RecordLayout& layout,
+                   std::vector<ExportColumn> columns) {
     ExportWindowConfig config;
-    config.layout = &kCallLayout;
-    config.columns = CallColumns(false);
+    config.layout = &layout;
+    config.columns = std::move(columns);
     GridRows rows(int(config.columns.size()));
     FillExportRows(config, path, YearlyHeadFilter(key.left(2), key.size() % 13, key.mid(2, 4)), rows, nullptr);
     FillExportRows(config, path, YearlyHeadFilter(QString(), 0, key.left(4)), rows, nullptr);
+}
+
+// The sales windows: the search in file order, the profit summary (which may
+// refuse a record), the revenue chart's amounts, the listings, and the
+// purchase e-mail of each sale as the card would show it.
+void saleFile(RecordFile& file, const QString& path, const QString& key,
+              const std::vector<SearchCriterion>& criteria) {
+    searchFile(file, path, key, criteria, SaleListLine());
+    (void)SearchRecords(path, kSaleLayout, criteria, SaleListLine(), nullptr, LineOrder::FileOrder);
+    try {
+        const ProfitSummary s = SumProfits(path, {key.left(3), key.mid(3, 3), QDate(2024, 1, 1), QDate(2024, 12, 31)});
+        (void)ProfitTotalText(s.total);
+    } catch (const ArchiveError&) {
+    }
+    (void)SumByMonth(path, kSaleLayout, key.left(4),
+                     [](const RecordBuffer& r) { return ParseNumber(r.text(sale::Importo)); });
+    yearlyListing(path, key, kSaleLayout, SaleColumns());
+    RecordBuffer record(kSaleLayout);
+    const QStringList names = SaleEmailControlNames();
+    file.scan([&](qint64, const char* bytes) {
+        record.assign(bytes);
+        CardValues values;
+        for (const QString& name : names) {
+            // "txtCodice" shows the field "Codice".
+            for (int f = 0; f < kSaleLayout.fieldCount(); ++f) {
+                if (name.mid(3) == QLatin1String(kSaleLayout.name(f))) values.insert(name, record.text(f));
+            }
+        }
+        (void)SaleMailtoLink(values);
+    });
 }
 
 }  // namespace
@@ -165,8 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (&layout == &kStaffLayout) staffFile(file, path, criteria);
         if (&layout == &kCallLayout) {
             searchFile(file, path, key, criteria, BuildCallListLine);
-            callListing(path, key);
+            yearlyListing(path, key, kCallLayout, CallColumns(false));
         }
+        if (&layout == &kSaleLayout) saleFile(file, path, key, criteria);
         if (file.count() > 0) {
             // Rewriting what was read must keep a whole, readable record.
             file.read(0, record);

@@ -12,6 +12,8 @@
 #include <cstdlib>
 
 #include "../Measure.h"
+#include "../Reference.h"
+#include "../YearlyRecords.h"
 
 #include "calls/ChiamateGrid.h"
 #include "calls/TrovaChiamate.h"
@@ -34,24 +36,8 @@ const char* const kOperators[] = {"Bianchi Laura", "Verdi Marco", "Neri Paola", 
                                   "Blu Franco", "Viola Carla"};
 
 bool generate(const QString& path, long count) {
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    RecordBuffer r(kCallLayout);
-    QByteArray block;
-    for (long i = 0; i < count; ++i) {
+    return GenerateYear(path, kCallLayout, count, [](RecordBuffer& r, long i) {
         using namespace call;
-        const int month = int(i % 12) + 1;
-        const int day = int(i % 28) + 1;
-        const QString year = i % 10 == 0 ? QStringLiteral("2023") : QStringLiteral("2024");
-        const QString dd = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
-        const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-        r.setText(GiornoRit, dd);
-        r.setText(MeseRit, MonthName(month));
-        r.setText(AnnoRit, year);
-        r.setText(DataRit, dd + QLatin1Char('/') + mm + QLatin1Char('/') + year);
-        r.setText(OreRit, QStringLiteral("%1").arg(int(8 + i % 10), 2, 10, QLatin1Char('0')));
-        r.setText(MinutiRit, QStringLiteral("%1").arg(int(i % 60), 2, 10, QLatin1Char('0')));
-        r.setText(OraRit, r.text(OreRit) + QLatin1Char(':') + r.text(MinutiRit));
         r.setText(Oggetto, QString::fromLatin1(kSubjects[i % 5]));
         r.setText(Prodotti, QStringLiteral("Polizza vita, polizza auto, assistenza %1").arg(i % 97));
         r.setText(Risposta, QStringLiteral("Interessato, richiamare"));
@@ -66,13 +52,7 @@ bool generate(const QString& path, long count) {
         r.setText(Email, QStringLiteral("cliente%1@example.it").arg(i));
         r.setText(Note, i % 3 == 0 ? QStringLiteral("Preferisce essere chiamato al mattino") : QString());
         r.setText(Operatore, QString::fromLatin1(kOperators[i % 7]));
-        block.append(r.bytes());
-        if (block.size() > (8 << 20)) {
-            if (out.write(block) != block.size()) return false;
-            block.clear();
-        }
-    }
-    return out.write(block) == block.size() && out.flush();
+    });
 }
 
 }  // namespace
@@ -91,27 +71,9 @@ int main(int argc, char** argv) {
     }
     const double fileMb = double(QFile(path).size()) / 1e6;
     const QString word = QStringLiteral("Neri Paola");
-    // grep's count is read: with its output on /dev/null, grep stops at the
-    // first match and reads almost nothing.
     QByteArray grepCount;
-    auto grepMs = [&] {
-        return bestMs(5, [&] {
-            QProcess p;
-            p.start(QStringLiteral("grep"), {QStringLiteral("-c"), word, path});
-            p.waitForFinished(-1);
-            grepCount = p.readAllStandardOutput().trimmed();
-        });
-    };
-    auto catMs = [&] {
-        return bestMs(5, [&] {
-            QProcess p;
-            p.setStandardOutputFile(QProcess::nullDevice());
-            p.start(QStringLiteral("cat"), {path});
-            p.waitForFinished(-1);
-        });
-    };
-    const double cat = catMs();  // warms the cache too
-    const double grep = grepMs();
+    const double cat = catMs(path, 5);  // warms the cache too
+    const double grep = grepCountMs(word, path, grepCount);
     std::printf("file: %ld calls, %.0f MB\n", count, fileMb);
     std::printf("  reference grep -c \"%s\" (%s lines): %.1f ms; cat FILE > /dev/null: %.1f ms (grep/cat %.2f)\n",
                 qPrintable(word), grepCount.constData(), grep, cat, grep / cat);

@@ -1,8 +1,5 @@
 #include "calls/Chiamate.h"
 
-#include <QFileInfo>
-#include <QLabel>
-
 #include "calls/ExpChiamate.h"
 #include "calls/RiepAnnualeTel.h"
 #include "calls/RiepGiornalieroTel.h"
@@ -10,10 +7,8 @@
 #include "calls/StampaChiamata.h"
 #include "calls/TrovaChiamate.h"
 #include "common/CallRecord.h"
-#include "common/CustomerRecord.h"
 #include "common/Opener.h"
 #include "common/Text.h"
-#include "common/YearlyFile.h"
 #include "common/ui/ListingWindow.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Markers.h"
@@ -31,46 +26,39 @@ enum Box { DateBox, TimeBox, CallBox, CustomerBox, OtherBox };
 
 std::vector<CardField> TfrmChiamate::fieldTable() {
     using namespace call;
-    std::vector<CardField> f = head_->fields();
     // Return walks the card from the day to the operator and back.
-    const std::vector<CardField> own = {
+    std::vector<CardField> f = {
         {.name = "txtOggetto", .caption = "Oggetto della chiamata:", .field = Oggetto, .box = CallBox},
         {.name = "txtProdotti", .caption = "Prodotti e servizi proposti:", .field = Prodotti, .box = CallBox},
         {.name = "txtRisposta", .caption = "Risposta del cliente:", .field = Risposta, .box = CallBox},
         {.name = "txtGrado", .caption = "Grado di interesse:", .field = Grado, .box = CallBox},
         {.name = "txtConclusioni", .caption = "Conclusioni:", .field = Conclusioni, .box = CallBox},
         {.name = "txtDurata", .caption = "Durata:", .field = Durata, .box = CallBox},
-        {.name = "txtCliente", .caption = "Cognome e nome cliente:", .field = Cliente, .box = CustomerBox,
-         .beside = {{"impCliente", "", "Importa i dati dall'archivio anagrafico dei clienti.",
-                     [this] { impClienteClick(); }}}},
-        {.name = "txtCodFisc", .caption = "Codice fiscale:", .field = CodFisc, .rule = FieldRule::Code,
-         .box = CustomerBox, .place = {18},
-         .beside = {{"btnCodFisc", "Controlla", "Controlla il codice fiscale.", [this] { btnCodFiscClick(); }}}},
-        {.name = "txtZona", .caption = "Zona di appartenenza:", .field = Zona, .box = CustomerBox},
-        {.name = "txtRecapito", .caption = "Recapito preferenziale:", .field = Recapito, .box = CustomerBox},
-        {.name = "txtTelCel", .caption = "Tel. cellulare:", .field = TelCel, .box = CustomerBox, .place = {20}},
-        {.name = "txtEmail", .caption = "E-mail:", .field = Email, .rule = FieldRule::EMail, .box = CustomerBox,
-         .trimOnLeave = true,
-         .beside = {{"btnEmail", "Invia e-mail", "Invia una e-mail all'indirizzo indicato.",
-                     [this] { btnEmailClick(); }}}},
-        {.name = "txtNote", .caption = "Note:", .field = Note, .box = OtherBox},
-        {.name = "txtOperatore", .caption = "Operatore / Agente:", .field = Operatore, .box = OtherBox},
-        {.name = "lblFile", .control = CardControl::Hidden},
     };
-    f.insert(f.end(), own.begin(), own.end());
+    const CardButton email{"btnEmail", "Invia e-mail", "Invia una e-mail all'indirizzo indicato.",
+                           [this] { btnEmailClick(); }};
+    for (CardField& row : customerRows(CustomerBox, [this] { btnCodFiscClick(); }, {email})) {
+        f.push_back(std::move(row));
+    }
+    f.push_back({.name = "txtNote", .caption = "Note:", .field = Note, .box = OtherBox});
+    f.push_back({.name = "txtOperatore", .caption = "Operatore / Agente:", .field = Operatore, .box = OtherBox});
     return f;
 }
 
-TfrmChiamate::TfrmChiamate(QWidget* parent) : CardWindow(parent) {
-    head_ = std::make_unique<YearlyHead>(
-        YearlyHeadSpec{.names = {"txtGiornoRit", "txtMeseRit", "lblAnnoRit", "lblDataRit", "txtOreRit",
-                                 "txtMinutiRit", "lblOraRit"},
-                       .dateBox = DateBox,
-                       .timeBox = TimeBox,
-                       .todayButton = QStringLiteral("impRitiro"),
-                       .nowButton = QStringLiteral("impOraRit")},
-        [this]() -> const CardForm& { return form(); });
-
+TfrmChiamate::TfrmChiamate(QWidget* parent)
+    : YearlyCardWindow({.reg = YearlyRegister::Calls,
+                        .yearCaption = kCallsCaption,
+                        .messages = kCallHeadMessages,
+                        .dateBox = DateBox,
+                        .timeBox = TimeBox,
+                        .customerMarker = Marker::Chiamate,
+                        .customer = {.cliente = call::Cliente,
+                                     .codFisc = call::CodFisc,
+                                     .zona = call::Zona,
+                                     .recapito = call::Recapito,
+                                     .telCel = call::TelCel,
+                                     .email = call::Email}},
+                       parent) {
     CardWindowSpec spec;
     spec.objectName = QStringLiteral("frmChiamate");
     spec.caption = QStringLiteral(" Quorvane 3.0 - Registro Chiamate");
@@ -84,80 +72,25 @@ TfrmChiamate::TfrmChiamate(QWidget* parent) : CardWindow(parent) {
         {QStringLiteral(" Cliente "), 1},
         {QStringLiteral(" Altre informazioni "), 1},
     };
-    spec.fields = fieldTable();
+    spec.fields = withHead(fieldTable());
     spec.duplicate = true;
-    spec.commands = {
-        {{"cmdTrova", QStyle::SP_FileDialogContentsView, "Trova una scheda in archivio.", [this] { cmdTrovaClick(); }}},
-        {{"cmdAnteprima", QStyle::SP_FileDialogInfoView, "Visualizza l'anteprima di stampa della scheda corrente.",
-          [this] { cmdAnteprimaClick(); }},
-         {"cmdStampa", QStyle::SP_ComputerIcon, "Stampa la scheda corrente.", [this] { cmdStampaClick(); }}},
-        {{"cmdEsporta", QStyle::SP_DriveFDIcon, "Esporta le schede in archivio in un file di Microsoft Excel.",
-          [this] { cmdEsportaClick(); }},
-         {"cmdRiepGiornaliero", QStyle::SP_FileDialogDetailedView,
-          "Visualizza il riepilogo giornaliero delle chiamate.", [this] { cmdRiepGiornalieroClick(); }},
-         {"cmdRiepMensile", QStyle::SP_FileDialogListView, "Visualizza il riepilogo mensile delle chiamate.",
-          [this] { cmdRiepMensileClick(); }},
-         {"cmdRiepAnnuale", QStyle::SP_DirIcon, "Visualizza il riepilogo annuale delle chiamate.",
-          [this] { cmdRiepAnnualeClick(); }}},
-    };
-    spec.file = [this] { return file(); };
-    spec.checks = head_->fieldChecks(kCallHeadMessages);
-    spec.checks.push_back(required(call::Oggetto, kCallOggettoRequired));
-    spec.checks.push_back(required(call::Cliente, kCallClienteRequired));
-    for (CardRule& rule : head_->dateChecks()) spec.checks.push_back(std::move(rule));
-    // The pick lists are judged as they stand (a loaded one-digit day is
-    // "two digits" missing, not an empty day); the save trims the rest.
-    spec.leaveRulesBeforeSave = false;
-    spec.beforeChecks = [this] { head_->beforeSave(); };
-    spec.newKeeps = YearlyHead::keptByNew();
-    spec.reset = [this] { head_->showNow(); };
-    spec.firstField = call::GiornoRit;
-    spec.duplicateClears = YearlyHead::picks();
-    spec.duplicateFocus = call::GiornoRit;
-    spec.appendMessage = kSavedMessage;
-    build(std::move(spec));
+    spec.commands = registerCommands(QStringLiteral("chiamate"));
+    buildYearly(std::move(spec), {required(call::Oggetto, kCallOggettoRequired),
+                                  required(call::Cliente, kCallClienteRequired)});
     form().requireNames(CallPrintPair().sheet.controlNames());
 
-    // The call search loads the chosen call here; the customer picker fills
-    // the customer's fields.
+    // The call search loads the chosen call here (the customer picker fills
+    // the customer's fields).
     loadsPicksFrom<CallPickTargets>(Marker::Chiamate);
-    CustomerPickTargets::registerTarget(Marker::Chiamate, [this](const RecordPick& pick) {
-        using namespace customer;
-        const RecordBuffer& r = pick.record;
-        form().setText(call::Cliente, r.text(Cliente));
-        form().setText(call::CodFisc, r.text(CodFisc));
-        form().setText(call::Zona, r.text(Zona));
-        form().setText(call::Email, r.text(Email));
-        form().setText(call::TelCel, r.text(TelCel));
-        form().setText(call::Recapito, r.text(Recapito));
-    });
     frmChiamate = this;
 }
 
 TfrmChiamate::~TfrmChiamate() {
-    CustomerPickTargets::unregisterTarget(Marker::Chiamate);
     if (frmChiamate == this) frmChiamate = nullptr;
 }
 
-QString TfrmChiamate::file() const { return Trim(qobject_cast<QLabel*>(form().named(QStringLiteral("lblFile")))->text()); }
-
-QString TfrmChiamate::year() const { return Trim(form().text(call::AnnoRit)); }
-
-void TfrmChiamate::openYear(const QString& year) {
-    const QString trimmed = Trim(year);
-    qobject_cast<QLabel*>(form().named(QStringLiteral("lblFile")))->setText(YearlyFilePath(trimmed, YearlyRegister::Calls));
-    setWindowTitle(kCallsCaption + trimmed);
-    form().setText(call::AnnoRit, trimmed);
-}
-
-void TfrmChiamate::showFromYearMenu() {
-    openedFromMenu();
-    show();
-    activateWindow();
-}
-
 void TfrmChiamate::cmdTrovaClick() {
-    TfrmTrovaChiamate search(QFileInfo(file()).fileName(), this);
+    TfrmTrovaChiamate search(fileName(), this);
     search.setMarker(Marker::Chiamate);
     dialogs().exec(search);
 }
@@ -166,30 +99,25 @@ void TfrmChiamate::cmdStampaClick() { OpenCardPrintDialog(this, CardDialogKind::
 
 void TfrmChiamate::cmdAnteprimaClick() { OpenCardPrintDialog(this, CardDialogKind::Preview, CallPrintPair()); }
 
-// The daily and monthly listings show the card's year on their selection.
 void TfrmChiamate::cmdRiepGiornalieroClick() {
     TfrmRiepGiornalieroTel window(*this, this);
-    window.lblAnno->setText(year());
-    OpenListing(window);
+    openListing(window);
 }
 
 void TfrmChiamate::cmdRiepMensileClick() {
     TfrmRiepMensileTel window(*this, this);
-    window.lblAnno->setText(year());
-    OpenListing(window);
+    openListing(window);
 }
 
 void TfrmChiamate::cmdRiepAnnualeClick() {
     TfrmRiepAnnualeTel window(*this, this);
-    OpenListing(window);
+    openListing(window);
 }
 
 void TfrmChiamate::cmdEsportaClick() {
     TfrmExpChiamate window(*this, this);
-    OpenListing(window);
+    openListing(window);
 }
-
-void TfrmChiamate::impClienteClick() { OpenPicker(PickerWindow::TrovaClienti, {this, Marker::Chiamate}); }
 
 void TfrmChiamate::btnEmailClick() {
     // Percent-encoded: an address with blanks, "?" or "&" stays one address.

@@ -6,8 +6,7 @@
 #include <memory>
 
 #include "common/HelpTopic.h"
-#include "common/ui/CardWindow.h"
-#include "common/ui/YearlyHead.h"
+#include "common/ui/YearlyCard.h"
 
 class QLabel;
 
@@ -32,7 +31,7 @@ inline const QString kCallClienteRequired =
 
 inline const QString kCallsCaption = QStringLiteral(" Quorvane 3.0 - Registro chiamate anno ");
 
-class TfrmChiamate : public CardWindow {
+class TfrmChiamate : public YearlyCardWindow {
     Q_OBJECT
 public:
     explicit TfrmChiamate(QWidget* parent = nullptr);
@@ -41,31 +40,18 @@ public:
     // The calls register's help, shown by the card and by the year menu.
     static const HelpTopic& helpTopic();
 
-    // The year menu's hand-over: the year's file (program folder, year,
-    // ".tel"), the caption and the year label, from the trimmed year.
-    void openYear(const QString& year);
-    // Shown by the year menu: a new card dated now, maximised.
-    void showFromYearMenu();
-
-    // The hidden path of the year's file and the year label, trimmed.
-    QString file() const;
-    QString year() const;
-
-    void cmdTrovaClick();
-    void cmdStampaClick();
-    void cmdAnteprimaClick();
-    void cmdRiepGiornalieroClick();
-    void cmdRiepMensileClick();
-    void cmdRiepAnnualeClick();
-    void cmdEsportaClick();
-    void impClienteClick();
+    void cmdTrovaClick() override;
+    void cmdStampaClick() override;
+    void cmdAnteprimaClick() override;
+    void cmdRiepGiornalieroClick() override;
+    void cmdRiepMensileClick() override;
+    void cmdRiepAnnualeClick() override;
+    void cmdEsportaClick() override;
     void btnEmailClick();
     void btnCodFiscClick();
 
 private:
     std::vector<CardField> fieldTable();
-
-    std::unique_ptr<YearlyHead> head_;
 };
 
 // The single instance, created at start-up.

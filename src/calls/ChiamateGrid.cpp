@@ -2,7 +2,6 @@
 
 #include "calls/Chiamate.h"
 #include "common/CallRecord.h"
-#include "common/ui/Guida.h"
 
 namespace qv {
 
@@ -72,38 +71,23 @@ const HelpTopic& ExpChiamateHelpTopic() {
 }
 
 ListingConfig CallListing(const TfrmChiamate& card, CallListingKind kind) {
-    struct Window {
-        ListingPeriod period;
-        const char* objectName;
-        const char* caption;
-        const char* fileName;
-        const char* sheetName;
+    static const RegisterListings listings{
+        .layout = &kCallLayout,
+        .gridName = QStringLiteral("Registro chiamate"),
+        .windows = {{
+            {"frmRiepGiornalieroTel", " Riepilogo giornaliero chiamate", "Chiamate_Giornaliere.xls",
+             "Chiamate Giornaliere"},
+            {"frmRiepMensileTel", " Riepilogo mensile chiamate", "Chiamate_Mensili.xls", "Chiamate Mensili"},
+            {"frmRiepAnnualeTel", " Riepilogo annuale chiamate", "Chiamate_Annuali.xls", "Chiamate Annuali"},
+            {"frmExpChiamate", " Esportazione Registro chiamate in Microsoft Excel", "Registro_Chiamate.xls",
+             "Registro Chiamate"},
+        }},
+        .listingColumns = CallColumns(false),
+        .exportColumns = CallColumns(true),
+        .listingHelp = CallListingsHelpTopic(),
+        .exportHelp = ExpChiamateHelpTopic(),
     };
-    static const Window windows[] = {
-        {ListingPeriod::Day, "frmRiepGiornalieroTel", " Riepilogo giornaliero chiamate", "Chiamate_Giornaliere.xls",
-         "Chiamate Giornaliere"},
-        {ListingPeriod::Month, "frmRiepMensileTel", " Riepilogo mensile chiamate", "Chiamate_Mensili.xls",
-         "Chiamate Mensili"},
-        {ListingPeriod::Year, "frmRiepAnnualeTel", " Riepilogo annuale chiamate", "Chiamate_Annuali.xls",
-         "Chiamate Annuali"},
-        {ListingPeriod::Year, "frmExpChiamate", " Esportazione Registro chiamate in Microsoft Excel",
-         "Registro_Chiamate.xls", "Registro Chiamate"},
-    };
-    const Window& w = windows[int(kind)];
-    const bool exportWindow = kind == CallListingKind::Export;
-    ListingConfig c;
-    c.period = w.period;
-    c.window.caption = QString::fromUtf8(w.caption);
-    c.window.objectName = QString::fromLatin1(w.objectName);
-    c.window.gridName = QStringLiteral("Registro chiamate");
-    c.window.layout = &kCallLayout;
-    c.window.archivePath = [&card] { return card.file(); };
-    c.window.columns = CallColumns(exportWindow);
-    c.window.fileName = QString::fromLatin1(w.fileName);
-    c.window.sheetName = QString::fromLatin1(w.sheetName);
-    c.window.help = exportWindow ? ExpChiamateHelpTopic() : CallListingsHelpTopic();
-    c.year = [&card] { return card.year(); };
-    return c;
+    return RegisterListing(listings, kind, [&card] { return card.file(); }, [&card] { return card.year(); });
 }
 
 }  // namespace qv

@@ -12,7 +12,7 @@ namespace qv {
 
 class TfrmChiamate;
 
-enum class CallListingKind { Daily, Monthly, Yearly, Export };
+using CallListingKind = RegisterListingKind;
 
 // The sixteen columns after "N.": the listings' widths, or the export
 // window's where they differ.

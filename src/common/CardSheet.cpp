@@ -2,6 +2,8 @@
 
 namespace qv {
 
+CardSheetRow SameNameRow(const QString& caption, const QString& control) { return {caption, control, {Ctl(control)}}; }
+
 CardReportStyle CardSheetStyle() {
     const QString arial = QStringLiteral("Arial");
     CardReportStyle s;

@@ -20,6 +20,9 @@ struct CardSheetRow {
     QString captionName = {};  // the caption object's name, where the page names it
 };
 
+// A row that shows one control under the control's own name.
+CardSheetRow SameNameRow(const QString& caption, const QString& control);
+
 // The pair's template: a light steel-blue title band, a framed row every
 // 5 mm with its caption at the left and its value from 44 mm (inside the
 // margins), Arial 7, and a gold footer band at 217 mm.

@@ -194,12 +194,10 @@ ResultLines ResultLinesBuilder::sorted() && {
             }
         }
     }
-    return std::move(*this).joined(true);
+    return std::move(*this).merged();
 }
 
-ResultLines ResultLinesBuilder::inOrder() && { return std::move(*this).joined(false); }
-
-ResultLines ResultLinesBuilder::joined(bool byText) && {
+ResultLines ResultLinesBuilder::merged() && {
     if (parts_.empty()) return {};
     if (parts_.size() == 1) {
         ResultLines only = std::move(parts_.front());
@@ -207,22 +205,11 @@ ResultLines ResultLinesBuilder::joined(bool byText) && {
         return only;
     }
 
-    ResultLines out;
-    qsizetype bytes = 0;
     size_t count = 0;
-    for (const ResultLines& p : parts_) {
-        bytes += p.folded_.size();
-        count += p.size();
-    }
-    out.folded_.reserve(bytes);  // exactly: resize alone would round the block up
-    out.folded_.resize(bytes);
-    out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
-    out.starts_.reserve(count + 1);
-    out.records_.reserve(count);
+    ResultLines out = roomForParts(count);
 
     // Merge: the smallest head line of the parts, the earlier part on a tie
-    // (parts are in file order), so equal lines keep the order added; or,
-    // not by text, the first part that has lines left.
+    // (parts are in file order), so equal lines keep the order added.
     std::vector<size_t> heads(parts_.size(), 0);
     quint64 pos = 0;
     for (size_t taken = 0; taken < count; ++taken) {
@@ -236,7 +223,6 @@ ResultLines ResultLinesBuilder::joined(bool byText) && {
             const char* text = part.folded_.constData() + part.starts_[h];
             const quint64 length = part.starts_[h + 1] - part.starts_[h];
             if (best != parts_.size()) {
-                if (!byText) continue;
                 const int c = std::memcmp(text, bestText, size_t(std::min(length, bestLength)));
                 if (c > 0 || (c == 0 && length >= bestLength)) continue;
             }
@@ -273,6 +259,39 @@ ResultLines ResultLines::permuted(const std::vector<quint32>& order) const {
         out.starts_.push_back(pos);
         out.records_.push_back(records_[i]);
     }
+    return out;
+}
+
+ResultLines ResultLinesBuilder::roomForParts(size_t& count) const {
+    ResultLines out;
+    qsizetype bytes = 0;
+    count = 0;
+    for (const ResultLines& p : parts_) {
+        bytes += p.folded_.size();
+        count += p.size();
+    }
+    out.folded_.reserve(bytes);  // exactly: resize alone would round the block up
+    out.folded_.resize(bytes);
+    out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
+    out.starts_.reserve(count + 1);
+    out.records_.reserve(count);
+    return out;
+}
+
+ResultLines ResultLinesBuilder::asAdded() && {
+    // The parts one after another, as they were read.
+    size_t count = 0;
+    ResultLines out = roomForParts(count);
+    quint64 pos = 0;
+    for (const ResultLines& p : parts_) {
+        const auto length = quint64(p.folded_.size());
+        std::memcpy(out.folded_.data() + pos, p.folded_.constData(), size_t(length));
+        copyBits(p.lowerBits_, 0, out.lowerBits_, pos, length);
+        for (size_t i = 1; i < p.starts_.size(); ++i) out.starts_.push_back(pos + p.starts_[i]);
+        out.records_.insert(out.records_.end(), p.records_.begin(), p.records_.end());
+        pos += length;
+    }
+    parts_.clear();
     return out;
 }
 

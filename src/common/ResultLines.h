@@ -87,14 +87,16 @@ public:
     // and otherwise by the Windows-1252 code; equal lines keep the order added.
     // Each part is sorted on a thread of its own, then the parts are merged.
     ResultLines sorted() &&;
-    // The lines in the order added (the parts one after another): lists that
-    // keep the file's order.
-    ResultLines inOrder() &&;
+    // The lines in the order added (file order: lists that keep the file's
+    // order), held in no more room than they need.
+    ResultLines asAdded() &&;
 
 private:
-    // The parts' lines in one block: by text (each part sorted already) or
-    // part after part.
-    ResultLines joined(bool byText) &&;
+    // The parts' lines merged in one block by text (each part sorted already).
+    ResultLines merged() &&;
+    // Lines with room for every part's text and its `count` lines, the text
+    // already sized.
+    ResultLines roomForParts(size_t& count) const;
 
     std::vector<ResultLines> parts_;
 };

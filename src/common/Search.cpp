@@ -145,12 +145,12 @@ void GatherLines(const QString& path, const RecordLayout& layout, const RecordFi
 }
 
 ResultLines SearchRecords(const QString& path, const RecordLayout& layout, const std::vector<SearchCriterion>& criteria,
-                          const LineBuilder& buildLine, FillProgress* progress) {
+                          const LineBuilder& buildLine, FillProgress* progress, LineOrder order) {
     const RecordMatcher matcher(layout, criteria);
     ResultLinesBuilder lines;
     GatherLines(path, layout, [&matcher](const char* bytes) { return matcher.matches(bytes); }, buildLine, lines,
                 progress);
-    return std::move(lines).sorted();
+    return order == LineOrder::Sorted ? std::move(lines).sorted() : std::move(lines).asAdded();
 }
 
 int FindNextWalk(int n, int selected, const QString& typedKey, QString& lastKey,

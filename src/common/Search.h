@@ -51,7 +51,7 @@ QString PadCut(const QString& text, int width);
 // One piece of a list line: a literal text, then a field's trimmed text
 // padded with blanks and cut to width (PadCut), or whole when width is 0.
 struct LinePiece {
-    const char* before;  // Windows-1252 bytes ("\x80" is the euro sign)
+    const char* before;  // Windows-1252 bytes: ASCII, or "\x80" for "€"
     int field;
     int width;
 };
@@ -89,11 +89,14 @@ private:
 // a-z folded; equal lines keep their order.
 void SortListEntries(std::vector<ListEntry>& entries);
 
-// One pass over the file at path: the sorted lines of the matching records.
-// With a progress, it reports the records read and stops when asked
-// (FillCancelled).
+enum class LineOrder { Sorted, FileOrder };
+
+// One pass over the file at path: the lines of the matching records, sorted
+// (or in file order). With a progress, it reports the records read and stops
+// when asked (FillCancelled).
 ResultLines SearchRecords(const QString& path, const RecordLayout& layout, const std::vector<SearchCriterion>& criteria,
-                          const LineBuilder& buildLine, FillProgress* progress = nullptr);
+                          const LineBuilder& buildLine, FillProgress* progress = nullptr,
+                          LineOrder order = LineOrder::Sorted);
 // The text of one field of every listed record, in the order of the lines
 // (a summary's amounts).
 struct GatheredField {

@@ -27,7 +27,7 @@ CustomerSummary LoadCustomerSummary(const QString& path, const CustomerSummarySp
     GatherLines(path, *spec.layout, SameFiscalCode(*spec.layout, spec.codeField, code), spec.line, lines, progress,
                 spec.amountField >= 0 ? &amounts : nullptr);
     CustomerSummary out;
-    out.lines = std::move(lines).inOrder();
+    out.lines = std::move(lines).asAdded();
     for (const QString& text : amounts.texts) {
         if (Trim(text).isEmpty()) continue;
         if (const std::optional<double> value = ParseNumber(text)) {

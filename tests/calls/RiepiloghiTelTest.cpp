@@ -13,6 +13,7 @@
 #include "calls/ChiamateGrid.h"
 #include "common/SpreadsheetGrid.h"
 #include "common/ui/ListingWindow.h"
+#include "support/Listings.h"
 
 namespace qv::test {
 namespace {
@@ -58,44 +59,11 @@ protected:
         openYear(QStringLiteral("2024"));
     }
 
-    // The grid of the window a card button opens, after `choose` (the
-    // selection, or nothing) and, when asked, the export.
-    struct Seen {
-        QStringList numbers;
-        QStringList subjects;
-        QStringList headers;
-        QList<int> widths;
-        QString year;
-    };
-    Seen open(const char* button, const char* window, std::function<void(ListingWindow&)> choose = {},
-              bool exportIt = false) {
-        Seen seen;
-        expectDialog(dialogs, QString::fromLatin1(window), [&](QDialog& d) {
-            auto& w = static_cast<ListingWindow&>(d);
-            if (w.lblAnno) seen.year = w.lblAnno->text();
-            if (choose) choose(w);
-            for (int r = 0; r < w.grid().rowCount(); ++r) {
-                seen.numbers << w.grid().cell(r, 0);
-                seen.subjects << w.grid().cell(r, 3);
-            }
-            auto* view = child<QTableView>(d, "grdRecords");
-            for (int c = 0; c < w.grid().columnCount(); ++c) {
-                seen.headers << w.grid().headerData(c, Qt::Horizontal).toString();
-                seen.widths << view->columnWidth(c);
-            }
-            if (exportIt) {
-                dialogs.confirmAnswers = {true, false};
-                click(d, "cmdEsporta");
-            }
-        });
-        click(card(), button);
-        return seen;
+    ListingSeen open(const char* button, const char* window, std::function<void(ListingWindow&)> choose = {},
+                     bool exportIt = false) {
+        return OpenListingFrom(dialogs, card(), button, window, choose, exportIt);
     }
-    static void pick(ListingWindow& w, int day, int month) {
-        if (w.cboGiorno) w.cboGiorno->setCurrentIndex(day - 1);
-        w.cboSelezione->setCurrentIndex(month - 1);
-        w.btnVisualizza->click();
-    }
+    static void pick(ListingWindow& w, int day, int month) { PickListingPeriod(w, day, month); }
 };
 
 const QStringList kGridHeaders = {
@@ -106,29 +74,30 @@ const QStringList kGridHeaders = {
 const QString kJunk = QString(250, QChar(0xa7));
 
 TEST_F(RiepiloghiTelTest, TheDailyListingListsTheDayOfTheCardsYear) {
-    const Seen seen = open("cmdRiepGiornaliero", "frmRiepGiornalieroTel", [](ListingWindow& w) { pick(w, 5, 3); });
+    const ListingSeen seen =
+        open("cmdRiepGiornaliero", "frmRiepGiornalieroTel", [](ListingWindow& w) { pick(w, 5, 3); });
     EXPECT_EQ(seen.year, QStringLiteral("2024"));
-    EXPECT_EQ(seen.numbers, (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(seen.subjects, (QStringList{"Primo", kJunk, "Primo"}));
+    EXPECT_EQ(seen.column(0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(seen.column(3), (QStringList{"Primo", kJunk, "Primo"}));
     EXPECT_EQ(seen.headers, kGridHeaders);
     EXPECT_EQ(seen.widths,
               (QList<int>{60, 150, 150, 300, 300, 250, 250, 300, 200, 250, 180, 250, 220, 220, 250, 300, 250}));
 }
 
 TEST_F(RiepiloghiTelTest, TheMonthlyListingListsTheMonthAndRestartsItsNumbers) {
-    const Seen april = open("cmdRiepMensile", "frmRiepMensileTel", [](ListingWindow& w) { pick(w, 1, 4); });
-    EXPECT_EQ(april.numbers, QStringList{"1"});
-    EXPECT_EQ(april.subjects, QStringList{"Aprile"});
-    const Seen may = open("cmdRiepMensile", "frmRiepMensileTel", [](ListingWindow& w) { pick(w, 1, 5); });
-    EXPECT_TRUE(may.subjects.isEmpty());
+    const ListingSeen april = open("cmdRiepMensile", "frmRiepMensileTel", [](ListingWindow& w) { pick(w, 1, 4); });
+    EXPECT_EQ(april.column(0), QStringList{"1"});
+    EXPECT_EQ(april.column(3), QStringList{"Aprile"});
+    const ListingSeen may = open("cmdRiepMensile", "frmRiepMensileTel", [](ListingWindow& w) { pick(w, 1, 5); });
+    EXPECT_TRUE(may.column(3).isEmpty());
 }
 
 TEST_F(RiepiloghiTelTest, TheYearlyListingAndTheExportListTheYearAsTheyOpen) {
-    const Seen year = open("cmdRiepAnnuale", "frmRiepAnnualeTel");
-    EXPECT_EQ(year.subjects, (QStringList{"Primo", "Aprile", kJunk, "Primo"}));
-    EXPECT_EQ(year.numbers, (QStringList{"1", "2", "3", "4"}));
-    const Seen all = open("cmdEsporta", "frmExpChiamate");
-    EXPECT_EQ(all.subjects, year.subjects);
+    const ListingSeen year = open("cmdRiepAnnuale", "frmRiepAnnualeTel");
+    EXPECT_EQ(year.column(3), (QStringList{"Primo", "Aprile", kJunk, "Primo"}));
+    EXPECT_EQ(year.column(0), (QStringList{"1", "2", "3", "4"}));
+    const ListingSeen all = open("cmdEsporta", "frmExpChiamate");
+    EXPECT_EQ(all.column(3), year.column(3));
     EXPECT_EQ(all.headers, kGridHeaders);
     EXPECT_EQ(all.widths,
               (QList<int>{60, 150, 150, 300, 300, 300, 200, 250, 180, 250, 180, 250, 220, 220, 250, 300, 250}));

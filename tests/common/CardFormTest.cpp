@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
 #include <QWidget>
 #include <array>
 
@@ -41,6 +43,21 @@ TEST(CardForm, ReturnFollowsTheDeclaredOrderAndTypedFieldsOnly) {
     EXPECT_EQ(chain, (QStringList{"txtNome", "txtMese", "txtImporto"}));
     EXPECT_EQ(b.form.combo(2)->count(), 12) << "a pick list offers its values";
     EXPECT_EQ(b.form.combo(2)->currentText(), QString()) << "and starts unselected";
+}
+
+// An entry window's last field hands Return to its action button.
+TEST(CardForm, ReturnCanEndOnAButton) {
+    QWidget host;
+    auto* button = new QPushButton(&host);
+    CardForm form{&kLayout, {{QStringLiteral("Dati")}}, table()};
+    form.build(&host, button);
+    ASSERT_TRUE(test::showActive(host));
+    form.edit(1)->setFocus();
+    QTest::keyClick(form.edit(1), Qt::Key_Return);
+    EXPECT_TRUE(button->hasFocus());
+    form.edit(0)->setFocus();
+    QTest::keyClick(form.edit(0), Qt::Key_Return);
+    EXPECT_TRUE(form.combo(2)->hasFocus());
 }
 
 TEST(CardForm, LeaveRulesRunForASave) {

@@ -1,6 +1,7 @@
 // The list window's fill: a filter made afresh at each fill, and a failure
 // reported or kept silent as the list asks, the lines gathered so far kept.
 #include <QDir>
+#include <QPushButton>
 
 #include <array>
 #include <gtest/gtest.h>
@@ -70,6 +71,23 @@ TEST_F(ListWindowTest, AFailureKeepsTheLinesGatheredAndIsReportedWhenAsked) {
                     : std::vector<test::Message>{};
         EXPECT_EQ(dialogs.messages, expected);
     }
+}
+
+// A list that keeps the file's order, with its own print and buttons.
+TEST_F(ListWindowTest, AListCanKeepFileOrderAndPrintItsOwnWay) {
+    int printed = 0;
+    ListWindowConfig c = config();
+    c.accepts = [](const char*) { return true; };
+    c.look.sorted = false;
+    c.look.printCaption = QStringLiteral("Stampa riepilogo");
+    c.print = [&printed] { ++printed; };
+    ListWindow w(c);
+    w.fill();
+    EXPECT_EQ(lines(w), (QStringList{QStringLiteral("uno"), QStringLiteral("due"), QStringLiteral("rotto"),
+                                     QStringLiteral("tre")}));
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("btnStampa"))->text(), QStringLiteral("Stampa riepilogo"));
+    w.cmdStampa();
+    EXPECT_EQ(printed, 1);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ ResultLines build(const QStringList& lines, int parts, bool sorted = true) {
         for (qsizetype i = lines.size() * p / parts; i < lines.size() * (p + 1) / parts; ++i) part.add(lines[i], i);
         all.append(std::move(part));
     }
-    return sorted ? std::move(all).sorted() : std::move(all).inOrder();
+    return sorted ? std::move(all).sorted() : std::move(all).asAdded();
 }
 
 // Lists in file order join the parts as they are, lines and case intact

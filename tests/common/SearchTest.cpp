@@ -125,7 +125,7 @@ TEST(Search, GatheredLinesAndTheirFieldKeepFileOrderAcrossParts) {
     GatherLines(
         path, kYearlyHeadLayout, [ora](const char* record) { return record[ora + 1] == 'x'; },
         LineBuilder::Pieces(kYearlyHeadLayout, {{"n. ", yearly::Data, 0}}), builder, nullptr, &minutes);
-    const ResultLines lines = std::move(builder).inOrder();
+    const ResultLines lines = std::move(builder).asAdded();
     ASSERT_EQ(lines.size(), size_t((count + 2) / 3));
     ASSERT_EQ(minutes.texts.size(), qsizetype(lines.size()));
     for (size_t row = 0; row < lines.size(); ++row) {

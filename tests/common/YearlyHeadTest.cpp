@@ -193,6 +193,9 @@ TEST_F(YearlyHeadTest, TheSaveChecksTheHeadInItsOrder) {
         {"01", "Marzo", "2024", "1", "", "x", MessageKind::Warning, "minuti vuoti", "txtMinutiRit"},
         {"01", "Marzo", "2024", "1", "5", "x", MessageKind::Warning, "ore corte", "txtOreRit"},
         {"01", "Marzo", "2024", "10", "5", "x", MessageKind::Warning, "minuti corti", "txtMinutiRit"},
+        // Two characters outside the lists are taken away, never stored.
+        {"01", "Marzo", "2024", "25", "05", "x", MessageKind::Warning, "ore vuote", "txtOreRit"},
+        {"01", "Marzo", "2024", "10", "6x", "x", MessageKind::Warning, "minuti vuoti", "txtMinutiRit"},
         {"01", "Marz", "2024", "10", "05", " ", MessageKind::Warning, kOggettoMessage, "txtOggetto"},
         {"01", "Marz", "2024", "10", "05", "x", MessageKind::Warning, kMonthFromListMessage, "txtMeseRit"},
         {"31", "Febbraio", "2024", "10", "05", "x", MessageKind::Plain, noDate, "txtGiornoRit"},

@@ -139,7 +139,7 @@ void CardForm::placeButtons(const CardField& def, QWidget* parent, FormRows& row
     }
 }
 
-QWidget* CardForm::build(QWidget* host) {
+QWidget* CardForm::build(QWidget* host, QWidget* afterLast) {
     auto* area = new QWidget(host);
     area->setObjectName(QStringLiteral("background"));
     backgrounds_ << area;
@@ -207,11 +207,11 @@ QWidget* CardForm::build(QWidget* host) {
         }
         FormRows::alignCaptions(inColumn);
     }
-    applyRules();
+    applyRules(afterLast);
     return area;
 }
 
-void CardForm::applyRules() {
+void CardForm::applyRules(QWidget* afterLast) {
     std::vector<size_t> order;
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (takesTyping(fields_[i].control)) order.push_back(i);
@@ -224,7 +224,8 @@ void CardForm::applyRules() {
         const CardField& def = fields_[order[k]];
         FieldSpec spec;
         spec.rule = def.rule;
-        spec.returnTarget = chain_[(k + 1) % chain_.size()];
+        const bool last = k + 1 == order.size();
+        spec.returnTarget = last && afterLast ? afterLast : chain_[(k + 1) % chain_.size()];
         if (def.cap == kFieldWidth) {
             spec.maxLength = def.field != kNoField ? layout_->width(def.field) : 0;
         } else {

@@ -122,8 +122,9 @@ public:
 
     // Builds the controls on host and returns the area holding the boxes,
     // columns side by side. Fields keep their height; the room left stays
-    // under them.
-    QWidget* build(QWidget* host);
+    // under them. Return in the last field goes back to the first, or to
+    // afterLast when given (an entry window's action button).
+    QWidget* build(QWidget* host, QWidget* afterLast = nullptr);
 
     const std::vector<CardField>& fields() const { return fields_; }
     const RecordLayout* layout() const { return layout_; }
@@ -177,7 +178,7 @@ public:
 private:
     QWidget* makeControl(const CardField& def, QWidget* parent);
     void placeButtons(const CardField& def, QWidget* parent, FormRows& rows, QWidget* field);
-    void applyRules();
+    void applyRules(QWidget* afterLast);
     [[noreturn]] void fail(const QString& what) const;
 
     const RecordLayout* layout_;

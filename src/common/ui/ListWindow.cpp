@@ -28,21 +28,25 @@ ListWindow::ListWindow(ListWindowConfig config, QWidget* parent) : QDialog(paren
 void ListWindow::fill() {
     const QString path = programPath(config_.fileName);
     const ListWindowConfig& config = config_;
-    // Sorted on the worker too. A failure keeps the lines gathered so far:
-    // the worker sorts and hands them over as it stops.
+    // Sorted (unless the list keeps file order) on the worker too. A failure
+    // keeps the lines gathered so far: the worker sorts and hands them over as
+    // it stops.
     const RecordFilter accepts = config_.acceptsAtFill ? config_.acceptsAtFill() : config_.accepts;
     ResultLines sorted;
     const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
         ResultLinesBuilder lines;
+        const auto finish = [&] {
+            sorted = config.look.sorted ? std::move(lines).sorted() : std::move(lines).asAdded();
+        };
         try {
             GatherLines(path, *config.layout, accepts, config.buildLine, lines, &progress);
         } catch (const FillCancelled&) {
             throw;
         } catch (...) {
-            sorted = std::move(lines).sorted();
+            finish();
             throw;
         }
-        sorted = std::move(lines).sorted();
+        finish();
     });
     if (outcome.cancelled) return;  // the window was closed meanwhile
     results_->setEntries(std::move(sorted));

@@ -38,6 +38,27 @@ bool equalsFolded(QByteArrayView field, const QByteArray& lowered) {
 
 }  // namespace
 
+ListingConfig RegisterListing(const RegisterListings& listings, RegisterListingKind kind,
+                              std::function<QString()> file, std::function<QString()> year) {
+    static constexpr ListingPeriod kPeriods[] = {ListingPeriod::Day, ListingPeriod::Month, ListingPeriod::Year,
+                                                 ListingPeriod::Year};
+    const ListingWindowTexts& w = listings.windows[size_t(kind)];
+    const bool exportWindow = kind == RegisterListingKind::Export;
+    ListingConfig c;
+    c.period = kPeriods[int(kind)];
+    c.window.caption = QString::fromUtf8(w.caption);
+    c.window.objectName = QString::fromLatin1(w.objectName);
+    c.window.gridName = listings.gridName;
+    c.window.layout = listings.layout;
+    c.window.archivePath = std::move(file);
+    c.window.columns = exportWindow ? listings.exportColumns : listings.listingColumns;
+    c.window.fileName = QString::fromLatin1(w.fileName);
+    c.window.sheetName = QString::fromLatin1(w.sheetName);
+    c.window.help = exportWindow ? listings.exportHelp : listings.listingHelp;
+    c.year = std::move(year);
+    return c;
+}
+
 const QStringList& ListingMonths() {
     static const QStringList months = [] {
         QStringList out;

@@ -17,7 +17,9 @@
 // and the export fill as they open. A file that cannot be opened or read
 // shows the archive-access message; the rows read stay.
 #include <QString>
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "common/ui/ExportWindow.h"
 
@@ -37,6 +39,33 @@ struct ListingConfig {
     // The register's year, read at each fill.
     std::function<QString()> year;
 };
+
+// The four grid windows of a yearly register, in this order.
+enum class RegisterListingKind { Daily, Monthly, Yearly, Export };
+
+// What one of them is called and where it writes.
+struct ListingWindowTexts {
+    const char* objectName;
+    const char* caption;
+    const char* fileName;
+    const char* sheetName;
+};
+
+// What a register's four grids differ in from another register's.
+struct RegisterListings {
+    const RecordLayout* layout = nullptr;
+    QString gridName;                            // the grid's accessible name
+    std::array<ListingWindowTexts, 4> windows;  // in RegisterListingKind order
+    std::vector<ExportColumn> listingColumns;    // the three listings'
+    std::vector<ExportColumn> exportColumns;     // the export window's
+    HelpTopic listingHelp;
+    HelpTopic exportHelp;
+};
+
+// The window of that kind over the register's file and year, both asked
+// when the grid is filled (the card's labels at that moment).
+ListingConfig RegisterListing(const RegisterListings& listings, RegisterListingKind kind,
+                              std::function<QString()> file, std::function<QString()> year);
 
 // "GENNAIO" .. "DICEMBRE": the selection panel's month list.
 const QStringList& ListingMonths();

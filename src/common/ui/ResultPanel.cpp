@@ -69,8 +69,8 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     panels_ = new QVBoxLayout;
     root->addLayout(panels_);
 
-    QPushButton* btnStampa = DialogButton(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
-    QPushButton* btnChiudi = DialogButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    QPushButton* btnStampa = DialogButton(this, QStringLiteral("btnStampa"), config_.look.printCaption);
+    QPushButton* btnChiudi = DialogButton(this, QStringLiteral("btnChiudi"), config_.look.closeCaption);
     AddButtonRow(root, {btnStampa, btnChiudi});
 
     // Return in the find box only moves to Trova.
@@ -131,6 +131,10 @@ void ResultPanel::findNext() {
 }
 
 void ResultPanel::print() {
+    if (config_.print) {
+        config_.print();
+        return;
+    }
     PrintListReport(this, config_.printTitleNow ? config_.printTitleNow() : config_.printTitle, entries().lines());
 }
 

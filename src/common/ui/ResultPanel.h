@@ -27,11 +27,14 @@ class ResultListModel;
 // How a result list looks and how a line is chosen; most lists keep these.
 struct ResultListLook {
     QString countPrefix = QStringLiteral("Il presente riepilogo contiene ");  // before the number of lines
-    // Empty for a list whose lines are not chosen (no line shown).
+    // Under the list; empty: none (a list that hands nothing back).
     QString chooseText = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
     bool doubleClickChooses = true;  // false: the window chooses its own way
+    bool sorted = true;              // false: the lines in file order
     int fontSize = 12;               // the fixed-pitch font of the lines
     int itemWidth = 1600;            // the width of each line, scrolled
+    QString printCaption = QStringLiteral("Stampa");
+    QString closeCaption = QStringLiteral("Chiudi");
 };
 
 struct ResultPanelConfig {
@@ -44,6 +47,8 @@ struct ResultPanelConfig {
     // Instead of printTitle: a title made when printing (one that names the
     // list's total).
     std::function<QString()> printTitleNow = {};
+    // The print button's own work; empty: the list print under printTitle.
+    std::function<void()> print;
     QString listName;          // the list's accessible name
     bool countLabel = false;   // lblTrovate under the list
     ResultListLook look = {};

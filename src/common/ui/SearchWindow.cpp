@@ -109,9 +109,10 @@ void SearchWindow::cmdCerca() {
     const QString path = programPath(config_.fileName);
     const RecordLayout& layout = *config_.layout;
     const LineBuilder& buildLine = config_.buildLine;
+    const LineOrder order = config_.look.sorted ? LineOrder::Sorted : LineOrder::FileOrder;
     ResultLines found;
     const FillOutcome outcome = fill_->run(
-        [&](FillProgress& progress) { found = SearchRecords(path, layout, criteria, buildLine, &progress); });
+        [&](FillProgress& progress) { found = SearchRecords(path, layout, criteria, buildLine, &progress, order); });
     if (outcome.cancelled) return;  // the window was closed meanwhile
     if (!guardArchive(this, MessageKind::Plain, [&] { outcome.rethrow(); })) {
         return;  // stays on the criteria panel; the user may search again

@@ -99,6 +99,16 @@ void YearlyHead::showNow() const { show(HeadPicksAt(clock().now())); }
 
 void YearlyHead::beforeSave() const {
     unselect();
+    // Hours and minutes of two characters that are none of their list's
+    // values (a record written elsewhere) are taken away, so that the "empty"
+    // check names them and nothing else is stored; one character stays for
+    // the "two digits" check. The day is judged by the date, the month by its
+    // own check in any case.
+    for (int field : {int(yearly::Ore), int(yearly::Minuti)}) {
+        const QString shown = pick(field)->currentText();
+        const PickList list = field == yearly::Ore ? PickList::Hour : PickList::Minute;
+        if (Trim(shown).size() == 2 && ValidatePickList(shown, list).isEmpty()) pick(field)->setEditText(QString());
+    }
     const CardForm& form = form_();
     std::vector<const QWidget*> skipped;
     for (int field : picks()) skipped.push_back(form.control(field));

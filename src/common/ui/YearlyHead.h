@@ -110,7 +110,8 @@ public:
 
     // The start of a save: the selection of the pick lists taken away and
     // every other field's rule for leaving it run. The pick lists keep a text
-    // loaded from a record as it is, so that the checks judge it.
+    // loaded from a record as it is, so that the checks judge it; only hours
+    // and minutes of two characters outside their lists ("25") are emptied.
     void beforeSave() const;
     // Day empty, day of one character, month empty, hours empty, minutes
     // empty, hours of one character, minutes of one character: in this order,

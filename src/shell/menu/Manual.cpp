@@ -7,6 +7,9 @@
 #include "customers/ExpClienti.h"
 #include "products/ExpMagazzino.h"
 #include "products/Magazzino.h"
+#include "sales/Registro.h"
+#include "sales/RegistroGrid.h"
+#include "sales/SalesHelp.h"
 #include "shell/menu/AvvioHelp.h"
 #include "staff/ExpIstruttori.h"
 #include "staff/Istruttori.h"
@@ -27,6 +30,12 @@ QList<HelpTopic> ManualTopics() {
         CallListingsHelpTopic(),
         ExpChiamateHelpTopic(),
         CallsChartHelpTopic(),
+        MenuRegistroHelpTopic(),
+        TfrmRegistro::helpTopic(),
+        SaleListingsHelpTopic(),
+        ExpRegistroHelpTopic(),
+        RiepCostiHelpTopic(),
+        RevenueChartHelpTopic(),
     };
 }
 

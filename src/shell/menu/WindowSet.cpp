@@ -8,6 +8,7 @@
 #include "customer_actions/CustomerActionWindows.h"
 #include "customers/Clienti.h"
 #include "products/Magazzino.h"
+#include "sales/SalesWindows.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/menu/Avvio.h"
@@ -32,6 +33,7 @@ const Module kModules[] = {
     {&CreateMagazzinoWindow, &DestroyMagazzinoWindow},
     {&CreateCallsWindows, &DestroyCallsWindows},
     {&CreateCustomerActionWindows, &DestroyCustomerActionWindows},
+    {&CreateSalesWindows, &DestroySalesWindows},
 };
 
 bool modulesCreated = false;

@@ -1,0 +1,47 @@
+#pragma once
+// Generated years of a yearly register (calls, sales) for the benchmarks:
+// record i is dated day i % 28 + 1 of month i % 12 + 1, one in ten of the
+// year before, at a time of the working day; each register fills the rest.
+#include <QFile>
+#include <QString>
+
+#include <functional>
+
+#include "common/Months.h"
+#include "common/RecordBuffer.h"
+#include "common/YearlyRecordHead.h"
+
+namespace qv::bench {
+
+// Writes `count` records of `layout` to path, the head as above and the rest
+// by fillRest(record, i), in blocks of a few megabytes.
+inline bool GenerateYear(const QString& path, const RecordLayout& layout, long count,
+                         const std::function<void(RecordBuffer& record, long i)>& fillRest) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    RecordBuffer r(layout);
+    QByteArray block;
+    for (long i = 0; i < count; ++i) {
+        const int month = int(i % 12) + 1;
+        const int day = int(i % 28) + 1;
+        const QString year = i % 10 == 0 ? QStringLiteral("2023") : QStringLiteral("2024");
+        const QString dd = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+        const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        r.setText(yearly::Giorno, dd);
+        r.setText(yearly::Mese, MonthName(month));
+        r.setText(yearly::Anno, year);
+        r.setText(yearly::Data, dd + QLatin1Char('/') + mm + QLatin1Char('/') + year);
+        r.setText(yearly::Ore, QStringLiteral("%1").arg(int(8 + i % 10), 2, 10, QLatin1Char('0')));
+        r.setText(yearly::Minuti, QStringLiteral("%1").arg(int(i % 60), 2, 10, QLatin1Char('0')));
+        r.setText(yearly::Ora, r.text(yearly::Ore) + QLatin1Char(':') + r.text(yearly::Minuti));
+        fillRest(r, i);
+        block.append(r.bytes());
+        if (block.size() > (8 << 20)) {
+            if (out.write(block) != block.size()) return false;
+            block.clear();
+        }
+    }
+    return out.write(block) == block.size() && out.flush();
+}
+
+}  // namespace qv::bench
