@@ -141,6 +141,16 @@ void ResultLinesBuilder::add(QStringView line, qint64 recordNumber) {
     l.records_.push_back(quint32(recordNumber));
 }
 
+ResultLines ResultLinesBuilder::inFileOrder() && {
+    ResultLines out = std::move(lines_);
+    lines_ = ResultLines();
+    out.folded_.squeeze();  // the block grew by halves: give back what it did not use
+    out.lowerBits_.shrink_to_fit();
+    out.starts_.shrink_to_fit();
+    out.records_.shrink_to_fit();
+    return out;
+}
+
 ResultLines ResultLinesBuilder::sorted() && {
     ResultLines& in = lines_;
     const std::vector<quint32> order = FoldedOrder(in.folded_, in.starts_);

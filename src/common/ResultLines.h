@@ -79,6 +79,8 @@ public:
     // List order: by the folded bytes, so without regard to the case of a-z
     // and otherwise by the Windows-1252 code; equal lines keep the order added.
     ResultLines sorted() &&;
+    // The lines as they were added (file order).
+    ResultLines inFileOrder() &&;
 
 private:
     ResultLines lines_;

@@ -73,12 +73,16 @@ void GatherLines(RecordFile& file, const RecordFilter& accepts,
     });
 }
 
+ResultLines OrderedLines(ResultLinesBuilder&& lines, LineOrder order) {
+    return order == LineOrder::Sorted ? std::move(lines).sorted() : std::move(lines).inFileOrder();
+}
+
 ResultLines SearchRecords(RecordFile& file, const std::vector<SearchCriterion>& criteria, const LineBuilder& buildLine,
-                          FillProgress* progress) {
+                          FillProgress* progress, LineOrder order) {
     const RecordMatcher matcher(file.layout(), criteria);
     ResultLinesBuilder lines;
     GatherLines(file, [&matcher](const char* bytes) { return matcher.matches(bytes); }, buildLine, lines, progress);
-    return std::move(lines).sorted();
+    return OrderedLines(std::move(lines), order);
 }
 
 int FindNextWalk(int n, int selected, const QString& typedKey, QString& lastKey,

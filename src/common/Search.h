@@ -53,10 +53,17 @@ using LineBuilder = std::function<QString(const RecordBuffer&)>;
 // a-z folded; equal lines keep their order.
 void SortListEntries(std::vector<ListEntry>& entries);
 
-// One pass over the file: the sorted lines of the matching records. With a
-// progress, it reports the records read and stops when asked (FillCancelled).
+// How a result list orders its lines: sorted (ResultLinesBuilder), or as the
+// records stand in the file.
+enum class LineOrder { Sorted, FileOrder };
+
+// One pass over the file: the lines of the matching records, sorted unless
+// asked otherwise. With a progress, it reports the records read and stops
+// when asked (FillCancelled).
 ResultLines SearchRecords(RecordFile& file, const std::vector<SearchCriterion>& criteria, const LineBuilder& buildLine,
-                          FillProgress* progress = nullptr);
+                          FillProgress* progress = nullptr, LineOrder order = LineOrder::Sorted);
+// The gathered lines in that order.
+ResultLines OrderedLines(ResultLinesBuilder&& lines, LineOrder order);
 // One pass over the file adding the lines of the records `accepts` takes, in
 // file order; on a failure the lines added so far stay in `lines`.
 void GatherLines(RecordFile& file, const RecordFilter& accepts,

@@ -178,8 +178,20 @@ void TfrmClienti::print(CardOutput output) {
     PrintCustomerCard(this, form().values(CustomerCardControlNames()), output);
 }
 
-void CreateClientiWindow() { (new TfrmClienti)->registerUnder(ModuleTile::Clienti); }
+void CreateClientiWindow() {
+    (new TfrmClienti)->registerUnder(ModuleTile::Clienti);
+    // The calls, sales, schedule and profit-summary windows open the customer
+    // search as their picker.
+    PickerOpeners::registerTarget(PickerWindow::TrovaClienti, [](const PickerRequest& request) {
+        TfrmTrovaClienti search(request.parent);
+        search.setMarker(request.marker);
+        dialogs().exec(search);
+    });
+}
 
-void DestroyClientiWindow() { delete frmClienti; }
+void DestroyClientiWindow() {
+    PickerOpeners::unregisterTarget(PickerWindow::TrovaClienti);
+    delete frmClienti;
+}
 
 }  // namespace qv

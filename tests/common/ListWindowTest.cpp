@@ -72,5 +72,19 @@ TEST_F(ListWindowTest, AFailureKeepsTheLinesGatheredAndIsReportedWhenAsked) {
     }
 }
 
+// Lists that keep the file's order (the schedule's) say so in their look.
+TEST_F(ListWindowTest, LinesSortedOrInFileOrder) {
+    ListWindowConfig c = config();
+    c.accepts = [](const char*) { return true; };
+    ListWindow sorted(c);
+    sorted.fill();
+    EXPECT_EQ(lines(sorted), (QStringList{"due", "rotto", "tre", "uno"}));
+    c.look.order = LineOrder::FileOrder;
+    ListWindow inFile(c);
+    inFile.fill();
+    EXPECT_EQ(lines(inFile), (QStringList{"uno", "due", "rotto", "tre"}));
+    EXPECT_EQ(inFile.entries().recordNumber(3), 4);
+}
+
 }  // namespace
 }  // namespace qv

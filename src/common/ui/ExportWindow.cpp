@@ -143,11 +143,15 @@ qint64 ExportWindow::fill() {
         records = progress.total();
     });
     if (outcome.cancelled) return -1;
-    if (records < 0 && rows.rows() == 0) return -1;  // the archive could not be read
-    grid_->setRows(std::move(rows));
-    // A failed fill keeps what it read, in file order.
-    if (outcome.ok() && config_.sortColumn > 0) grid_->sortByColumn(config_.sortColumn);
-    return records;
+    const bool unread = records < 0 && rows.rows() == 0;  // the archive could not be read at all
+    if (!unread) grid_->setRows(std::move(rows));
+    // A failed fill keeps what it read: in file order when it says nothing,
+    // sorted like any fill when it says why the rows stop there.
+    if (config_.sortColumn > 0 && (outcome.ok() || (config_.failureBox && !unread))) {
+        grid_->sortByColumn(config_.sortColumn);
+    }
+    if (config_.failureBox) guardArchive(this, *config_.failureBox, [&] { outcome.rethrow(); });
+    return unread ? -1 : records;
 }
 
 void ExportWindow::cmdEsportaClick() {

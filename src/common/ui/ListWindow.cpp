@@ -39,7 +39,7 @@ void ListWindow::fill() {
         file.close();
     });
     if (outcome.cancelled) return;  // the window was closed meanwhile
-    results_->setEntries(std::move(lines).sorted());
+    results_->setEntries(OrderedLines(std::move(lines), config_.look.order));
     if (config_.failureBox) guardArchive(this, *config_.failureBox, [&] { outcome.rethrow(); });
 }
 

@@ -48,6 +48,11 @@ using CustomerPick = RecordPick;
 // record. StaffFullName is " " for a card with empty surname and name.
 using StaffPickTargets = HandBackTargets<RecordPick, struct StaffPicker>;
 
+// The schedule search (TfrmTrovaScadenzario) and the schedule's confirmation
+// and payment lists:
+//   "Scadenzario" the schedule card: the whole record, position := recordNumber.
+using SchedulePickTargets = HandBackTargets<RecordPick, struct SchedulePicker>;
+
 // The product search (TfrmTrovaMagazzino) and the low-stock list:
 //   "magazzino"   the product card: the whole record, position := recordNumber;
 //   "riepilogo"   the profit summary: txtTarga := Codice.
@@ -61,8 +66,9 @@ using ProductPickTargets = HandBackTargets<RecordPick, struct ProductPicker>;
 // discharge when there was one. recordNumber is the product's, not the sale's.
 using ArticlePickTargets = HandBackTargets<RecordPick, struct ArticlePicker>;
 
-// Opening a picker that another module owns (the sales card opens the article
-// picker, the profit summary the product search): the owning module
+// Opening a picker that another module owns (the schedule card opens the
+// customer and staff searches, the sales card the article picker, the profit
+// summary the product search): the owning module
 // registers, at start-up, how to open it under the window's object name; the
 // opener asks with its marker. Nothing opens when nobody registered it.
 //
@@ -75,6 +81,8 @@ struct PickerRequest {
 using PickerOpeners = HandBackTargets<PickerRequest, struct PickerOpener>;
 
 namespace PickerWindow {
+inline const QString TrovaClienti = QStringLiteral("frmTrovaClienti");
+inline const QString TrovaIstruttori = QStringLiteral("frmTrovaIstruttori");
 inline const QString TrovaMagazzino = QStringLiteral("frmTrovaMagazzino");
 inline const QString ImportaMagazzino = QStringLiteral("frmImportaMagazzino");
 }  // namespace PickerWindow

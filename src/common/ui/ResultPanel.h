@@ -31,6 +31,7 @@ struct ResultListLook {
     bool doubleClickChooses = true;  // false: the window chooses its own way
     int fontSize = 12;               // the fixed-pitch font of the lines
     int itemWidth = 1600;            // the width of each line, scrolled
+    LineOrder order = LineOrder::Sorted;  // the lines sorted, or in file order
 };
 
 struct ResultPanelConfig {

@@ -110,10 +110,11 @@ void SearchWindow::cmdCerca() {
     const QString path = programPath(config_.fileName);
     const RecordLayout& layout = *config_.layout;
     const LineBuilder& buildLine = config_.buildLine;
+    const LineOrder order = config_.look.order;
     ResultLines found;
     const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
         RecordFile file(path, layout);
-        found = SearchRecords(file, criteria, buildLine, &progress);
+        found = SearchRecords(file, criteria, buildLine, &progress, order);
         file.close();
     });
     if (outcome.cancelled) return;  // the window was closed meanwhile
