@@ -22,8 +22,12 @@
 #include "common/SaleRecord.h"
 #include "common/Search.h"
 #include "common/StaffRecord.h"
+#include "common/TextField.h"
 #include "common/Win1252.h"
 #include "customers/TrovaClienti.h"
+#include "schedule/Imminenti.h"
+#include "schedule/ScheduleGrid.h"
+#include "schedule/ScheduleLine.h"
 #include "staff/DaRinnovare.h"
 #include "staff/TrovaIstruttori.h"
 
@@ -84,7 +88,24 @@ void readYearly(const RecordBuffer& record, const QString& year) {
     if (&record.layout() != &kAppointmentLayout) return;
     (void)record.flag(appointment::DaConfermare);
     (void)record.flag(appointment::Effettuata);
-    (void)IsImminent(record.text(appointment::Data), record.text(appointment::Avviso), QDate(2024, 3, 5));
+    const QDate today(2024, 3, 5);
+    const std::optional<bool> fromText =
+        IsImminent(record.text(appointment::Data), record.text(appointment::Avviso), today);
+    // The rule over stored bytes must say what the rule over texts says.
+    const auto bytes = [&](int f) {
+        return TextFieldBytes(record.constData() + kAppointmentLayout.offset(f), kAppointmentLayout.width(f));
+    };
+    if (ImminenceRule(today)(bytes(appointment::Data), bytes(appointment::Avviso)) != fromText) std::abort();
+    if (ImminentFilter(today)(record.constData()) != fromText.value_or(false)) std::abort();
+    (void)AppointmentSortKey(record.constData());
+    (void)BuildAppointmentListLine(record);
+}
+
+// The schedule's search in file order and the reload of a chosen line.
+void appointmentFile(RecordFile& file, const std::vector<SearchCriterion>& criteria) {
+    const auto entries = SearchRecords(file, criteria, BuildAppointmentListLine, nullptr, LineOrder::FileOrder);
+    RecordBuffer record(kAppointmentLayout);
+    if (!entries.empty()) (void)ReloadChosenRecord(file, entries[0], BuildAppointmentListLine, record);
 }
 
 }  // namespace
@@ -121,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (&layout == &kCustomerLayout) customerFile(file, key, criteria);
         if (&layout == &kStaffLayout) staffFile(file, criteria);
+        if (&layout == &kAppointmentLayout) appointmentFile(file, criteria);
         if (file.count() > 0) {
             // Rewriting what was read must keep a whole, readable record.
             file.read(0, record);

@@ -3,6 +3,7 @@
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "products/Magazzino.h"
+#include "schedule/ScadenzarioHelp.h"
 #include "shell/menu/AvvioHelp.h"
 #include "staff/Istruttori.h"
 
@@ -16,6 +17,9 @@ QList<HelpTopic> ManualTopics() {
         ExpClientiHelpTopic(),
         TfrmIstruttori::helpTopic(),
         TfrmMagazzino::helpTopic(),
+        ScadenzarioHelpTopic(),
+        DeadlineGridHelpTopic(kDeadlineGridHelpTitle),
+        ExpScadenzarioHelpTopic(),
     };
 }
 

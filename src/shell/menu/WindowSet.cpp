@@ -6,6 +6,7 @@
 #include "common/ui/ModuleWindows.h"
 #include "customers/Clienti.h"
 #include "products/Magazzino.h"
+#include "schedule/Scadenzario.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/menu/Avvio.h"
@@ -28,6 +29,7 @@ const Module kModules[] = {
     {&CreateClientiWindow, &DestroyClientiWindow},
     {&CreateIstruttoriWindow, &DestroyIstruttoriWindow},
     {&CreateMagazzinoWindow, &DestroyMagazzinoWindow},
+    {&CreateScadenzarioWindow, &DestroyScadenzarioWindow},
 };
 
 bool modulesCreated = false;
