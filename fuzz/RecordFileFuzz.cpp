@@ -24,6 +24,10 @@
 #include "common/StaffRecord.h"
 #include "common/TextField.h"
 #include "common/Win1252.h"
+#include "calls/ChiamateGrid.h"
+#include "calls/TrovaChiamate.h"
+#include "common/SpreadsheetGrid.h"
+#include "common/ui/ListingWindow.h"
 #include "customers/TrovaClienti.h"
 #include "schedule/Imminenti.h"
 #include "schedule/ScheduleGrid.h"
@@ -45,17 +49,17 @@ const std::array<const RecordLayout*, 6> kLayouts = {
     &kCustomerLayout, &kStaffLayout, &kProductLayout, &kCallLayout, &kSaleLayout, &kAppointmentLayout,
 };
 
-// Searches, finds and reloads as the customer windows do.
-void customerFile(RecordFile& file, const QString& key, const std::vector<SearchCriterion>& criteria) {
-    RecordBuffer record(kCustomerLayout);
+// Searches, finds and reloads as the customer and call searches do.
+void searchFile(RecordFile& file, const QString& path, const QString& key, const std::vector<SearchCriterion>& criteria,
+                const LineBuilder& buildLine) {
+    RecordBuffer record(file.layout());
     file.scan([&](qint64, const char* bytes) {
         record.assign(bytes);
-        (void)record.flag(customer::Ricontatta);
-        (void)BuildCustomerListLine(record);
+        if (&file.layout() == &kCustomerLayout) (void)record.flag(customer::Ricontatta);
+        (void)buildLine(record);
     });
-    const auto entries = SearchRecords(file, criteria, BuildCustomerListLine);
-    QStringList lines;
-    for (const auto& e : entries) lines << e.line;
+    const auto entries = SearchRecords(path, file.layout(), criteria, buildLine);
+    const QStringList lines = entries.lines();
     QString lastKey;
     int selected = 0;
     for (int i = 0; i < 3; ++i) {
@@ -63,21 +67,21 @@ void customerFile(RecordFile& file, const QString& key, const std::vector<Search
         if (hit >= 0) selected = hit;
     }
     if (!entries.empty()) {
-        (void)ReloadChosenRecord(file, entries[static_cast<std::size_t>(selected)], BuildCustomerListLine, record);
+        (void)ReloadChosenRecord(file, entries[static_cast<std::size_t>(selected)], buildLine, record);
     }
 }
 
 // The staff windows: the renewals rule on each record's expiry and notice,
 // both line builders, the search and the reload of a chosen line.
-void staffFile(RecordFile& file, const std::vector<SearchCriterion>& criteria) {
+void staffFile(RecordFile& file, const QString& path, const std::vector<SearchCriterion>& criteria) {
     RecordBuffer record(kStaffLayout);
     file.scan([&](qint64, const char* bytes) {
         record.assign(bytes);
         (void)IsContractDue(record.text(staff::Scadenza), record.text(staff::Preavviso), QDate(2024, 3, 5));
         (void)BuildRenewalLine(record);
     });
-    const auto entries = SearchRecords(file, criteria, BuildStaffListLine);
-    if (!entries.empty()) (void)ReloadChosenRecord(file, entries.back(), BuildStaffListLine, record);
+    const auto entries = SearchRecords(path, kStaffLayout, criteria, BuildStaffListLine);
+    if (!entries.empty()) (void)ReloadChosenRecord(file, entries[entries.size() - 1], BuildStaffListLine, record);
 }
 
 // What the yearly registers make of a record's head, and the schedule of its
@@ -102,10 +106,31 @@ void readYearly(const RecordBuffer& record, const QString& year) {
 }
 
 // The schedule's search in file order and the reload of a chosen line.
-void appointmentFile(RecordFile& file, const std::vector<SearchCriterion>& criteria) {
-    const auto entries = SearchRecords(file, criteria, BuildAppointmentListLine, nullptr, LineOrder::FileOrder);
+// And the deadline grids' fill: the imminence filter and every column with
+// the sort key.
+void appointmentFile(RecordFile& file, const QString& path, const std::vector<SearchCriterion>& criteria) {
+    const auto entries =
+        SearchRecords(path, kAppointmentLayout, criteria, BuildAppointmentListLine, nullptr, LineOrder::FileOrder);
     RecordBuffer record(kAppointmentLayout);
     if (!entries.empty()) (void)ReloadChosenRecord(file, entries[0], BuildAppointmentListLine, record);
+    ExportWindowConfig config;
+    config.layout = &kAppointmentLayout;
+    config.columns = AppointmentColumns();
+    config.columns.push_back(SortKeyColumn());
+    GridRows rows(int(config.columns.size()));
+    FillExportRows(config, path, ImminentFilter(QDate(2024, 3, 5)), rows, nullptr);
+    (void)GridRowOrder(rows, 19);
+}
+
+// The calls listings' fill: the head's filter by day, month and year, and
+// every column of the grid.
+void callListing(const QString& path, const QString& key) {
+    ExportWindowConfig config;
+    config.layout = &kCallLayout;
+    config.columns = CallColumns(false);
+    GridRows rows(int(config.columns.size()));
+    FillExportRows(config, path, YearlyHeadFilter(key.left(2), key.size() % 13, key.mid(2, 4)), rows, nullptr);
+    FillExportRows(config, path, YearlyHeadFilter(QString(), 0, key.left(4)), rows, nullptr);
 }
 
 }  // namespace
@@ -140,9 +165,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (yearly::StartsWithHead(layout)) {
             (void)SumByMonth(path, layout, key.left(4), [](const RecordBuffer&) { return std::optional<double>(1); });
         }
-        if (&layout == &kCustomerLayout) customerFile(file, key, criteria);
-        if (&layout == &kStaffLayout) staffFile(file, criteria);
-        if (&layout == &kAppointmentLayout) appointmentFile(file, criteria);
+        if (&layout == &kCustomerLayout) searchFile(file, path, key, criteria, BuildCustomerListLine);
+        if (&layout == &kStaffLayout) staffFile(file, path, criteria);
+        if (&layout == &kCallLayout) {
+            searchFile(file, path, key, criteria, BuildCallListLine);
+            callListing(path, key);
+        }
+        if (&layout == &kAppointmentLayout) appointmentFile(file, path, criteria);
         if (file.count() > 0) {
             // Rewriting what was read must keep a whole, readable record.
             file.read(0, record);

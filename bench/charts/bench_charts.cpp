@@ -42,14 +42,14 @@ int main(int argc, char** argv) {
         }
     }
     const RecordAmount amount = [](const RecordBuffer& rec) { return ParseNumber(rec.text(sale::Importo)); };
-    std::optional<MonthlyValues> totals;
+    MonthlySums totals;
     const auto load = [&] { totals = SumByMonth(path, kSaleLayout, QStringLiteral("2024"), amount); };
 
     resetPeak();
     const long before = statusKb("VmRSS:");
     load();
     const long peak = statusKb("VmHWM:") - before;
-    if (!totals) return 1;
+    if (!totals.complete) return 1;
 
     const double loadMs = bestMs(3, load);
     const double catMs = bestMs(3, [&] {
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         p.waitForFinished(-1);
     });
     std::printf("SumByMonth over %ld sales (%.0f MB): %.1f ms; January %.2f\n", count,
-                double(count) * kSaleLayout.size() / 1e6, loadMs, (*totals)[0]);
+                double(count) * kSaleLayout.size() / 1e6, loadMs, totals.totals[0]);
     std::printf("  reference cat > /dev/null: %.1f ms; ratio %.2f (limit 3) %s\n", catMs, loadMs / catMs,
                 verdict(loadMs <= 3 * catMs));
     std::printf("  peak memory of the load: %ld kB (limit 16 MB) %s\n", peak, verdict(peak <= 16 * 1024));

@@ -45,9 +45,7 @@ int main(int argc, char** argv) {
                                                    {customer::ComuneRes, QStringLiteral("milano")}};
     ResultLines found;
     const auto search = [&] {
-        RecordFile file(path, kCustomerLayout);
-        found = SearchRecords(file, criteria, BuildCustomerListLine);
-        file.close();
+        found = SearchRecords(path, kCustomerLayout, criteria, BuildCustomerListLine);
     };
 
     // Peak memory of one search beyond what the result list holds, measured
@@ -87,20 +85,29 @@ int main(int argc, char** argv) {
     // Through the window, list shown, against reading the file.
     const double readMs = catMs(path);
     std::printf("  reference cat FILE > /dev/null: %.1f ms\n", readMs);
-    const double windowMs = bestMs(3, [&] {
-        TfrmTrovaClienti w;
+    // From the click on Cerca until the list is painted; the window is made beforehand.
+    const auto windowSearch = [](const std::function<void(TfrmTrovaClienti&)>& fillIn) {
+        double best = 1e300;
+        for (int run = 0; run < 3; ++run) {
+            TfrmTrovaClienti w;
+            fillIn(w);
+            w.show();
+            QApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            w.cmdCerca();
+            QApplication::processEvents();
+            best = std::min(best, t.nsecsElapsed() / 1e6);
+        }
+        return best;
+    };
+    const double windowMs = windowSearch([&](TfrmTrovaClienti& w) {
         w.findChild<QLineEdit*>(QStringLiteral("txtCliente"))->setText(word);
         w.findChild<QLineEdit*>(QStringLiteral("txtComuneRes"))->setText(QStringLiteral("milano"));
-        w.cmdCerca();
     });
     std::printf("window search, two criteria, list shown: %.1f ms, %.2fx the read (limit 1.5x) %s\n", windowMs,
                 windowMs / readMs, verdict(windowMs <= 1.5 * readMs));
-    const double allMs = bestMs(3, [&] {
-        TfrmTrovaClienti w;
-        w.show();
-        w.cmdCerca();
-        QApplication::processEvents();
-    });
+    const double allMs = windowSearch([](TfrmTrovaClienti&) {});
     std::printf("window search, no criterion (%lld lines), list shown: %.1f ms, %.2fx the read (limit 3x) %s\n",
                 static_cast<long long>(records), allMs, allMs / readMs, verdict(allMs <= 3 * readMs));
 

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
                 peakKb / 1024.0, archiveMb, verdict(memOk));
 
     const double readMs = catMs(path);
+    // From the card's command until the filled grid is painted.
     const double openMs = bestMs(3, [&] {
         TfrmExpClienti window;
         window.show();

@@ -6,11 +6,8 @@
 
 #include <atomic>
 #include <exception>
-#include <functional>
 
 namespace qv {
-
-class RecordFile;
 
 // Thrown inside a worker when the window asked it to stop; the fill's runner
 // catches it, so it never reaches a handler.
@@ -22,6 +19,7 @@ class FillProgress {
 public:
     void setTotal(qint64 total) { total_.store(total, std::memory_order_relaxed); }
     void setDone(qint64 done) { done_.store(done, std::memory_order_relaxed); }
+    void advance(qint64 more) { done_.fetch_add(more, std::memory_order_relaxed); }
     qint64 total() const { return total_.load(std::memory_order_relaxed); }
     qint64 done() const { return done_.load(std::memory_order_relaxed); }
 
@@ -37,10 +35,5 @@ private:
     std::atomic<qint64> done_{0};
     std::atomic<bool> cancelled_{false};
 };
-
-// RecordFile::scan with progress in records and a stop between records when
-// the window asks for one. progress may be null (no window: a test, a bench).
-void ScanRecords(RecordFile& file, FillProgress* progress,
-                 const std::function<void(qint64 index, const char* record)>& visit);
 
 }  // namespace qv

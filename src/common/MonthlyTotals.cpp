@@ -17,14 +17,10 @@ int ChartMonth(const QString& date, const QString& year) {
     return m >= 1 && m <= 12 ? m : 0;
 }
 
-namespace {
-struct StopWalk {};
-}  // namespace
-
-std::optional<MonthlyValues> SumByMonth(const QString& path, const RecordLayout& layout, const QString& year,
-                                        const RecordAmount& amount) {
+MonthlySums SumByMonth(const QString& path, const RecordLayout& layout, const QString& year,
+                       const RecordAmount& amount) {
     Q_ASSERT(yearly::StartsWithHead(layout));
-    MonthlyValues totals{};
+    MonthlySums sums;
     try {
         RecordFile file(path, layout);
         RecordBuffer record(layout);
@@ -36,15 +32,16 @@ std::optional<MonthlyValues> SumByMonth(const QString& path, const RecordLayout&
             if (month == 0) return;
             record.assign(bytes);
             const std::optional<double> value = amount(record);
-            if (!value) throw StopWalk{};
-            totals[static_cast<std::size_t>(month - 1)] += *value;
+            if (!value) {
+                ++sums.skipped;
+                return;
+            }
+            sums.totals[static_cast<std::size_t>(month - 1)] += *value;
         });
     } catch (const ArchiveError&) {
-        return std::nullopt;
-    } catch (const StopWalk&) {
-        return std::nullopt;
+        sums.complete = false;
     }
-    return totals;
+    return sums;
 }
 
 }  // namespace qv

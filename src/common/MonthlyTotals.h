@@ -3,6 +3,7 @@
 // calls chart counts records, the revenue chart sums amounts. The walk over
 // the file is written once; each chart supplies what a record adds.
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <functional>
 #include <optional>
@@ -22,15 +23,22 @@ using MonthlyValues = std::array<double, 12>;
 // `year` once trimmed. A date without its slashes or cut short gives 0.
 int ChartMonth(const QString& date, const QString& year);
 
-// What one record of the year adds to its month; nothing stops the walk
-// (an amount that is not a number, for instance).
+// What one record of the year adds to its month; nothing when the record
+// cannot be used (an amount that is not a number), which is then skipped.
 using RecordAmount = std::function<std::optional<double>(const RecordBuffer& record)>;
+
+struct MonthlySums {
+    MonthlyValues totals{};
+    qint64 skipped = 0;     // records of the year that `amount` could not use
+    bool complete = true;   // false: the file could not be opened or read to its end
+};
 
 // Walks the yearly file at `path` (created empty when missing) in file order,
 // streaming it, and adds each record of `year` to its month by the head's
-// date. Nothing when the file cannot be opened or read or when `amount` has
-// nothing for a record of the year. `layout` must begin with the yearly head.
-std::optional<MonthlyValues> SumByMonth(const QString& path, const RecordLayout& layout, const QString& year,
-                                        const RecordAmount& amount);
+// date. A record of the year that `amount` cannot use is skipped and counted;
+// a file that fails part way keeps the totals of what was read.
+// `layout` must begin with the yearly head.
+MonthlySums SumByMonth(const QString& path, const RecordLayout& layout, const QString& year,
+                       const RecordAmount& amount);
 
 }  // namespace qv

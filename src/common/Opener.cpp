@@ -1,8 +1,10 @@
 #include "common/Opener.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "common/Desktop.h"
+#include "common/Text.h"
 #include "common/Win1252.h"
 
 namespace qv {
@@ -27,6 +29,10 @@ void OpenWithDesktop(const QString& text) {
     QString argument = withoutQuotes(text);
     if (hasScheme(argument)) argument = DecodeWin1252(EncodeWin1252(argument));
     desktop().open(argument);
+}
+
+QString MailtoLink(const QString& address) {
+    return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(Trim(address), "@"));
 }
 
 }  // namespace qv

@@ -12,4 +12,9 @@ namespace qv {
 // character); file paths go as they are. Nothing is reported.
 void OpenWithDesktop(const QString& text);
 
+// "mailto:" and the trimmed address, percent-encoded but for "@": blanks,
+// "?", "&", "#", quotes and letters outside ASCII cannot turn the address
+// into something else (a subject, a second recipient, a cut link).
+QString MailtoLink(const QString& address);
+
 }  // namespace qv

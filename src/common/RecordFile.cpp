@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -178,12 +180,14 @@ bool RecordFile::update(qint64 index, const std::function<bool(RecordBuffer&)>& 
     return true;
 }
 
-void RecordFile::scan(const std::function<void(qint64, const char*)>& visit) {
+void RecordFile::scan(const std::function<void(qint64, const char*)>& visit) { scan(0, count(), visit); }
+
+void RecordFile::scan(qint64 from, qint64 wanted, const std::function<void(qint64, const char*)>& visit) {
     const qint64 size = layout_->size();
-    const qint64 records = count();
+    const qint64 records = std::min(count(), from + std::max<qint64>(0, wanted));
     const qint64 perBlock = std::max<qint64>(1, kScanBlockBytes / size);
-    std::vector<char> block(static_cast<size_t>(std::min(records, perBlock) * size));
-    for (qint64 first = 0; first < records; first += perBlock) {
+    std::vector<char> block(static_cast<size_t>(std::clamp<qint64>(records - from, 0, perBlock) * size));
+    for (qint64 first = std::max<qint64>(0, from); first < records; first += perBlock) {
         const qint64 n = std::min(perBlock, records - first);
         qint64 done = 0;
         const qint64 want = n * size;

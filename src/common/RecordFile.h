@@ -57,6 +57,8 @@ public:
     // Calls visit(index, record bytes) for every whole record in file order,
     // reading in large blocks. The bytes are valid during the call only.
     void scan(const std::function<void(qint64 index, const char* record)>& visit);
+    // The same over the records first .. first + count - 1 that exist.
+    void scan(qint64 first, qint64 count, const std::function<void(qint64 index, const char* record)>& visit);
 
     // The number of records before the current position: after reading or
     // writing record index p it is p + 1.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "common/HelperThreads.h"
 #include "common/Search.h"
 #include "common/Text.h"
 #include "common/Win1252.h"
@@ -109,68 +110,172 @@ std::vector<quint32> FoldedOrder(const QByteArray& folded, const std::vector<qui
 }
 
 void ResultLinesBuilder::add(QStringView line, qint64 recordNumber) {
-    ResultLines& l = lines_;
-    const quint64 start = quint64(l.folded_.size());
-    const quint64 most = start + quint64(line.size());
-    if (most > quint64(l.folded_.capacity())) l.folded_.reserve(qsizetype(std::max<quint64>(most, most + most / 2)));
-    l.folded_.resize(qsizetype(most));
-    if (l.lowerBits_.size() * 64 < most) l.lowerBits_.resize(size_t(most / 64 + 1), 0);
-    char* out = l.folded_.data();
-    quint64 pos = start;
-    const qsizetype n = line.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    QByteArray bytes(line.size(), Qt::Uninitialized);
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
         const char16_t u = line[i].unicode();
         int b;
         if (u < 0x80) {
             b = u;
-        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(line[i + 1].unicode())) {
-            b = '?';
+        } else if (QChar::isHighSurrogate(u) && i + 1 < line.size() && QChar::isLowSurrogate(line[i + 1].unicode())) {
+            b = '?';  // one for the whole character
             ++i;
         } else {
             b = Win1252Byte(u);
             if (b < 0) b = '?';
         }
-        if (b >= 'a' && b <= 'z') {
-            b -= 32;
+        bytes[n++] = char(b);
+    }
+    bytes.truncate(n);
+    addBytes(bytes, recordNumber);
+}
+
+void ResultLinesBuilder::addBytes(QByteArrayView line, qint64 recordNumber) {
+    if (parts_.empty()) parts_.emplace_back();
+    ResultLines& l = parts_.back();
+    const quint64 start = quint64(l.folded_.size());
+    const quint64 end = start + quint64(line.size());
+    if (end > quint64(l.folded_.capacity())) l.folded_.reserve(qsizetype(end + end / 2));
+    l.folded_.resize(qsizetype(end));
+    if (l.lowerBits_.size() * 64 <= end) l.lowerBits_.resize(size_t(end / 64 + 1) * 3 / 2 + 1, 0);
+    char* out = l.folded_.data();
+    quint64 pos = start;
+    for (char c : line) {
+        if (c >= 'a' && c <= 'z') {
+            c = char(c - 32);
             l.lowerBits_[size_t(pos >> 6)] |= quint64(1) << (pos & 63);
         }
-        out[pos++] = char(b);
+        out[pos++] = c;
     }
-    l.folded_.resize(qsizetype(pos));
-    l.starts_.push_back(pos);
+    l.starts_.push_back(end);
     l.records_.push_back(quint32(recordNumber));
 }
 
+size_t ResultLinesBuilder::size() const {
+    size_t n = 0;
+    for (const ResultLines& p : parts_) n += p.size();
+    return n;
+}
+
+void ResultLinesBuilder::append(ResultLinesBuilder&& other) {
+    for (ResultLines& p : other.parts_) {
+        if (!p.empty()) parts_.push_back(std::move(p));
+    }
+    other.parts_.clear();
+}
+
 ResultLines ResultLinesBuilder::inFileOrder() && {
-    ResultLines out = std::move(lines_);
-    lines_ = ResultLines();
-    out.folded_.squeeze();  // the block grew by halves: give back what it did not use
-    out.lowerBits_.shrink_to_fit();
-    out.starts_.shrink_to_fit();
-    out.records_.shrink_to_fit();
+    // The parts are in file order: laid one after the other in a block of
+    // exactly their size.
+    qsizetype bytes = 0;
+    size_t count = 0;
+    for (const ResultLines& p : parts_) {
+        bytes += p.folded_.size();
+        count += p.size();
+    }
+    ResultLines out;
+    out.folded_.reserve(bytes);
+    out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
+    out.starts_.reserve(count + 1);
+    out.records_.reserve(count);
+    for (ResultLines& part : parts_) {
+        const quint64 base = quint64(out.folded_.size());
+        out.folded_.append(part.folded_);
+        copyBits(part.lowerBits_, 0, out.lowerBits_, base, quint64(part.folded_.size()));
+        for (size_t i = 1; i < part.starts_.size(); ++i) out.starts_.push_back(base + part.starts_[i]);
+        out.records_.insert(out.records_.end(), part.records_.begin(), part.records_.end());
+        part = ResultLines();
+    }
+    parts_.clear();
     return out;
 }
 
 ResultLines ResultLinesBuilder::sorted() && {
-    ResultLines& in = lines_;
-    const std::vector<quint32> order = FoldedOrder(in.folded_, in.starts_);
+    // Each part sorted and laid out in its order on a thread of its own, so
+    // that the merge below reads every part front to back.
+    {
+        HelperThreads helpers;
+        for (size_t i = 0; i < parts_.size(); ++i) {
+            ResultLines& part = parts_[i];
+            auto sortPart = [&part] { part = part.permuted(FoldedOrder(part.folded_, part.starts_)); };
+            if (i + 1 == parts_.size()) {
+                sortPart();
+            } else {
+                helpers.start(sortPart);
+            }
+        }
+    }
+    if (parts_.empty()) return {};
+    if (parts_.size() == 1) {
+        ResultLines only = std::move(parts_.front());
+        parts_.clear();
+        return only;
+    }
+
     ResultLines out;
-    out.folded_.reserve(in.folded_.size());  // exactly: resize alone would round the block up
-    out.folded_.resize(in.folded_.size());
-    out.lowerBits_.assign(size_t(in.folded_.size() / 64 + 1), 0);
+    qsizetype bytes = 0;
+    size_t count = 0;
+    for (const ResultLines& p : parts_) {
+        bytes += p.folded_.size();
+        count += p.size();
+    }
+    out.folded_.reserve(bytes);  // exactly: resize alone would round the block up
+    out.folded_.resize(bytes);
+    out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
+    out.starts_.reserve(count + 1);
+    out.records_.reserve(count);
+
+    // Merge: the smallest head line of the parts, the earlier part on a tie
+    // (parts are in file order), so equal lines keep the order added.
+    std::vector<size_t> heads(parts_.size(), 0);
+    quint64 pos = 0;
+    for (size_t taken = 0; taken < count; ++taken) {
+        size_t best = parts_.size();
+        const char* bestText = nullptr;
+        quint64 bestLength = 0;
+        for (size_t p = 0; p < parts_.size(); ++p) {
+            const ResultLines& part = parts_[p];
+            const size_t h = heads[p];
+            if (h == part.size()) continue;
+            const char* text = part.folded_.constData() + part.starts_[h];
+            const quint64 length = part.starts_[h + 1] - part.starts_[h];
+            if (best != parts_.size()) {
+                const int c = std::memcmp(text, bestText, size_t(std::min(length, bestLength)));
+                if (c > 0 || (c == 0 && length >= bestLength)) continue;
+            }
+            best = p;
+            bestText = text;
+            bestLength = length;
+        }
+        const ResultLines& from = parts_[best];
+        const size_t h = heads[best]++;
+        std::memcpy(out.folded_.data() + pos, bestText, size_t(bestLength));
+        copyBits(from.lowerBits_, from.starts_[h], out.lowerBits_, pos, bestLength);
+        pos += bestLength;
+        out.starts_.push_back(pos);
+        out.records_.push_back(from.records_[h]);
+    }
+    parts_.clear();
+    return out;
+}
+
+ResultLines ResultLines::permuted(const std::vector<quint32>& order) const {
+    ResultLines out;
+    out.folded_.reserve(folded_.size());  // exactly: resize alone would round the block up
+    out.folded_.resize(folded_.size());
+    out.lowerBits_.assign(size_t(folded_.size() / 64 + 1), 0);
     out.starts_.reserve(order.size() + 1);
     out.records_.reserve(order.size());
     quint64 pos = 0;
     for (quint32 i : order) {
-        const quint64 begin = in.starts_[i];
-        const quint64 length = in.starts_[i + 1] - begin;
-        std::memcpy(out.folded_.data() + pos, in.folded_.constData() + begin, size_t(length));
-        copyBits(in.lowerBits_, begin, out.lowerBits_, pos, length);
+        const quint64 begin = starts_[i];
+        const quint64 length = starts_[i + 1] - begin;
+        std::memcpy(out.folded_.data() + pos, folded_.constData() + begin, size_t(length));
+        copyBits(lowerBits_, begin, out.lowerBits_, pos, length);
         pos += length;
         out.starts_.push_back(pos);
-        out.records_.push_back(in.records_[i]);
+        out.records_.push_back(records_[i]);
     }
-    in = ResultLines();
     return out;
 }
 

@@ -62,6 +62,8 @@ public:
 private:
     friend class ResultLinesBuilder;
     int firstHit(const QByteArray& key, size_t from, size_t to) const;
+    // A copy with the lines in this order, taking exactly the room it needs.
+    ResultLines permuted(const std::vector<quint32>& order) const;
 
     QByteArray folded_;                  // every line, in list order, a-z as A-Z
     std::vector<quint64> lowerBits_;     // bit i: byte i of folded_ was a-z
@@ -69,21 +71,27 @@ private:
     std::vector<quint32> records_;       // record numbers (a file of 2^32 records would be terabytes)
 };
 
-// Collects lines in file order (on the fill's worker thread) and hands them
+// Collects lines in file order (on the fill's worker threads) and hands them
 // over sorted.
 class ResultLinesBuilder {
 public:
     // Characters outside Windows-1252 (which no record holds) become "?".
     void add(QStringView line, qint64 recordNumber);
-    size_t size() const { return lines_.size(); }
+    // A line given as its Windows-1252 bytes.
+    void addBytes(QByteArrayView line, qint64 recordNumber);
+    size_t size() const;
+    // Adds another builder's lines after these (the parts of a parted scan);
+    // nothing is copied until sorted().
+    void append(ResultLinesBuilder&& other);
     // List order: by the folded bytes, so without regard to the case of a-z
     // and otherwise by the Windows-1252 code; equal lines keep the order added.
+    // Each part is sorted on a thread of its own, then the parts are merged.
     ResultLines sorted() &&;
     // The lines as they were added (file order).
     ResultLines inFileOrder() &&;
 
 private:
-    ResultLines lines_;
+    std::vector<ResultLines> parts_;
 };
 
 // The order that sorts n lines held one after another in `folded` (line i

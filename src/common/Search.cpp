@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/PartedScan.h"
 #include "common/Text.h"
+#include "common/TextField.h"
 #include "common/Win1252.h"
 
 namespace qv {
@@ -53,6 +55,36 @@ QString PadCut(const QString& text, int width) {
     return (Trim(text) + QString(width, QLatin1Char(' '))).left(width);
 }
 
+LineBuilder LineBuilder::Pieces(const RecordLayout& layout, const std::vector<LinePiece>& pieces) {
+    LineBuilder b;
+    for (const LinePiece& p : pieces) {
+        b.pieces_.push_back({QByteArray(p.before), layout.offset(p.field), layout.width(p.field), p.width});
+    }
+    return b;
+}
+
+void LineBuilder::appendBytes(const char* record, QByteArray& line) const {
+    for (const Piece& p : pieces_) {
+        line.append(p.before);
+        const QByteArrayView text = TextFieldBytes(record + p.offset, p.width);
+        if (p.pad == 0) {
+            line.append(text);
+            continue;
+        }
+        // In Windows-1252 a character is a byte: padding and cutting bytes is PadCut.
+        const qsizetype kept = std::min<qsizetype>(text.size(), p.pad);
+        line.append(text.first(kept));
+        line.append(p.pad - kept, ' ');
+    }
+}
+
+QString LineBuilder::operator()(const RecordBuffer& record) const {
+    if (text_) return text_(record);
+    QByteArray line;
+    appendBytes(record.constData(), line);
+    return DecodeWin1252(line);
+}
+
 void SortListEntries(std::vector<ListEntry>& entries) {
     ResultLinesBuilder builder;
     for (size_t i = 0; i < entries.size(); ++i) builder.add(entries[i].line, qint64(i));
@@ -63,25 +95,50 @@ void SortListEntries(std::vector<ListEntry>& entries) {
     entries = std::move(sorted);
 }
 
-void GatherLines(RecordFile& file, const RecordFilter& accepts,
+void GatherLines(const QString& path, const RecordLayout& layout, const RecordFilter& accepts,
                  const LineBuilder& buildLine, ResultLinesBuilder& lines, FillProgress* progress) {
-    RecordBuffer record(file.layout());
-    ScanRecords(file, progress, [&](qint64 index, const char* bytes) {
-        if (!accepts(bytes)) return;
-        record.assign(bytes);
-        lines.add(buildLine(record), index + 1);
-    });
+    PartedScan scan(path, layout);
+    // Each part its own lines and scratch space.
+    struct Part {
+        ResultLinesBuilder lines;
+        RecordBuffer record;
+        QByteArray bytes;
+    };
+    std::vector<Part> parts;
+    for (int i = 0; i < scan.parts(); ++i) parts.push_back({{}, RecordBuffer(layout), {}});
+    const auto join = [&] {
+        for (Part& part : parts) lines.append(std::move(part.lines));
+    };
+    try {
+        scan.run(progress, [&](int index, qint64 number, const char* bytes) {
+            if (!accepts(bytes)) return;
+            Part& part = parts[size_t(index)];
+            if (buildLine.hasBytes()) {
+                part.bytes.clear();
+                buildLine.appendBytes(bytes, part.bytes);
+                part.lines.addBytes(part.bytes, number + 1);
+            } else {
+                part.record.assign(bytes);
+                part.lines.add(buildLine(part.record), number + 1);
+            }
+        });
+    } catch (...) {
+        join();
+        throw;
+    }
+    join();
 }
 
 ResultLines OrderedLines(ResultLinesBuilder&& lines, LineOrder order) {
     return order == LineOrder::Sorted ? std::move(lines).sorted() : std::move(lines).inFileOrder();
 }
 
-ResultLines SearchRecords(RecordFile& file, const std::vector<SearchCriterion>& criteria, const LineBuilder& buildLine,
-                          FillProgress* progress, LineOrder order) {
-    const RecordMatcher matcher(file.layout(), criteria);
+ResultLines SearchRecords(const QString& path, const RecordLayout& layout, const std::vector<SearchCriterion>& criteria,
+                          const LineBuilder& buildLine, FillProgress* progress, LineOrder order) {
+    const RecordMatcher matcher(layout, criteria);
     ResultLinesBuilder lines;
-    GatherLines(file, [&matcher](const char* bytes) { return matcher.matches(bytes); }, buildLine, lines, progress);
+    GatherLines(path, layout, [&matcher](const char* bytes) { return matcher.matches(bytes); }, buildLine, lines,
+                progress);
     return OrderedLines(std::move(lines), order);
 }
 

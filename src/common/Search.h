@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "common/FillProgress.h"
@@ -47,7 +48,42 @@ private:
 // A piece of a list line: the trimmed text padded with blanks and cut to width.
 QString PadCut(const QString& text, int width);
 
-using LineBuilder = std::function<QString(const RecordBuffer&)>;
+// One piece of a list line: a literal text, then a field's trimmed text
+// padded with blanks and cut to width (PadCut), or whole when width is 0.
+struct LinePiece {
+    const char* before;  // Windows-1252 bytes (ASCII, or "\x80" for the euro sign)
+    int field;
+    int width;
+};
+
+// How a window builds the list line of a record. Either any function of the
+// record (general: the record is copied and the line built as text), or a
+// table of pieces (fast: the line's Windows-1252 bytes come straight from the
+// record, which matters for a register of a million records).
+class LineBuilder {
+public:
+    LineBuilder() = default;
+    template <typename Fn>
+        requires std::is_invocable_r_v<QString, const Fn&, const RecordBuffer&>
+    LineBuilder(Fn fn) : text_(std::move(fn)) {}
+    static LineBuilder Pieces(const RecordLayout& layout, const std::vector<LinePiece>& pieces);
+
+    QString operator()(const RecordBuffer& record) const;
+    explicit operator bool() const { return bool(text_) || !pieces_.empty(); }
+    // For pieces only: appends the line's Windows-1252 bytes.
+    bool hasBytes() const { return !pieces_.empty(); }
+    void appendBytes(const char* record, QByteArray& line) const;
+
+private:
+    struct Piece {
+        QByteArray before;
+        int offset;
+        int width;
+        int pad;  // 0: the whole text
+    };
+    std::function<QString(const RecordBuffer&)> text_;
+    std::vector<Piece> pieces_;
+};
 
 // List order (ResultLinesBuilder): by the Windows-1252 code with the letters
 // a-z folded; equal lines keep their order.
@@ -57,16 +93,19 @@ void SortListEntries(std::vector<ListEntry>& entries);
 // records stand in the file.
 enum class LineOrder { Sorted, FileOrder };
 
-// One pass over the file: the lines of the matching records, sorted unless
-// asked otherwise. With a progress, it reports the records read and stops
-// when asked (FillCancelled).
-ResultLines SearchRecords(RecordFile& file, const std::vector<SearchCriterion>& criteria, const LineBuilder& buildLine,
-                          FillProgress* progress = nullptr, LineOrder order = LineOrder::Sorted);
+// One pass over the file at path: the lines of the matching records, sorted
+// unless asked otherwise. With a progress, it reports the records read and
+// stops when asked (FillCancelled).
+ResultLines SearchRecords(const QString& path, const RecordLayout& layout, const std::vector<SearchCriterion>& criteria,
+                          const LineBuilder& buildLine, FillProgress* progress = nullptr,
+                          LineOrder order = LineOrder::Sorted);
 // The gathered lines in that order.
 ResultLines OrderedLines(ResultLinesBuilder&& lines, LineOrder order);
-// One pass over the file adding the lines of the records `accepts` takes, in
-// file order; on a failure the lines added so far stay in `lines`.
-void GatherLines(RecordFile& file, const RecordFilter& accepts,
+// One pass over the file at path adding the lines of the records `accepts`
+// takes, in file order; on a failure the lines gathered so far stay in
+// `lines`. Large files are read by several threads (PartedScan): accepts and
+// buildLine must be pure functions of the record.
+void GatherLines(const QString& path, const RecordLayout& layout, const RecordFilter& accepts,
                  const LineBuilder& buildLine, ResultLinesBuilder& lines, FillProgress* progress = nullptr);
 
 // Find-next in a list. `selected` is the selected line (the caller selects line

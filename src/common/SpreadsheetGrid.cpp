@@ -1,5 +1,7 @@
 #include "common/SpreadsheetGrid.h"
 
+#include <functional>
+
 #include "common/ResultLines.h"
 #include "common/Win1252.h"
 
@@ -25,6 +27,19 @@ void GridRows::reserveRows(qsizetype rows) {
     cellEnds_.reserve(size_t(rows) * size_t(columns_));
 }
 
+void GridRows::append(GridRows&& other) {
+    if (rows() == 0) {
+        *this = std::move(other);
+        other = GridRows(columns_);
+        return;
+    }
+    const quint64 base = quint64(text_.size());
+    text_.append(other.text_);
+    for (size_t i = 1; i < other.rowStarts_.size(); ++i) rowStarts_.push_back(base + other.rowStarts_[i]);
+    cellEnds_.insert(cellEnds_.end(), other.cellEnds_.begin(), other.cellEnds_.end());
+    other = GridRows(columns_);
+}
+
 QByteArrayView GridRows::cell(qsizetype row, int column) const {
     const size_t i = size_t(row) * size_t(columns_) + size_t(column);
     const quint64 base = rowStarts_[size_t(row)];
@@ -39,11 +54,29 @@ SpreadsheetGridModel::SpreadsheetGridModel(const QStringList& headers, QObject* 
       rows_(int(std::max<qsizetype>(0, headers.size() - 1))),
       pending_(rows_.columns()) {}
 
-void SpreadsheetGridModel::setRows(GridRows rows) {
+namespace {
+// The cells one after another, folded as list lines are, sorted the same way.
+std::vector<quint32> foldedOrder(qsizetype n, const std::function<QByteArrayView(qsizetype row)>& cell) {
+    QByteArray folded;
+    std::vector<quint64> starts{0};
+    starts.reserve(size_t(n) + 1);
+    for (qsizetype r = 0; r < n; ++r) {
+        for (char c : cell(r)) folded.append(c >= 'a' && c <= 'z' ? char(c - 32) : c);
+        starts.push_back(quint64(folded.size()));
+    }
+    return FoldedOrder(folded, starts);
+}
+}  // namespace
+
+std::vector<quint32> GridRowOrder(const GridRows& rows, int column) {
+    return foldedOrder(rows.rows(), [&](qsizetype r) { return rows.cell(r, column); });
+}
+
+void SpreadsheetGridModel::setRows(GridRows rows, std::vector<quint32> order) {
     beginResetModel();
     rows_ = std::move(rows);
     rows_.text_.squeeze();
-    order_.clear();
+    order_ = std::move(order);
     edits_.clear();
     endResetModel();
 }
@@ -59,19 +92,9 @@ void SpreadsheetGridModel::finishFill() { setRows(std::exchange(pending_, GridRo
 
 void SpreadsheetGridModel::sortByColumn(int column) {
     if (column < 1 || column > rows_.columns()) return;
-    const qsizetype n = rows_.rows();
-    // The column's cells one after another, folded as list lines are, sorted
-    // the same way.
-    QByteArray folded;
-    std::vector<quint64> starts{0};
-    starts.reserve(size_t(n) + 1);
     QByteArray scratch;
-    for (qsizetype r = 0; r < n; ++r) {
-        const QByteArrayView bytes = cellBytes(int(r), column, scratch);
-        for (char c : bytes) folded.append(c >= 'a' && c <= 'z' ? char(c - 32) : c);
-        starts.push_back(quint64(folded.size()));
-    }
-    std::vector<quint32> order = FoldedOrder(folded, starts);
+    std::vector<quint32> order =
+        foldedOrder(rows_.rows(), [&](qsizetype r) { return cellBytes(int(r), column, scratch); });
     beginResetModel();
     if (!order_.empty()) {
         for (quint32& o : order) o = order_[o];

@@ -30,6 +30,8 @@ public:
     // A whole row of texts (converted to Windows-1252, "?" for what it lacks).
     void appendRow(const QStringList& cells);
     void reserveRows(qsizetype rows);
+    // Adds another part's rows after these (the parts of a parted scan).
+    void append(GridRows&& other);
 
     QByteArrayView cell(qsizetype row, int column) const;  // column from 0 = the grid's column 1
 
@@ -41,14 +43,20 @@ private:
     std::vector<quint32> cellEnds_;      // end of each cell, counted from its row's start
 };
 
+// The order that sorts the rows by the text of one stored column (from 0),
+// stable, comparing the Windows-1252 bytes with a-z folded, as list lines are
+// sorted. Plain data: a fill computes it on its worker.
+std::vector<quint32> GridRowOrder(const GridRows& rows, int column);
+
 class SpreadsheetGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     // headers: the on-screen headers, the first one of the row-number column.
     explicit SpreadsheetGridModel(const QStringList& headers, QObject* parent = nullptr);
 
-    // Shows the rows at once, in their order, numbered from 1; earlier edits go.
-    void setRows(GridRows rows);
+    // Shows the rows at once, in their order or in `order` (GridRowOrder),
+    // each numbered from 1 by its place in `rows`; earlier edits go.
+    void setRows(GridRows rows, std::vector<quint32> order = {});
     // Filling on the GUI thread: startFill empties the grid; rows appended
     // until finishFill are shown when it is called. Each row gives the cells
     // of columns 1 onward (missing cells are empty, extra ones ignored).

@@ -10,11 +10,9 @@
 namespace qv {
 
 QString BuildRecontactListLine(const RecordBuffer& r) {
-    // The search's line with the pending issues in place of the notes, which
-    // it ends with.
-    QString line = BuildCustomerListLine(r);
-    line.chop(r.text(customer::Note).size());
-    return line + r.text(customer::Questioni);
+    // The search's line with the pending issues in place of the notes.
+    static const LineBuilder line = CustomerListLine(customer::Questioni);
+    return line(r);
 }
 
 namespace {
@@ -28,7 +26,7 @@ ListWindowConfig recontactList() {
         const int flag = customer::Ricontatta;
         return LoadTextField(record + kCustomerLayout.offset(flag), kCustomerLayout.width(flag)) == kFlagYes;
     };
-    c.buildLine = BuildRecontactListLine;
+    c.buildLine = CustomerListLine(customer::Questioni);
     // Always into the customer card, with the record's number.
     c.handBack = [](const RecordBuffer& record, qint64 number) {
         CustomerPickTargets::handBack(QStringLiteral("clienti"), CustomerPick{record, number});

@@ -6,11 +6,18 @@
 
 namespace qv {
 
-QString BuildCustomerListLine(const RecordBuffer& r) {
+LineBuilder CustomerListLine(int lastField) {
     using namespace customer;
-    return PadCut(r.text(Cliente), 26) + QStringLiteral("  Tel. ") + PadCut(r.text(Recapito), 15) +
-           QStringLiteral("  ") + PadCut(r.text(Occupazione), 25) + QStringLiteral("  Prod. ") +
-           PadCut(r.text(Prodotti), 30) + QStringLiteral("  ") + r.text(Note);
+    return LineBuilder::Pieces(kCustomerLayout, {{"", Cliente, 26},
+                                                 {"  Tel. ", Recapito, 15},
+                                                 {"  ", Occupazione, 25},
+                                                 {"  Prod. ", Prodotti, 30},
+                                                 {"  ", lastField, 0}});
+}
+
+QString BuildCustomerListLine(const RecordBuffer& r) {
+    static const LineBuilder line = CustomerListLine(customer::Note);
+    return line(r);
 }
 
 namespace {
@@ -32,7 +39,7 @@ SearchWindowConfig customerSearch() {
         {"txtQuestioni", QStringLiteral("Questioni in sospeso:"), Questioni},
         {"txtNote", QStringLiteral("Note:"), Note},
     };
-    c.buildLine = BuildCustomerListLine;
+    c.buildLine = CustomerListLine(Note);
     c.handBack = [](const QString& marker, const RecordBuffer& record, qint64 number) {
         CustomerPickTargets::handBack(marker, CustomerPick{record, number});
     };

@@ -11,7 +11,9 @@
 namespace qv {
 
 // The customer's list line: name (26), "  Tel. " contact (15), "  " occupation
-// (25), "  Prod. " products (30), "  " and the whole trimmed notes.
+// (25), "  Prod. " products (30), "  " and the whole trimmed last field: the
+// notes in the search, the pending issues in the recontact list.
+LineBuilder CustomerListLine(int lastField);
 QString BuildCustomerListLine(const RecordBuffer& record);
 
 class TfrmTrovaClienti : public SearchWindow {

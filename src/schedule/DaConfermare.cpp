@@ -28,7 +28,7 @@ ListWindowConfig scheduleList(const QString& fileName, const QString& title, Rec
     c.fileName = fileName;
     c.layout = &kAppointmentLayout;
     c.accepts = std::move(accepts);
-    c.buildLine = BuildAppointmentListLine;
+    c.buildLine = AppointmentListLine();
     c.handBack = [](const RecordBuffer& record, qint64 number) {
         SchedulePickTargets::handBack(Marker::ScadenzarioCard, RecordPick{record, number});
     };

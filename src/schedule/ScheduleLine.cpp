@@ -1,16 +1,21 @@
 #include "schedule/ScheduleLine.h"
 
 #include "common/AppointmentRecord.h"
-#include "common/Search.h"
 
 namespace qv {
 
-QString BuildAppointmentListLine(const RecordBuffer& r) {
+const LineBuilder& AppointmentListLine() {
     using namespace appointment;
-    return PadCut(r.text(Dettagli), 35) + QStringLiteral("  Data: ") + PadCut(r.text(Data), 10) +
-           QStringLiteral("  Ora: ") + PadCut(r.text(Ora), 5) + QStringLiteral("  Cliente: ") +
-           PadCut(r.text(Pagatore), 24) + QStringLiteral("  Agente:  ") + PadCut(r.text(Beneficiario), 24) +
-           QStringLiteral("  \u20ac ") + r.text(Costo);
+    // "\x80" is the euro sign in Windows-1252.
+    static const LineBuilder line = LineBuilder::Pieces(kAppointmentLayout, {{"", Dettagli, 35},
+                                                                             {"  Data: ", Data, 10},
+                                                                             {"  Ora: ", Ora, 5},
+                                                                             {"  Cliente: ", Pagatore, 24},
+                                                                             {"  Agente:  ", Beneficiario, 24},
+                                                                             {"  \x80 ", Costo, 0}});
+    return line;
 }
+
+QString BuildAppointmentListLine(const RecordBuffer& record) { return AppointmentListLine()(record); }
 
 }  // namespace qv

@@ -4,12 +4,15 @@
 #include <QString>
 
 #include "common/RecordBuffer.h"
+#include "common/Search.h"
 
 namespace qv {
 
 // Cause (35), "  Data: " date (10), "  Ora: " time (5), "  Cliente: "
 // customer (24), "  Agente:  " agent (24), then "  € " and the whole trimmed
-// amount.
+// amount: built from the record's bytes, for years of a million records.
+const LineBuilder& AppointmentListLine();
+// The same line as text.
 QString BuildAppointmentListLine(const RecordBuffer& record);
 
 }  // namespace qv

@@ -25,7 +25,7 @@ SearchWindowConfig scheduleSearch(const QString& fileName) {
         {"txtDettagli", QStringLiteral("Causale scadenza:"), Dettagli},
         {"txtNote", QStringLiteral("Note:"), Note},
     };
-    c.buildLine = BuildAppointmentListLine;
+    c.buildLine = AppointmentListLine();
     c.handBack = [](const QString& marker, const RecordBuffer& record, qint64 number) {
         SchedulePickTargets::handBack(marker, RecordPick{record, number});
     };

@@ -7,6 +7,7 @@
 #include "common/StaffRecord.h"
 #include "common/Text.h"
 #include "common/TextField.h"
+#include "common/ui/BackgroundFill.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Markers.h"
 #include "common/ui/Picks.h"
@@ -70,8 +71,7 @@ TfrmDaRinnovare::TfrmDaRinnovare(QWidget* parent) : ListWindow(renewalsList(), p
 
 void OpenRenewalsList(QWidget* parent) {
     TfrmDaRinnovare dialog(parent);
-    dialog.fill();
-    dialogs().exec(dialog);
+    ExecAfterFill(dialog, [&dialog] { dialog.fill(); });
 }
 
 }  // namespace qv

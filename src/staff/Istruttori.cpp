@@ -14,6 +14,7 @@
 #include "common/ui/Picks.h"
 #include "shell/Misc.h"
 #include "staff/DaRinnovare.h"
+#include "staff/ExpIstruttori.h"
 #include "staff/StampaIstruttore.h"
 #include "staff/TrovaIstruttori.h"
 #include "validators/Validators.h"
@@ -87,9 +88,8 @@ std::vector<CardField> TfrmIstruttori::fieldTable() {
          .beside = {check("btnIva", "Controlla il numero di partita IVA.",
                           [this] { OpenPartitaIvaDialog(this, form().text(staff::Iva)); })}},
         {.name = "txtIndirizzo", .caption = "Via e numero civico:", .field = Indirizzo, .box = Personal},
-        {.name = "txtCap", .caption = "CAP:", .field = Cap, .box = Personal, .place = {6}},
-        {.name = "txtComuneRes", .caption = "Comune di residenza:", .field = ComuneRes, .box = Personal,
-         .place = {0, true}},
+        {.name = "txtCap", .caption = "CAP:", .field = Cap, .box = Personal, .place = {6, true}},
+        {.name = "txtComuneRes", .caption = "Comune di residenza:", .field = ComuneRes, .box = Personal},
         province("txtProvRes", ProvRes, Personal),
         {.name = "txtStato", .caption = "Stato civile:", .field = Stato, .box = Personal},
         {.name = "txtFamiliari", .caption = "Giorni e orari disponibilità:", .field = Familiari, .box = Contacts},
@@ -201,7 +201,8 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : CardWindow(parent) {
         {{"cmdTrova", QStyle::SP_FileDialogContentsView, "Trova una scheda in archivio.", [this] { cmdTrovaClick(); }},
          {"cmdScaduti", QStyle::SP_FileDialogDetailedView,
           "Visualizza il riepilogo dei contratti in scadenza o scaduti.", [this] { OpenRenewalsList(this); }},
-         {"cmdEsporta", QStyle::SP_DriveFDIcon, "Esporta le schede in archivio in un file di Microsoft Excel.", {}}},
+         {"cmdEsporta", QStyle::SP_DriveFDIcon, "Esporta le schede in archivio in un file di Microsoft Excel.",
+          [this] { OpenStaffExport(this); }}},
         {{"cmdStampa", QStyle::SP_ComputerIcon, "Stampa la scheda corrente.",
           [this] { OpenCardPrintDialog(this, CardDialogKind::Print, StaffPrintPair()); }},
          {"cmdAnteprima", QStyle::SP_FileDialogInfoView, "Visualizza l'anteprima di stampa della scheda corrente.",

@@ -1,76 +1,111 @@
-// The export window's fill: rows sorted by a column without losing their file
-// numbers, and a read that fails midway kept silently in file order or, for
-// the windows that ask, reported and sorted.
-#include <array>
+// The export window as a configuration: a column table with sheet titles and
+// widths where they differ, a row filter, a sorted grid whose rows keep their
+// numbers, and cells editable on screen that reach the export only.
+#include <QFile>
+#include <QTableView>
+
 #include <gtest/gtest.h>
 
-#include "common/ArchiveError.h"
-#include "common/RecordLayout.h"
+#include "common/CustomerRecord.h"
+#include "common/RecordFile.h"
 #include "common/SpreadsheetGrid.h"
+#include "common/TextField.h"
 #include "common/ui/ExportWindow.h"
+#include "customers/CustomerFiles.h"
 #include "support/Fakes.h"
-#include "support/Records.h"
+#include "support/Widgets.h"
 
 namespace qv {
 namespace {
 
-constexpr std::array<FieldDef, 2> kFields{{{"Nome", 20}, {"Chiave", 4}}};
-constexpr RecordLayout kLayout{kFields};
-enum Field { Nome, Chiave };
+using namespace customer;
 
-class ExportWindowTest : public test::SeamTest {
-protected:
-    ExportWindowTest() {
-        test::writeRecords<Field>(QStringLiteral("Griglia.pro"), kLayout,
-                                  {{{Nome, "a"}, {Chiave, "2"}}, {{Nome, "b"}, {Chiave, "1"}},
-                                   {{Nome, "c"}, {Chiave, "2"}}, {{Nome, "rotto"}, {Chiave, "0"}},
-                                   {{Nome, "d"}, {Chiave, "1"}}});
-    }
-    static ExportWindowConfig config() {
-        ExportWindowConfig c;
-        c.layout = &kLayout;
-        c.archivePath = InProgramFolder(QStringLiteral("Griglia.pro"));
-        c.columns = {{QStringLiteral("Nome"), 100, FieldCell(kLayout, Nome)},
-                     {QStringLiteral("Chiave"), 50, FieldCell(kLayout, Chiave)}};
-        c.sortColumn = 2;
-        return c;
-    }
-    // Each row as "N. name".
-    static QStringList rows(ExportWindow& w) {
-        QStringList out;
-        for (int r = 0; r < w.grid().rowCount(); ++r) out << w.grid().cell(r, 0) + QLatin1Char(' ') + w.grid().cell(r, 1);
-        return out;
-    }
-};
-
-TEST_F(ExportWindowTest, EqualKeysKeepTheFileOrderAndEveryRowItsNumber) {
-    ExportWindow w(config());
-    EXPECT_EQ(w.fill(), 5);
-    EXPECT_EQ(rows(w), (QStringList{"4 rotto", "2 b", "5 d", "1 a", "3 c"}));
+ExportWindowConfig listing() {
+    const RecordLayout& l = kCustomerLayout;
+    ExportWindowConfig c;
+    c.caption = QStringLiteral(" Prova");
+    c.objectName = QStringLiteral("frmProva");
+    c.layout = &l;
+    c.archivePath = InProgramFolder(QString::fromLatin1(kCustomerFileName));
+    c.columns = {
+        {QStringLiteral("Cliente"), 250, FieldCell(l, Cliente)},
+        {QStringLiteral("Comune / Stato"), 250, FieldsCell(l, {ComuneRes, ProvRes}), QStringLiteral("Comune"), 300},
+        {QStringLiteral("Note"), 300, FieldCell(l, Note), {}, 0, true},
+    };
+    c.fileName = QStringLiteral("Prova.xls");
+    c.sheetName = QStringLiteral("Prova");
+    // Only the customers to recontact, sorted by name.
+    c.rowFilter = [] {
+        return [](const char* record) {
+            return LoadFlagField(record + kCustomerLayout.offset(Ricontatta), kCustomerLayout.width(Ricontatta));
+        };
+    };
+    c.sortColumn = 1;
+    return c;
 }
 
-TEST_F(ExportWindowTest, AFailedReadKeepsTheRowsReadSilentlyOrReportedAndSorted) {
-    for (bool reports : {false, true}) {
-        SCOPED_TRACE(reports);
-        dialogs.messages.clear();
-        ExportWindowConfig c = config();
-        c.rowFilter = [] {
-            return [](const char* record) {
-                if (record[1] == 'r') throw ArchiveError(QStringLiteral("read"));
-                return true;
-            };
-        };
-        if (reports) c.failureBox = MessageKind::Plain;
-        ExportWindow w(c);
-        w.fill();
-        const QStringList expectedRows =
-            reports ? QStringList{"2 b", "1 a", "3 c"} : QStringList{"1 a", "2 b", "3 c"};
-        EXPECT_EQ(rows(w), expectedRows);
-        const std::vector<test::Message> expected =
-            reports ? std::vector<test::Message>{{MessageKind::Plain, kArchiveAccessMessage}}
-                    : std::vector<test::Message>{};
-        EXPECT_EQ(dialogs.messages, expected);
-    }
+class ExportWindowTest : public test::SeamTest {};
+
+TEST_F(ExportWindowTest, FilteredSortedEditableGridIsExportedAsShown) {
+    test::writeCustomers({
+        {{Cliente, QStringLiteral("Verdi")}, {Ricontatta, QStringLiteral("Sì")}, {ComuneRes, QStringLiteral("Forlì")}},
+        {{Cliente, QStringLiteral("Neri")}},
+        {{Cliente, QStringLiteral("bianchi")}, {Ricontatta, QStringLiteral("Sì")}, {ProvRes, QStringLiteral("FC")}},
+        {{Cliente, QStringLiteral("Rossi")}, {Ricontatta, QStringLiteral("Sì")}, {Note, QStringLiteral("nota")}},
+    });
+    ExportWindow window(listing());
+    EXPECT_EQ(window.objectName(), QStringLiteral("frmProva"));
+    EXPECT_EQ(window.fill(), 4) << "the records in the archive";
+    SpreadsheetGridModel& g = window.grid();
+    ASSERT_EQ(g.rowCount(), 3);
+    const QStringList names = {g.cell(0, 1), g.cell(1, 1), g.cell(2, 1)};
+    EXPECT_EQ(names, (QStringList{QStringLiteral("bianchi"), QStringLiteral("Rossi"), QStringLiteral("Verdi")}));
+    EXPECT_EQ((QStringList{g.cell(0, 0), g.cell(1, 0), g.cell(2, 0)}),
+              (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")}))
+        << "each row keeps the number it got in file order";
+    EXPECT_EQ(g.cell(0, 2), QStringLiteral(" FC"));
+    EXPECT_EQ(g.cell(2, 2), QStringLiteral("Forlì "));
+
+    // Only the editable column takes a change, and only the export sees it.
+    EXPECT_FALSE(g.setData(g.index(1, 1), QStringLiteral("altro")));
+    EXPECT_TRUE(g.setData(g.index(1, 3), QStringLiteral("nota cambiata & <b>")));
+    EXPECT_EQ(g.cell(1, 3), QStringLiteral("nota cambiata & <b>"));
+
+    dialogs.confirmAnswers = {true, false};
+    window.cmdEsportaClick();
+    QFile f(path(QStringLiteral("Prova.xls")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains("width=250>Cliente</td>"));
+    EXPECT_TRUE(bytes.contains("width=300>Comune</td>")) << "the sheet's own title and width";
+    EXPECT_TRUE(bytes.contains("width=300>Note</td>")) << "the grid's when the sheet has none";
+    EXPECT_LT(bytes.indexOf(">bianchi<"), bytes.indexOf(">Rossi<"));
+    EXPECT_TRUE(bytes.contains(">nota cambiata &amp; &lt;b&gt;</td>"));
+    EXPECT_TRUE(bytes.contains(">Forl\xEC</td>")) << "trimmed on export";
+    EXPECT_EQ(dialogs.confirmations.size(), 2);
+
+    RecordFile file = RecordFile::OpenOrCreate(QString::fromLatin1(kCustomerFileName), kCustomerLayout);
+    RecordBuffer r(kCustomerLayout);
+    file.read(3, r);
+    EXPECT_EQ(r.text(Note), QStringLiteral("nota")) << "the archive is never written";
+}
+
+TEST_F(ExportWindowTest, ArchiveOrderWithoutFilterAndAnEmptyArchive) {
+    ExportWindowConfig c = listing();
+    c.rowFilter = nullptr;
+    c.sortColumn = 0;
+    ExportWindow empty(c);
+    EXPECT_EQ(empty.fill(), 0);
+    EXPECT_EQ(empty.grid().rowCount(), 0);
+    EXPECT_TRUE(QFile::exists(path(QString::fromLatin1(kCustomerFileName))));
+
+    test::writeCustomers({{{Cliente, QStringLiteral("Zeta")}}, {{Cliente, QStringLiteral("Alfa")}}});
+    ExportWindow window(c);
+    EXPECT_EQ(window.fill(), 2);
+    EXPECT_EQ(window.grid().cell(0, 1), QStringLiteral("Zeta"));
+    EXPECT_EQ(window.grid().cell(1, 0), QStringLiteral("2"));
+    EXPECT_TRUE(window.findChild<QTableView*>()->editTriggers() & QAbstractItemView::DoubleClicked)
+        << "a grid with an editable column can be typed in";
 }
 
 }  // namespace

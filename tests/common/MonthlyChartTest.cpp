@@ -94,35 +94,44 @@ TEST_F(MonthlyTotalsTest, CountsTheRecordsOfTheYearMonthByMonth) {
     writeCalls(QStringLiteral("2024.tel"), {QStringLiteral("05/01/2024"), QStringLiteral("31/01/2024"),
                                              QStringLiteral("15/03/2024"), QStringLiteral("15/03/2023"),
                                              QStringLiteral("5/3/2024"), QString(), QStringLiteral("01/12/2024")});
-    const auto totals = SumByMonth(path(QStringLiteral("2024.tel")), kCallLayout, QStringLiteral("2024"), one);
-    ASSERT_TRUE(totals);
-    EXPECT_EQ(*totals, (MonthlyValues{2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+    const MonthlySums sums = SumByMonth(path(QStringLiteral("2024.tel")), kCallLayout, QStringLiteral("2024"), one);
+    ASSERT_TRUE(sums.complete);
+    EXPECT_EQ(sums.totals, (MonthlyValues{2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
 }
 
 TEST_F(MonthlyTotalsTest, AMissingFileIsCreatedAndGivesTwelveZeros) {
-    const auto totals = SumByMonth(path(QStringLiteral("2030.tel")), kCallLayout, QStringLiteral("2030"), one);
-    ASSERT_TRUE(totals);
-    EXPECT_EQ(*totals, MonthlyValues{});
+    const MonthlySums sums = SumByMonth(path(QStringLiteral("2030.tel")), kCallLayout, QStringLiteral("2030"), one);
+    ASSERT_TRUE(sums.complete);
+    EXPECT_EQ(sums.totals, MonthlyValues{});
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("2030.tel"))));
 }
 
-TEST_F(MonthlyTotalsTest, SumsAmountsAndStopsAtOneThatIsNotANumberInTheYear) {
+TEST_F(MonthlyTotalsTest, SumsAmountsAndSkipsOneThatIsNotANumber) {
     writeSales(QStringLiteral("2024.ven"), {{QStringLiteral("01/03/2024"), QStringLiteral("10,25")},
                                              {QStringLiteral("20/03/2024"), QStringLiteral("10,25")},
                                              {QStringLiteral("02/04/2024"), QStringLiteral("10,49")},
                                              {QStringLiteral("02/04/2023"), QString()}});  // other year: never read
-    const auto totals = SumByMonth(path(QStringLiteral("2024.ven")), kSaleLayout, QStringLiteral("2024"), amount);
-    ASSERT_TRUE(totals);
-    EXPECT_DOUBLE_EQ((*totals)[2], 20.5);
-    EXPECT_DOUBLE_EQ((*totals)[3], 10.49);
+    const MonthlySums sums = SumByMonth(path(QStringLiteral("2024.ven")), kSaleLayout, QStringLiteral("2024"), amount);
+    ASSERT_TRUE(sums.complete);
+    EXPECT_DOUBLE_EQ(sums.totals[2], 20.5);
+    EXPECT_DOUBLE_EQ(sums.totals[3], 10.49);
+    EXPECT_EQ(sums.skipped, 0);
 
-    writeSales(QStringLiteral("2024.ven"), {{QStringLiteral("09/09/2024"), QString()}});
-    EXPECT_EQ(SumByMonth(path(QStringLiteral("2024.ven")), kSaleLayout, QStringLiteral("2024"), amount), std::nullopt);
+    // One bad record never empties the chart: it is skipped, and counted.
+    writeSales(QStringLiteral("2024.ven"), {{QStringLiteral("09/09/2024"), QString()},
+                                             {QStringLiteral("10/09/2024"), QStringLiteral("1,00")}});
+    const MonthlySums again = SumByMonth(path(QStringLiteral("2024.ven")), kSaleLayout, QStringLiteral("2024"), amount);
+    ASSERT_TRUE(again.complete);
+    EXPECT_DOUBLE_EQ(again.totals[2], 20.5);
+    EXPECT_DOUBLE_EQ(again.totals[8], 1);
+    EXPECT_EQ(again.skipped, 1);
 }
 
-TEST_F(MonthlyTotalsTest, AFileThatCannotBeOpenedGivesNothing) {
+TEST_F(MonthlyTotalsTest, AFileThatCannotBeOpenedIsReportedWithNoTotals) {
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("2024.tel")));
-    EXPECT_EQ(SumByMonth(path(QStringLiteral("2024.tel")), kCallLayout, QStringLiteral("2024"), one), std::nullopt);
+    const MonthlySums sums = SumByMonth(path(QStringLiteral("2024.tel")), kCallLayout, QStringLiteral("2024"), one);
+    EXPECT_FALSE(sums.complete);
+    EXPECT_EQ(sums.totals, MonthlyValues{});
 }
 
 const MonthlyChartTexts kTexts{

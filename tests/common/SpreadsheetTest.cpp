@@ -105,6 +105,41 @@ TEST(Spreadsheet, AFullDiskFailsAndKeepsTheOldFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
 }
 
+// A grid large enough to be encoded in several batches on several threads:
+// every row once, in the grid's order; a stop asked for meanwhile leaves the
+// old file as it was.
+TEST(Spreadsheet, LargeGridsKeepTheirRowOrderAndAStopKeepsTheOldFile) {
+    SpreadsheetGridModel grid({QStringLiteral("N."), QStringLiteral("Nome"), QStringLiteral("Note")});
+    grid.startFill(30000);
+    for (int i = 0; i < 30000; ++i) grid.appendRow({QStringLiteral("r%1").arg(i), QStringLiteral("<%1>").arg(i % 7)});
+    grid.finishFill();
+    grid.sortByColumn(2);  // rows travel whole; ties keep their order
+    const QByteArray bytes = savedBytes(smallSpec(), grid);
+    EXPECT_EQ(bytes.count("<tr>"), 30001);
+    qsizetype at = 0;
+    for (int r = 0; r < grid.rowCount(); r += 997) {
+        const QByteArray cell = ">" + grid.cell(r, 1).toLatin1() + "</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">&lt;";
+        const qsizetype next = bytes.indexOf(cell, at);
+        ASSERT_GT(next, at) << "row " << r;
+        at = next;
+    }
+    EXPECT_EQ(grid.cell(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(grid.cell(1, 0), QStringLiteral("8")) << "the second row with <0>";
+
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("x.xls"));
+    {
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old export");
+    }
+    FillProgress stop;
+    stop.cancel();
+    EXPECT_THROW(SaveSpreadsheet(out, smallSpec(), grid, &stop), FillCancelled);
+    EXPECT_EQ(readAll(out), QByteArray("old export"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+}
+
 TEST(Spreadsheet, EmptyGridWritesTheHeaderRowOnly) {
     SpreadsheetGridModel grid({QStringLiteral("N."), QStringLiteral("A"), QStringLiteral("B")});
     const QByteArray bytes = savedBytes(smallSpec(), grid);

@@ -511,6 +511,7 @@ TEST_F(SeamTest, ClientiWindowRegistersUnderTheCustomerTile) {
     const ModuleWindow* module = moduleWindow(ModuleTile::Clienti);
     ASSERT_TRUE(module);
     EXPECT_EQ(module->window, frmClienti);
+    EXPECT_TRUE(PickerOpeners::has(PickerWindow::TrovaClienti)) << "the other modules open the customer picker";
     child<QLineEdit>(*frmClienti, "txtCliente")->setText(S("Rossi"));
     module->openedFromMenu();
     EXPECT_EQ(child<QLineEdit>(*frmClienti, "txtCliente")->text(), QString());
@@ -522,7 +523,7 @@ TEST_F(SeamTest, ClientiWindowRegistersUnderTheCustomerTile) {
     EXPECT_EQ(frmClienti, nullptr);
     EXPECT_EQ(moduleWindow(ModuleTile::Clienti), nullptr);
     EXPECT_FALSE(AttachmentTargets::has(S("clienti"))) << "no hand-back to a freed card";
-    EXPECT_FALSE(OpenPicker(PickerWindow::TrovaClienti, {nullptr, Marker::Scadenzario}));
+    EXPECT_FALSE(PickerOpeners::has(PickerWindow::TrovaClienti));
 }
 
 // The attachments chosen in the dialog come back into the card started at

@@ -86,6 +86,28 @@ TEST_F(MenuTest, ATileWhoseModuleHasNoWindowDoesNothing) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// The calls tiles open the calls year menus, reset to the current year; each
+// closes back to the main menu.
+TEST_F(MenuTest, TheCallsTilesOpenTheirYearMenus) {
+    for (const char* tile : {"imgChiamate", "imgStatTelefonate"}) {
+        SCOPED_TRACE(tile);
+        showMenu();
+        QTest::mouseClick(child<QAbstractButton>(*frmAvvio, tile), Qt::LeftButton);
+        QWidget* menu = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w != frmAvvio) menu = w;
+        }
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->objectName(), QString::fromLatin1(std::string_view(tile) == "imgChiamate" ? "frmMenuChiamate"
+                                                                                                 : "frmMenuStatsTel"));
+        EXPECT_EQ(child<QLineEdit>(*menu, "txtAnnoPreventivi")->text(), QStringLiteral("2024"));
+        EXPECT_FALSE(frmAvvio->isVisible());
+        click(*menu, "imgEsci");
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_TRUE(frmAvvio->isVisible());
+    }
+}
+
 TEST_F(MenuTest, AModuleWindowClosingBringsTheMenuBackAsItWas) {
     QWidget card;
     registerModuleWindow(ModuleTile::Clienti, &card);

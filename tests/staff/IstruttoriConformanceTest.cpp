@@ -37,8 +37,6 @@ INSTANTIATE_TEST_SUITE_P(
         .breakCheck = {{4, [](CardWindow& w) { w.form().setText(staff::Decorrenza, QStringLiteral("31/02/2024")); }},
                        {5, [](CardWindow& w) { w.form().setText(staff::Scadenza, QStringLiteral("1/13/2024")); }},
                        {6, [](CardWindow& w) { setDates(w, "02/01/2025", "01/01/2025"); }}},
-        // The export window comes with the shared export.
-        .notYetConnected = {"cmdEsporta"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

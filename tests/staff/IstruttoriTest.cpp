@@ -355,6 +355,8 @@ TEST_F(IstruttoriTest, CommandsOpenTheirWindows) {
          [&](QDialog& d) {
              return labelText(d, "lblMemory") + "|" + labelText(d, "txtFile02") + "|" + labelText(d, "txtDesc02");
          }},
+        {"cmdEsporta", {S("frmExpIstruttori"), S(" Esporta archivio operatori e agenti in Microsoft Excel")},
+         [](QDialog& d) { return d.windowTitle(); }},
         {"cmdStampa", {S("frmStampaIstruttore"), S(" Stampa scheda")}, [](QDialog& d) { return d.windowTitle(); }},
         {"cmdAnteprima", {S("frmAnteprimaIstruttore"), S(" Anteprima di stampa")},
          [](QDialog& d) { return d.windowTitle(); }},

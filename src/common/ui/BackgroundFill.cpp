@@ -76,6 +76,8 @@ FillOutcome BackgroundFill::run(const std::function<void(FillProgress&)>& work) 
     quiet_->start();
     worker->start();
     loop.exec();
+    // The loop also ends when the program is quitting: the work then stops.
+    if (!worker->isFinished()) progress.cancel();
     worker->wait();
     delete worker;
     qApp->removeEventFilter(this);
@@ -98,6 +100,8 @@ bool BackgroundFill::eventFilter(QObject* watched, QEvent* event) {
 
 void BackgroundFill::showBusy() {
     busyShown_ = true;
+    hadCursor_ = window_->testAttribute(Qt::WA_SetCursor);
+    savedCursor_ = window_->cursor();
     window_->setCursor(Qt::BusyCursor);
     if (bar_) {
         bar_->setValue(0);
@@ -120,7 +124,11 @@ void BackgroundFill::endBusy() {
     tick_->stop();
     if (!busyShown_) return;
     busyShown_ = false;
-    window_->unsetCursor();
+    if (hadCursor_) {
+        window_->setCursor(savedCursor_);
+    } else {
+        window_->unsetCursor();
+    }
     if (bar_) bar_->hide();
 }
 

@@ -3,7 +3,7 @@
 // thread while their window keeps painting and answering the window manager.
 //
 // The work runs on a worker thread: it opens, scans and closes its record
-// file there (ScanRecords reports progress and stops when asked) and fills
+// file there (PartedScan reports progress and stops when asked) and fills
 // plain data that the window shows once run() returns. run() returns when the
 // work has ended, so a handler keeps its order (wait label, fill, panels,
 // count, focus) and a test reads the result right after calling it. While it
@@ -19,6 +19,7 @@
 //     if (!guardArchive(this, MessageKind::Plain, [&] { outcome.rethrow(); })) return;
 //
 // The work must not touch widgets: read what it needs from them before run().
+#include <QCursor>
 #include <QObject>
 #include <QPointer>
 
@@ -78,6 +79,8 @@ private:
     std::unique_ptr<FillProgress> progress_;
     bool running_ = false;
     bool busyShown_ = false;
+    bool hadCursor_ = false;  // the window's own cursor, put back afterwards
+    QCursor savedCursor_;
 };
 
 // Opens a window that fills itself: shows it modal at once (so it appears

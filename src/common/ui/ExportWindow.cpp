@@ -8,8 +8,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "common/PartedScan.h"
 #include "common/ProgramFolder.h"
-#include "common/RecordFile.h"
 #include "common/SpreadsheetGrid.h"
 #include "common/TextField.h"
 #include "common/ui/ArchiveGuard.h"
@@ -56,19 +56,33 @@ QStringList ExportGridHeaders(const ExportWindowConfig& config) {
     return headers;
 }
 
-void FillExportRows(const ExportWindowConfig& config, const QString& archivePath, const RecordFilter& accepts,
-                    GridRows& rows, FillProgress* progress) {
-    RecordFile file(archivePath, *config.layout);
-    if (!accepts) rows.reserveRows(file.count());
-    ScanRecords(file, progress, [&](qint64, const char* record) {
-        if (accepts && !accepts(record)) return;
-        for (const ExportColumn& c : config.columns) {
-            c.cell(record, rows.text());
-            rows.endCell();
-        }
-        rows.endRow();
-    });
-    file.close();
+qint64 FillExportRows(const ExportWindowConfig& config, const QString& archivePath, const RecordFilter& accepts,
+                      GridRows& rows, FillProgress* progress) {
+    PartedScan scan(archivePath, *config.layout);
+    std::vector<GridRows> parts;
+    for (int i = 0; i < scan.parts(); ++i) {
+        parts.emplace_back(rows.columns());
+        if (!accepts) parts.back().reserveRows(scan.records() / scan.parts() + 1);
+    }
+    const auto join = [&] {
+        for (GridRows& part : parts) rows.append(std::move(part));
+    };
+    try {
+        scan.run(progress, [&](int part, qint64, const char* record) {
+            if (accepts && !accepts(record)) return;
+            GridRows& into = parts[size_t(part)];
+            for (const ExportColumn& c : config.columns) {
+                c.cell(record, into.text());
+                into.endCell();
+            }
+            into.endRow();
+        });
+    } catch (...) {
+        join();
+        throw;
+    }
+    join();
+    return scan.records();
 }
 
 ExportWindow::ExportWindow(ExportWindowConfig config, QWidget* parent) : QDialog(parent), config_(std::move(config)) {
@@ -137,19 +151,26 @@ qint64 ExportWindow::fill() {
     const QString path = config_.archivePath();
     const RecordFilter accepts = config_.rowFilter ? config_.rowFilter() : RecordFilter();
     GridRows rows(int(config_.columns.size()));
+    std::vector<quint32> order;
     qint64 records = -1;
     const FillOutcome outcome = background_->run([&](FillProgress& progress) {
-        FillExportRows(config_, path, accepts, rows, &progress);
-        records = progress.total();
+        // Sorted there too. A failed fill keeps what it read: in file order
+        // when it says nothing, sorted like any fill when it says why the
+        // rows stop there.
+        try {
+            records = FillExportRows(config_, path, accepts, rows, &progress);
+        } catch (const FillCancelled&) {
+            throw;
+        } catch (...) {
+            if (config_.failureBox && config_.sortColumn > 0) order = GridRowOrder(rows, config_.sortColumn - 1);
+            throw;
+        }
+        if (config_.sortColumn > 0) order = GridRowOrder(rows, config_.sortColumn - 1);
     });
+    fillFailed_ = !outcome.cancelled && outcome.error;
     if (outcome.cancelled) return -1;
     const bool unread = records < 0 && rows.rows() == 0;  // the archive could not be read at all
-    if (!unread) grid_->setRows(std::move(rows));
-    // A failed fill keeps what it read: in file order when it says nothing,
-    // sorted like any fill when it says why the rows stop there.
-    if (config_.sortColumn > 0 && (outcome.ok() || (config_.failureBox && !unread))) {
-        grid_->sortByColumn(config_.sortColumn);
-    }
+    if (!unread) grid_->setRows(std::move(rows), std::move(order));
     if (config_.failureBox) guardArchive(this, *config_.failureBox, [&] { outcome.rethrow(); });
     return unread ? -1 : records;
 }

@@ -96,10 +96,12 @@ SpreadsheetSpec ExportSheetSpec(const ExportWindowConfig& config);
 // The grid's headers, "N." first.
 QStringList ExportGridHeaders(const ExportWindowConfig& config);
 
-// Reads the archive into rows (on a worker; FillProgress may be null). A
-// failure throws with the rows read so far left in `rows`.
-void FillExportRows(const ExportWindowConfig& config, const QString& archivePath, const RecordFilter& accepts,
-                    GridRows& rows, FillProgress* progress);
+// Reads the archive into rows (on a worker; progress may be null) and returns
+// the number of records it holds. A failure throws with the rows read so far
+// left in `rows`. Large archives are read by several threads (PartedScan):
+// the cells and the filter must be pure functions of the record.
+qint64 FillExportRows(const ExportWindowConfig& config, const QString& archivePath, const RecordFilter& accepts,
+                      GridRows& rows, FillProgress* progress = nullptr);
 
 class ExportWindow : public QDialog {
     Q_OBJECT
@@ -111,6 +113,9 @@ public:
     // Returns the number of records in the archive, or -1 when the window was
     // closed meanwhile or the archive could not be read at all.
     qint64 fill();
+    // True when the last fill stopped on a failure of the archive (not on the
+    // window closing): the listings say so, keeping the rows read.
+    bool fillFailed() const { return fillFailed_; }
 
     SpreadsheetGridModel& grid() { return *grid_; }
     const ExportWindowConfig& config() const { return config_; }
@@ -134,6 +139,7 @@ private:
     QStackedWidget* body_ = nullptr;
     QProgressBar* progress_ = nullptr;
     BackgroundFill* background_ = nullptr;
+    bool fillFailed_ = false;
 };
 
 // The opener's call: the window appears at once, fills, and runs modally.

@@ -4,7 +4,6 @@
 #include <QVBoxLayout>
 
 #include "common/ProgramFolder.h"
-#include "common/RecordFile.h"
 #include "common/ui/ArchiveGuard.h"
 #include "common/ui/BackgroundFill.h"
 
@@ -29,17 +28,25 @@ ListWindow::ListWindow(ListWindowConfig config, QWidget* parent) : QDialog(paren
 void ListWindow::fill() {
     const QString path = programPath(config_.fileName);
     const ListWindowConfig& config = config_;
+    // Put in order on the worker too. A failure keeps the lines gathered so
+    // far: the worker orders and hands them over as it stops.
     const RecordFilter accepts = config_.acceptsAtFill ? config_.acceptsAtFill() : config_.accepts;
-    // A failure keeps the lines gathered so far: the worker hands them over
-    // as it stops.
-    ResultLinesBuilder lines;
+    const LineOrder order = config_.look.order;
+    ResultLines ordered;
     const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
-        RecordFile file(path, *config.layout);
-        GatherLines(file, accepts, config.buildLine, lines, &progress);
-        file.close();
+        ResultLinesBuilder lines;
+        try {
+            GatherLines(path, *config.layout, accepts, config.buildLine, lines, &progress);
+        } catch (const FillCancelled&) {
+            throw;
+        } catch (...) {
+            ordered = OrderedLines(std::move(lines), order);
+            throw;
+        }
+        ordered = OrderedLines(std::move(lines), order);
     });
     if (outcome.cancelled) return;  // the window was closed meanwhile
-    results_->setEntries(OrderedLines(std::move(lines), config_.look.order));
+    results_->setEntries(std::move(ordered));
     if (config_.failureBox) guardArchive(this, *config_.failureBox, [&] { outcome.rethrow(); });
 }
 

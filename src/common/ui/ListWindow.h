@@ -22,8 +22,10 @@ class BackgroundFill;
 
 // The panel's file, line, target, print title and list name, plus:
 struct ListWindowConfig : ResultPanelConfig {
-    QString caption;       // window title
-    RecordFilter accepts;  // which records are listed
+    QString caption;  // window title
+    // Which records are listed. Like buildLine it runs on the fill's worker
+    // threads: a pure function of the record's bytes.
+    RecordFilter accepts;
     // Instead of accepts: a filter made afresh at the start of each fill, on
     // the window's thread (one that compares with today reads the clock once).
     std::function<RecordFilter()> acceptsAtFill;

@@ -6,7 +6,7 @@
 //   MonthlyChartWindow w(kCallsChartTexts, [](QWidget* p) { showHelp(p, topic); }, menu);
 //   w.lblTitolo->setText(title);
 //   w.lblFile->setText(path);
-//   w.loadChart([&] { return SumByMonth(path, kCallLayout, year, countOne); });
+//   w.loadChart([&] { return SumByMonth(path, kCallLayout, year, countOne).totals; });
 //   dialogs().exec(w);
 #include <QDialog>
 #include <QStringList>

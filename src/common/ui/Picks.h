@@ -36,6 +36,14 @@ struct RecordPick {
 //   "riepilogo"   txtCliente := CodFisc.
 using CustomerPickTargets = HandBackTargets<RecordPick, struct CustomerPicker>;
 using CustomerPick = RecordPick;
+// The customer module registers how to open its search as a picker.
+namespace PickerWindow {
+inline const QString TrovaClienti = QStringLiteral("frmTrovaClienti");
+}  // namespace PickerWindow
+
+// The call search (TfrmTrovaChiamate): "chiamate" (the calls card: the whole
+// record, position := recordNumber).
+using CallPickTargets = HandBackTargets<RecordPick, struct CallPicker>;
 
 // The staff search (TfrmTrovaIstruttori). Markers and what each receiver takes:
 //   "istruttori"     the staff card: the whole record, position := recordNumber
@@ -81,7 +89,6 @@ struct PickerRequest {
 using PickerOpeners = HandBackTargets<PickerRequest, struct PickerOpener>;
 
 namespace PickerWindow {
-inline const QString TrovaClienti = QStringLiteral("frmTrovaClienti");
 inline const QString TrovaIstruttori = QStringLiteral("frmTrovaIstruttori");
 inline const QString TrovaMagazzino = QStringLiteral("frmTrovaMagazzino");
 inline const QString ImportaMagazzino = QStringLiteral("frmImportaMagazzino");

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "common/ProgramFolder.h"
-#include "common/RecordFile.h"
 #include "common/Text.h"
 #include "common/ui/ArchiveGuard.h"
 #include "common/ui/BackgroundFill.h"
@@ -112,11 +111,8 @@ void SearchWindow::cmdCerca() {
     const LineBuilder& buildLine = config_.buildLine;
     const LineOrder order = config_.look.order;
     ResultLines found;
-    const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
-        RecordFile file(path, layout);
-        found = SearchRecords(file, criteria, buildLine, &progress, order);
-        file.close();
-    });
+    const FillOutcome outcome = fill_->run(
+        [&](FillProgress& progress) { found = SearchRecords(path, layout, criteria, buildLine, &progress, order); });
     if (outcome.cancelled) return;  // the window was closed meanwhile
     if (!guardArchive(this, MessageKind::Plain, [&] { outcome.rethrow(); })) {
         return;  // stays on the criteria panel; the user may search again

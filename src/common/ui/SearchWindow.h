@@ -32,6 +32,8 @@ struct SearchWindowConfig {
     QString fileName;  // in the program folder
     const RecordLayout* layout = nullptr;
     std::vector<SearchField> criteria;  // in Return order
+    // Runs on the search's worker threads: a pure function of the record (a
+    // table of pieces is fastest).
     LineBuilder buildLine;
     // Hands the chosen record and its 1-based number to the target of the
     // trimmed marker (an unknown marker: nothing).

@@ -1,10 +1,14 @@
 #include "shell/menu/Manual.h"
 
+#include "calls/Chiamate.h"
+#include "calls/ChiamateGrid.h"
+#include "calls/StatsTelefonate.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "products/Magazzino.h"
 #include "schedule/ScadenzarioHelp.h"
 #include "shell/menu/AvvioHelp.h"
+#include "staff/ExpIstruttori.h"
 #include "staff/Istruttori.h"
 
 namespace qv {
@@ -16,7 +20,12 @@ QList<HelpTopic> ManualTopics() {
         TfrmClienti::helpTopic(),
         ExpClientiHelpTopic(),
         TfrmIstruttori::helpTopic(),
+        ExpIstruttoriHelpTopic(),
         TfrmMagazzino::helpTopic(),
+        TfrmChiamate::helpTopic(),
+        CallListingsHelpTopic(),
+        ExpChiamateHelpTopic(),
+        CallsChartHelpTopic(),
         ScadenzarioHelpTopic(),
         DeadlineGridHelpTopic(kDeadlineGridHelpTitle),
         ExpScadenzarioHelpTopic(),

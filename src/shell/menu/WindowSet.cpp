@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMetaObject>
 
+#include "calls/CallsWindows.h"
 #include "common/ui/ModuleWindows.h"
 #include "customers/Clienti.h"
 #include "products/Magazzino.h"
@@ -29,6 +30,7 @@ const Module kModules[] = {
     {&CreateClientiWindow, &DestroyClientiWindow},
     {&CreateIstruttoriWindow, &DestroyIstruttoriWindow},
     {&CreateMagazzinoWindow, &DestroyMagazzinoWindow},
+    {&CreateCallsWindows, &DestroyCallsWindows},
     {&CreateScadenzarioWindow, &DestroyScadenzarioWindow},
 };
 

@@ -1,0 +1,162 @@
+// The calls register over a generated year of calls, against grep -c over the
+// same file in the same run (warm cache), and cat FILE > /dev/null beside it:
+//   call search, two filters          vs  grep -c for the operator's name: at most 3x
+//   yearly listing fill (900 000 rows) vs  grep -c: at most 3x, grid memory below the file size
+//   chart load (the month counts)     vs  grep -c: at most 2x
+// bench_calls <work folder> [records]
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "../Measure.h"
+
+#include "calls/ChiamateGrid.h"
+#include "calls/TrovaChiamate.h"
+#include "common/CallRecord.h"
+#include "common/Months.h"
+#include "common/MonthlyTotals.h"
+#include "common/RecordFile.h"
+#include "common/Search.h"
+#include "common/SpreadsheetGrid.h"
+#include "common/ui/ListingWindow.h"
+
+using namespace qv;
+using namespace qv::bench;
+
+namespace {
+
+const char* const kSubjects[] = {"Proposta polizza casa", "Rinnovo contratto", "Presentazione nuovi servizi",
+                                 "Richiamata su offerta", "Sollecito pagamento"};
+const char* const kOperators[] = {"Bianchi Laura", "Verdi Marco", "Neri Paola", "Gialli Sergio", "Rossi Anna",
+                                  "Blu Franco", "Viola Carla"};
+
+bool generate(const QString& path, long count) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    RecordBuffer r(kCallLayout);
+    QByteArray block;
+    for (long i = 0; i < count; ++i) {
+        using namespace call;
+        const int month = int(i % 12) + 1;
+        const int day = int(i % 28) + 1;
+        const QString year = i % 10 == 0 ? QStringLiteral("2023") : QStringLiteral("2024");
+        const QString dd = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+        const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        r.setText(GiornoRit, dd);
+        r.setText(MeseRit, MonthName(month));
+        r.setText(AnnoRit, year);
+        r.setText(DataRit, dd + QLatin1Char('/') + mm + QLatin1Char('/') + year);
+        r.setText(OreRit, QStringLiteral("%1").arg(int(8 + i % 10), 2, 10, QLatin1Char('0')));
+        r.setText(MinutiRit, QStringLiteral("%1").arg(int(i % 60), 2, 10, QLatin1Char('0')));
+        r.setText(OraRit, r.text(OreRit) + QLatin1Char(':') + r.text(MinutiRit));
+        r.setText(Oggetto, QString::fromLatin1(kSubjects[i % 5]));
+        r.setText(Prodotti, QStringLiteral("Polizza vita, polizza auto, assistenza %1").arg(i % 97));
+        r.setText(Risposta, QStringLiteral("Interessato, richiamare"));
+        r.setText(Grado, QStringLiteral("Medio"));
+        r.setText(Conclusioni, QStringLiteral("Appuntamento da fissare"));
+        r.setText(Durata, QStringLiteral("%1 minuti").arg(i % 30));
+        r.setText(Cliente, QStringLiteral("Cliente numero %1").arg(i));
+        r.setText(CodFisc, QStringLiteral("CLNNMR80A01H%1").arg(i % 1000, 3, 10, QLatin1Char('0')));
+        r.setText(Zona, QStringLiteral("Zona %1").arg(i % 20));
+        r.setText(Recapito, QStringLiteral("0543 %1").arg(i));
+        r.setText(TelCel, QStringLiteral("333 %1").arg(i));
+        r.setText(Email, QStringLiteral("cliente%1@example.it").arg(i));
+        r.setText(Note, i % 3 == 0 ? QStringLiteral("Preferisce essere chiamato al mattino") : QString());
+        r.setText(Operatore, QString::fromLatin1(kOperators[i % 7]));
+        block.append(r.bytes());
+        if (block.size() > (8 << 20)) {
+            if (out.write(block) != block.size()) return false;
+            block.clear();
+        }
+    }
+    return out.write(block) == block.size() && out.flush();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_calls <work folder> [records]\n");
+        return 2;
+    }
+    const long count = argc > 2 ? std::atol(argv[2]) : 1000000;
+    const QString path = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/2024.tel");
+    if (QFile(path).size() != qint64(count) * kCallLayout.size()) {
+        std::printf("generating %ld calls...\n", count);
+        if (!generate(path, count)) return 1;
+    }
+    const double fileMb = double(QFile(path).size()) / 1e6;
+    const QString word = QStringLiteral("Neri Paola");
+    // grep's count is read: with its output on /dev/null, grep stops at the
+    // first match and reads almost nothing.
+    QByteArray grepCount;
+    auto grepMs = [&] {
+        return bestMs(5, [&] {
+            QProcess p;
+            p.start(QStringLiteral("grep"), {QStringLiteral("-c"), word, path});
+            p.waitForFinished(-1);
+            grepCount = p.readAllStandardOutput().trimmed();
+        });
+    };
+    auto catMs = [&] {
+        return bestMs(5, [&] {
+            QProcess p;
+            p.setStandardOutputFile(QProcess::nullDevice());
+            p.start(QStringLiteral("cat"), {path});
+            p.waitForFinished(-1);
+        });
+    };
+    const double cat = catMs();  // warms the cache too
+    const double grep = grepMs();
+    std::printf("file: %ld calls, %.0f MB\n", count, fileMb);
+    std::printf("  reference grep -c \"%s\" (%s lines): %.1f ms; cat FILE > /dev/null: %.1f ms (grep/cat %.2f)\n",
+                qPrintable(word), grepCount.constData(), grep, cat, grep / cat);
+
+    // The call search: the month in letters and the operator.
+    size_t found = 0;
+    const double searchMs = bestMs(3, [&] {
+        RecordFile file(path, kCallLayout);
+        const ResultLines lines = SearchRecords(
+            file, {{call::MeseRit, QStringLiteral("marzo")}, {call::Operatore, word}}, BuildCallListLine);
+        found = lines.size();
+    });
+    std::printf("call search Mese~\"marzo\" and Operatore~\"%s\": %.1f ms, %zu found\n", qPrintable(word), searchMs,
+                found);
+    std::printf("  %.2fx grep (limit 3) %s; %.2fx cat\n", searchMs / grep, verdict(searchMs <= 3 * grep),
+                searchMs / cat);
+
+    // The yearly listing: every call of the year, sixteen columns.
+    ExportWindowConfig config;
+    config.layout = &kCallLayout;
+    config.columns = CallColumns(false);
+    qsizetype rows = 0;
+    resetPeak();
+    const long before = statusKb("VmRSS:");
+    const double listingMs = bestMs(3, [&] {
+        GridRows grid(int(config.columns.size()));
+        FillExportRows(config, path, YearlyHeadFilter(QString(), 0, QStringLiteral("2024")), grid, nullptr);
+        rows = grid.rows();
+    });
+    const double gridMb = double(statusKb("VmHWM:") - before) * 1024 / 1e6;
+    std::printf("yearly listing fill: %.1f ms, %lld rows\n", listingMs, static_cast<long long>(rows));
+    std::printf("  %.2fx grep (limit 3) %s; %.2fx cat\n", listingMs / grep, verdict(listingMs <= 3 * grep),
+                listingMs / cat);
+    std::printf("  peak memory of the fill: %.0f MB, file %.0f MB (limit: below the file) %s\n", gridMb, fileMb,
+                verdict(gridMb < fileMb));
+
+    // The chart's load: the calls of the year month by month.
+    MonthlySums sums;
+    const double chartMs = bestMs(3, [&] {
+        sums = SumByMonth(path, kCallLayout, QStringLiteral("2024"),
+                          [](const RecordBuffer&) { return std::optional<double>(1); });
+    });
+    if (!sums.complete) return 1;
+    std::printf("chart load: %.1f ms; March %.0f calls\n", chartMs, sums.totals[2]);
+    std::printf("  %.2fx grep (limit 2) %s; %.2fx cat\n", chartMs / grep, verdict(chartMs <= 2 * grep),
+                chartMs / cat);
+    return 0;
+}

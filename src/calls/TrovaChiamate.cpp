@@ -1,0 +1,50 @@
+#include "calls/TrovaChiamate.h"
+
+#include "common/CallRecord.h"
+#include "common/Search.h"
+#include "common/ui/Picks.h"
+
+namespace qv {
+
+QString BuildCallListLine(const RecordBuffer& r) {
+    using namespace call;
+    return QStringLiteral("Data: ") + PadCut(r.text(DataRit), 10) + QStringLiteral("  Ora: ") +
+           PadCut(r.text(OraRit), 5) + QStringLiteral("  Oggetto: ") + PadCut(r.text(Oggetto), 30) +
+           QStringLiteral("  Cliente: ") + PadCut(r.text(Cliente), 30) + QStringLiteral("  CF: ") +
+           PadCut(r.text(CodFisc), 16) + QStringLiteral("  Tel. ") + r.text(Recapito);
+}
+
+namespace {
+SearchWindowConfig callSearch(const QString& fileName) {
+    using namespace call;
+    SearchWindowConfig c;
+    c.caption = QStringLiteral(" Trova scheda in Registro chiamate");
+    c.fileName = fileName;
+    c.layout = &kCallLayout;
+    c.criteria = {
+        {"txtDataRit", QStringLiteral("Data chiamata (gg/mm/aaaa):"), DataRit},
+        {"txtMeseRit", QStringLiteral("Mese chiamata (in lettere):"), MeseRit},
+        {"txtOggetto", QStringLiteral("Oggetto della chiamata:"), Oggetto},
+        {"txtProdotti", QStringLiteral("Prodotti e servizi proposti:"), Prodotti},
+        {"txtRisposta", QStringLiteral("Risposta del cliente:"), Risposta},
+        {"txtOperatore", QStringLiteral("Operatore / Agente:"), Operatore},
+        {"txtCliente", QStringLiteral("Cognome e nome cliente:"), Cliente},
+        {"txtCodFisc", QStringLiteral("Codice fiscale:"), CodFisc},
+        {"txtZona", QStringLiteral("Zona di appartenenza:"), Zona},
+        {"txtNote", QStringLiteral("Note:"), Note},
+    };
+    c.buildLine = BuildCallListLine;
+    c.handBack = [](const QString& marker, const RecordBuffer& record, qint64 number) {
+        CallPickTargets::handBack(marker, RecordPick{record, number});
+    };
+    c.printTitle = QStringLiteral("Riepilogo chiamate");
+    return c;
+}
+}  // namespace
+
+TfrmTrovaChiamate::TfrmTrovaChiamate(const QString& fileName, QWidget* parent)
+    : SearchWindow(callSearch(fileName), parent) {
+    setObjectName(QStringLiteral("frmTrovaChiamate"));
+}
+
+}  // namespace qv

@@ -1,0 +1,117 @@
+// The compact result lines: each line comes back exactly, the list order is
+// the folded Windows-1252 order with ties in the order added (across the parts
+// of a parted scan too), and find-next over them agrees with the plain walk.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <numeric>
+
+#include "common/ResultLines.h"
+#include "common/Search.h"
+#include "common/Win1252.h"
+
+namespace qv {
+namespace {
+
+const QStringList kLines = {
+    QStringLiteral("rossi"),  QStringLiteral("Àlvaro"),  QStringLiteral("Bianchi"),      QStringLiteral("ROSSI"),
+    QStringLiteral("bianchi"), QStringLiteral("Zeta"),   QStringLiteral(" vuoto"),       QStringLiteral("alvaro"),
+    QString::fromUtf8("Škoda"), QString::fromUtf8("D’Amico"), QStringLiteral("D_Amico"), QStringLiteral("rossi "),
+    QStringLiteral(""),        QStringLiteral("Rossini Anna  Tel. 333 perché sì € ok"),
+    QStringLiteral("ROSSINI ANNA  TEL. 333 PERCHÉ SÌ € OK"), QStringLiteral("rossi"),
+};
+
+// The reference order: the Windows-1252 bytes with a-z folded, compared as
+// unsigned bytes, shorter first on a common start, ties by position.
+std::vector<qint64> referenceOrder(const QStringList& lines) {
+    std::vector<qint64> order(size_t(lines.size()));
+    std::iota(order.begin(), order.end(), 0);
+    const auto key = [&](qint64 i) {
+        QByteArray k = EncodeWin1252(lines[i]);
+        for (char& c : k) {
+            if (c >= 'a' && c <= 'z') c = char(c - 32);
+        }
+        return k;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](qint64 a, qint64 b) { return key(a) < key(b); });
+    return order;
+}
+
+ResultLines build(const QStringList& lines, int parts) {
+    // Lines split into consecutive parts, as the threads of a parted scan give them.
+    ResultLinesBuilder all;
+    for (int p = 0; p < parts; ++p) {
+        ResultLinesBuilder part;
+        for (qsizetype i = lines.size() * p / parts; i < lines.size() * (p + 1) / parts; ++i) part.add(lines[i], i);
+        all.append(std::move(part));
+    }
+    return std::move(all).sorted();
+}
+
+TEST(ResultLines, LinesComeBackExactlyInFoldedOrderWithTiesInFileOrder) {
+    for (int parts : {1, 2, 3, 5}) {
+        SCOPED_TRACE(parts);
+        const ResultLines lines = build(kLines, parts);
+        ASSERT_EQ(lines.size(), size_t(kLines.size()));
+        std::vector<qint64> order;
+        for (size_t r = 0; r < lines.size(); ++r) {
+            order.push_back(lines.recordNumber(r));
+            EXPECT_EQ(lines.line(r), kLines[lines.recordNumber(r)]) << "case and accents restored";
+        }
+        EXPECT_EQ(order, referenceOrder(kLines));
+    }
+    // Many lines sharing long beginnings, so the keys are refined past 16 and 32 bytes.
+    QStringList same;
+    for (int i = 0; i < 300; ++i) {
+        same << QStringLiteral("Rossi Mario               Tel. 0543 %1 tail").arg((i * 7919) % 97, 3, 10, QLatin1Char('0'));
+    }
+    const ResultLines lines = build(same, 4);
+    std::vector<qint64> order;
+    for (size_t r = 0; r < lines.size(); ++r) order.push_back(lines.recordNumber(r));
+    EXPECT_EQ(order, referenceOrder(same));
+}
+
+TEST(ResultLines, CharactersOutsideTheCharacterSetBecomeQuestionMarks) {
+    ResultLinesBuilder b;
+    b.add(QString::fromUtf8("Ωmega 😀 x"), 1);
+    const ResultLines lines = std::move(b).sorted();
+    EXPECT_EQ(lines.line(0), QStringLiteral("?mega ? x"));
+    EXPECT_EQ(lines.textLength(), 9);
+}
+
+TEST(ResultLines, FindNextAgreesWithTheWalkOverTheLines) {
+    const ResultLines lines = build(kLines, 3);
+    const QStringList shown = lines.lines();
+    const QStringList keys = {QStringLiteral("rossi"), QStringLiteral("ROSSI"), QStringLiteral("rossi"),
+                              QStringLiteral("rossi"), QStringLiteral("perché"), QStringLiteral("PERCHÉ"),
+                              QStringLiteral("€ o"),   QStringLiteral("nessuno"), QStringLiteral(""),
+                              QStringLiteral("oi"),    QStringLiteral("ia"),      QStringLiteral("Ω"),
+                              QStringLiteral("i"),     QStringLiteral("i"),       QStringLiteral("i")};
+    QString lastA, lastB;
+    int selectedA = 0, selectedB = 0;
+    for (const QString& key : keys) {
+        SCOPED_TRACE(key.toStdString());
+        const int a = lines.findNext(selectedA, key, lastA);
+        const int b = FindNextInList(shown, selectedB, key, lastB);
+        EXPECT_EQ(a, b);
+        if (a >= 0) selectedA = a;
+        if (b >= 0) selectedB = b;
+    }
+}
+
+TEST(ResultLines, AKeyNeverMatchesAcrossTwoLines) {
+    ResultLinesBuilder b;
+    b.add(QStringLiteral("ab"), 1);
+    b.add(QStringLiteral("cd"), 2);
+    b.add(QStringLiteral("xbc"), 3);
+    const ResultLines lines = std::move(b).sorted();
+    QString last;
+    EXPECT_EQ(lines.findNext(0, QStringLiteral("bc"), last), 2) << "only the line that holds it";
+    last.clear();
+    EXPECT_EQ(lines.findNext(0, QStringLiteral("bcd"), last), -1);
+}
+
+}  // namespace
+}  // namespace qv
