@@ -39,7 +39,7 @@ std::vector<qint64> referenceOrder(const QStringList& lines) {
     return order;
 }
 
-ResultLines build(const QStringList& lines, int parts) {
+ResultLines build(const QStringList& lines, int parts, LineOrder order = LineOrder::Sorted) {
     // Lines split into consecutive parts, as the threads of a parted scan give them.
     ResultLinesBuilder all;
     for (int p = 0; p < parts; ++p) {
@@ -47,7 +47,7 @@ ResultLines build(const QStringList& lines, int parts) {
         for (qsizetype i = lines.size() * p / parts; i < lines.size() * (p + 1) / parts; ++i) part.add(lines[i], i);
         all.append(std::move(part));
     }
-    return std::move(all).sorted();
+    return OrderedLines(std::move(all), order);
 }
 
 TEST(ResultLines, LinesComeBackExactlyInFoldedOrderWithTiesInFileOrder) {
@@ -71,6 +71,22 @@ TEST(ResultLines, LinesComeBackExactlyInFoldedOrderWithTiesInFileOrder) {
     std::vector<qint64> order;
     for (size_t r = 0; r < lines.size(); ++r) order.push_back(lines.recordNumber(r));
     EXPECT_EQ(order, referenceOrder(same));
+}
+
+// The lists that keep the file's order get the parts one after the other,
+// each line as it was and still found by find-next.
+TEST(ResultLines, FileOrderAcrossTheParts) {
+    for (int parts : {1, 2, 3, 5}) {
+        SCOPED_TRACE(parts);
+        const ResultLines lines = build(kLines, parts, LineOrder::FileOrder);
+        ASSERT_EQ(lines.size(), size_t(kLines.size()));
+        for (size_t r = 0; r < lines.size(); ++r) {
+            EXPECT_EQ(lines.recordNumber(r), qint64(r));
+            EXPECT_EQ(lines.line(r), kLines[qsizetype(r)]);
+        }
+        QString lastKey;
+        EXPECT_EQ(lines.findNext(0, QStringLiteral("perché"), lastKey), 13);
+    }
 }
 
 TEST(ResultLines, CharactersOutsideTheCharacterSetBecomeQuestionMarks) {
