@@ -22,13 +22,13 @@ QList<HelpTopic> ManualTopics() {
         TfrmIstruttori::helpTopic(),
         ExpIstruttoriHelpTopic(),
         TfrmMagazzino::helpTopic(),
+        ScadenzarioHelpTopic(),
+        DeadlineGridHelpTopic(kDeadlineGridHelpTitle),
+        ExpScadenzarioHelpTopic(),
         TfrmChiamate::helpTopic(),
         CallListingsHelpTopic(),
         ExpChiamateHelpTopic(),
         CallsChartHelpTopic(),
-        ScadenzarioHelpTopic(),
-        DeadlineGridHelpTopic(kDeadlineGridHelpTitle),
-        ExpScadenzarioHelpTopic(),
     };
 }
 
