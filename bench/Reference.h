@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+
+#include <algorithm>
 #include <QStringList>
 
 #include "Measure.h"
@@ -21,19 +23,24 @@ inline double catMs(const QString& file, int runs = 3) {
 }
 
 // `dd if=/dev/zero of=file bs=1M count=..` writing `bytes` (rounded up to a
-// megabyte), with conv=fdatasync when sync: the whole-file writer syncs too.
+// megabyte) into a new file, with conv=fdatasync when sync: the whole-file
+// writer syncs too.
 inline double ddMs(const QString& file, qint64 bytes, bool sync, int runs = 3) {
     const qint64 mb = (bytes + (1 << 20) - 1) >> 20;
     QStringList args{QStringLiteral("if=/dev/zero"), QStringLiteral("of=") + file, QStringLiteral("bs=1M"),
                      QStringLiteral("count=%1").arg(mb), QStringLiteral("status=none")};
     if (sync) args << QStringLiteral("conv=fdatasync");
-    const double ms = bestMs(runs, [&] {
-        QProcess p;
-        p.start(QStringLiteral("dd"), args);
-        p.waitForFinished(-1);
-    });
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QFile::remove(file);  // a new file each time, not timed
+        best = std::min(best, bestMs(1, [&] {
+            QProcess p;
+            p.start(QStringLiteral("dd"), args);
+            p.waitForFinished(-1);
+        }));
+    }
     QFile::remove(file);
-    return ms;
+    return best;
 }
 
 }  // namespace qv::bench

@@ -19,6 +19,7 @@
 #include "common/MonthlyTotals.h"
 #include "common/ProductRecord.h"
 #include "common/RecordFile.h"
+#include "common/RegisterLines.h"
 #include "common/SaleRecord.h"
 #include "common/Search.h"
 #include "common/StaffRecord.h"
@@ -29,9 +30,13 @@
 #include "common/SpreadsheetGrid.h"
 #include "common/ui/ListingWindow.h"
 #include "customers/TrovaClienti.h"
+#include "products/Discharge.h"
+#include "products/ImportaMagazzino.h"
+#include "products/PriceCalc.h"
+#include "products/Sottoscorta.h"
+#include "products/TrovaMagazzino.h"
 #include "schedule/Imminenti.h"
 #include "schedule/ScheduleGrid.h"
-#include "schedule/ScheduleLine.h"
 #include "staff/DaRinnovare.h"
 #include "staff/TrovaIstruttori.h"
 
@@ -69,6 +74,27 @@ void searchFile(RecordFile& file, const QString& path, const QString& key, const
     if (!entries.empty()) {
         (void)ReloadChosenRecord(file, entries[static_cast<std::size_t>(selected)], buildLine, record);
     }
+}
+
+// What the warehouse makes of a product file: the low-stock test, both list
+// lines, the card's save numbers from the stored texts, the picker's search,
+// and a discharge of the first product (which must leave a whole record).
+void productFile(RecordFile& file, const QString& path, const QString& key,
+                 const std::vector<SearchCriterion>& criteria) {
+    using namespace product;
+    RecordBuffer record(kProductLayout);
+    file.scan([&](qint64, const char* bytes) {
+        (void)IsLowOnStock(bytes);
+        record.assign(bytes);
+        (void)BuildProductListLine(record);
+        (void)BuildArticleListLine(record);
+        (void)PrepareProductNumbers({record.text(Giacenza), record.text(Sottoscorta), record.text(PercIva),
+                                     record.text(Costo), record.text(Valore), record.text(Prezzo),
+                                     record.text(Prezzo_con_Iva)});
+        (void)ScorporaPrezzo({record.text(Prezzo), record.text(PercIva), record.text(Prezzo_con_Iva)});
+    });
+    searchFile(file, path, key, criteria, BuildArticleListLine);
+    if (file.count() > 0) (void)DischargeStock(file, 0, key.left(6));
 }
 
 // The staff windows: the renewals rule on each record's expiry and notice,
@@ -166,6 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)SumByMonth(path, layout, key.left(4), [](const RecordBuffer&) { return std::optional<double>(1); });
         }
         if (&layout == &kCustomerLayout) searchFile(file, path, key, criteria, BuildCustomerListLine);
+        if (&layout == &kProductLayout) productFile(file, path, key, criteria);
         if (&layout == &kStaffLayout) staffFile(file, path, criteria);
         if (&layout == &kCallLayout) {
             searchFile(file, path, key, criteria, BuildCallListLine);

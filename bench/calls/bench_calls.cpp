@@ -119,9 +119,8 @@ int main(int argc, char** argv) {
     // The call search: the month in letters and the operator.
     size_t found = 0;
     const double searchMs = bestMs(3, [&] {
-        RecordFile file(path, kCallLayout);
         const ResultLines lines = SearchRecords(
-            file, {{call::MeseRit, QStringLiteral("marzo")}, {call::Operatore, word}}, BuildCallListLine);
+            path, kCallLayout, {{call::MeseRit, QStringLiteral("marzo")}, {call::Operatore, word}}, BuildCallListLine);
         found = lines.size();
     });
     std::printf("call search Mese~\"marzo\" and Operatore~\"%s\": %.1f ms, %zu found\n", qPrintable(word), searchMs,

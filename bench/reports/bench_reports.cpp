@@ -2,12 +2,13 @@
 // generated "Clienti.pro" (generate_clienti): bench_reports <path to Clienti.pro>
 //   opening the export window, grid filled and shown   vs  cat FILE > /dev/null (warm): at most 3x
 //   the window while it fills                          vs  a 50 ms timer: no gap over 200 ms
-//   writing "Clienti.xls" from the grid                 vs  dd writing as many bytes (synced, as the
-//                                                           whole-file writer syncs): at most 2x
+//   writing "Clienti.xls" from the grid                 vs  dd writing as many bytes into a new file
+//                                                           (synced, as the whole-file writer syncs): at most 2x
 //   memory of the open grid, at its peak                vs  the archive's own size: below
 #include <QApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "../BenchArchive.h"
@@ -75,9 +76,17 @@ int main(int argc, char** argv) {
 
     const QString xls = programPath(QStringLiteral("Clienti.xls"));
     const SpreadsheetSpec& spec = CustomerExportSpec();
-    const double writeMs = bestMs(3, [&] {
+    // Into a new file, as dd below; then over the file just written, which
+    // the whole-file writer replaces only once the new one is complete.
+    const auto save = [&] {
         if (!SaveSpreadsheet(xls, spec, window.grid())) std::printf("export failed\n");
-    });
+    };
+    double writeMs = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        QFile::remove(xls);
+        writeMs = std::min(writeMs, bestMs(1, save));
+    }
+    const double overMs = bestMs(3, save);
     const qint64 bytes = QFileInfo(xls).size();
     QFile::remove(xls);
     const QString ddFile = programPath(QStringLiteral("dd.out"));
@@ -87,6 +96,7 @@ int main(int argc, char** argv) {
     ok = ok && writeOk;
     std::printf("write Clienti.xls (%.1f MB): %.0f ms  vs dd conv=fdatasync %.0f ms: %.2fx (limit 2x)  [%s]\n",
                 double(bytes) / (1 << 20), writeMs, ddSyncMs, writeMs / ddSyncMs, verdict(writeOk));
-    std::printf("  dd without sync: %.0f ms (%.2fx)\n", ddPlainMs, writeMs / ddPlainMs);
+    std::printf("  dd without sync: %.0f ms (%.2fx); writing over the previous export: %.0f ms (%.2fx dd synced)\n",
+                ddPlainMs, writeMs / ddPlainMs, overMs, overMs / ddSyncMs);
     return ok ? 0 : 1;
 }

@@ -101,9 +101,7 @@ int main(int argc, char** argv) {
                                                    {staff::Codice, QStringLiteral("agente")}};
     size_t found = 0;
     const double searchMs = bestMs(5, [&] {
-        RecordFile file(path, kStaffLayout);
-        found = SearchRecords(file, criteria, BuildStaffListLine).size();
-        file.close();
+        found = SearchRecords(path, kStaffLayout, criteria, BuildStaffListLine).size();
     });
     const bool searchOk = searchMs <= 3 * grepMs;
     ok = ok && searchOk;

@@ -97,9 +97,11 @@ int main(int argc, char** argv) {
 
     TfrmClienti form;
     form.card().last();
-    const QString lastLabel = form.ui.lblPosizione->text();
-    if (form.ui.txtCliente->text().isEmpty()) form.ui.txtCliente->setText(QStringLiteral("Rossi Mario"));
-    if (form.ui.txtCodFisc->text().isEmpty()) form.ui.txtCodFisc->setText(QStringLiteral("RSSMRA80A01H501U"));
+    const QString lastLabel = form.position()->text();
+    if (form.form().text(customer::Cliente).isEmpty()) form.form().setText(customer::Cliente, QStringLiteral("Rossi Mario"));
+    if (form.form().text(customer::CodFisc).isEmpty()) {
+        form.form().setText(customer::CodFisc, QStringLiteral("RSSMRA80A01H501U"));
+    }
 
     const QByteArray native = path.toLocal8Bit();
     const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
@@ -115,7 +117,7 @@ int main(int argc, char** argv) {
         ioOk = ioOk && ::pwrite(fd, bytes.constData(), bytes.size(), offset) == bytes.size() && ::fdatasync(fd) == 0;
     };
     const auto cardSave = [&](const QString& label) {
-        form.ui.lblPosizione->setText(label);
+        form.position()->setText(label);
         form.card().save();
     };
     const SyncFunction none = [](int, SyncTarget) { return true; };

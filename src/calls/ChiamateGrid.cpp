@@ -102,7 +102,6 @@ ListingConfig CallListing(const TfrmChiamate& card, CallListingKind kind) {
     c.window.fileName = QString::fromLatin1(w.fileName);
     c.window.sheetName = QString::fromLatin1(w.sheetName);
     c.window.help = exportWindow ? ExpChiamateHelpTopic() : CallListingsHelpTopic();
-    c.window.showHelp = showHelp;
     c.year = [&card] { return card.year(); };
     return c;
 }

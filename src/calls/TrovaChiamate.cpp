@@ -6,14 +6,6 @@
 
 namespace qv {
 
-QString BuildCallListLine(const RecordBuffer& r) {
-    using namespace call;
-    return QStringLiteral("Data: ") + PadCut(r.text(DataRit), 10) + QStringLiteral("  Ora: ") +
-           PadCut(r.text(OraRit), 5) + QStringLiteral("  Oggetto: ") + PadCut(r.text(Oggetto), 30) +
-           QStringLiteral("  Cliente: ") + PadCut(r.text(Cliente), 30) + QStringLiteral("  CF: ") +
-           PadCut(r.text(CodFisc), 16) + QStringLiteral("  Tel. ") + r.text(Recapito);
-}
-
 namespace {
 SearchWindowConfig callSearch(const QString& fileName) {
     using namespace call;
@@ -33,7 +25,7 @@ SearchWindowConfig callSearch(const QString& fileName) {
         {"txtZona", QStringLiteral("Zona di appartenenza:"), Zona},
         {"txtNote", QStringLiteral("Note:"), Note},
     };
-    c.buildLine = BuildCallListLine;
+    c.buildLine = CallListLine();
     c.handBack = [](const QString& marker, const RecordBuffer& record, qint64 number) {
         CallPickTargets::handBack(marker, RecordPick{record, number});
     };

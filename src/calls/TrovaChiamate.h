@@ -4,16 +4,13 @@
 // target registered under the marker "chiamate").
 #include <QString>
 
-#include "common/RecordBuffer.h"
+#include "common/RegisterLines.h"
 #include "common/ui/SearchWindow.h"
 
 namespace qv {
 
-// "Data: " date (10), "  Ora: " time (5), "  Oggetto: " subject (30),
-// "  Cliente: " customer (30), "  CF: " fiscal code (16), "  Tel. " and the
-// whole trimmed preferred contact.
-QString BuildCallListLine(const RecordBuffer& record);
-
+// Its line is the call's line of common/RegisterLines.h (the customer's calls
+// summary shows the same).
 class TfrmTrovaChiamate : public SearchWindow {
     Q_OBJECT
 public:

@@ -137,15 +137,30 @@ void ResultLinesBuilder::addBytes(QByteArrayView line, qint64 recordNumber) {
     const quint64 end = start + quint64(line.size());
     if (end > quint64(l.folded_.capacity())) l.folded_.reserve(qsizetype(end + end / 2));
     l.folded_.resize(qsizetype(end));
-    if (l.lowerBits_.size() * 64 <= end) l.lowerBits_.resize(size_t(end / 64 + 1) * 3 / 2 + 1, 0);
-    char* out = l.folded_.data();
-    quint64 pos = start;
-    for (char c : line) {
+    if (l.lowerBits_.size() * 64 <= end + 64) l.lowerBits_.resize(size_t(end / 64 + 2) * 3 / 2, 0);
+    char* out = l.folded_.data() + start;
+    const char* in = line.data();
+    const auto n = size_t(line.size());
+    size_t i = 0;
+    // Eight bytes at a time: the bytes a-z (high bit clear, 61..7A) are found
+    // with carry-free additions, folded by taking 20 off, and marked.
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, in + i, 8);
+        const quint64 low7 = w & (0x7F * kOnes);
+        const quint64 lower = (low7 + (0x1F * kOnes)) & ~(low7 + (0x05 * kOnes)) & ~w & (0x80 * kOnes);
+        w -= lower >> 2;
+        std::memcpy(out + i, &w, 8);
+        if (lower) putBits(l.lowerBits_, start + i, 8, ((lower >> 7) * 0x0102040810204080ULL) >> 56);
+    }
+    for (; i < n; ++i) {
+        char c = in[i];
         if (c >= 'a' && c <= 'z') {
             c = char(c - 32);
-            l.lowerBits_[size_t(pos >> 6)] |= quint64(1) << (pos & 63);
+            l.lowerBits_[size_t((start + i) >> 6)] |= quint64(1) << ((start + i) & 63);
         }
-        out[pos++] = c;
+        out[i] = c;
     }
     l.starts_.push_back(end);
     l.records_.push_back(quint32(recordNumber));
@@ -164,32 +179,6 @@ void ResultLinesBuilder::append(ResultLinesBuilder&& other) {
     other.parts_.clear();
 }
 
-ResultLines ResultLinesBuilder::inFileOrder() && {
-    // The parts are in file order: laid one after the other in a block of
-    // exactly their size.
-    qsizetype bytes = 0;
-    size_t count = 0;
-    for (const ResultLines& p : parts_) {
-        bytes += p.folded_.size();
-        count += p.size();
-    }
-    ResultLines out;
-    out.folded_.reserve(bytes);
-    out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
-    out.starts_.reserve(count + 1);
-    out.records_.reserve(count);
-    for (ResultLines& part : parts_) {
-        const quint64 base = quint64(out.folded_.size());
-        out.folded_.append(part.folded_);
-        copyBits(part.lowerBits_, 0, out.lowerBits_, base, quint64(part.folded_.size()));
-        for (size_t i = 1; i < part.starts_.size(); ++i) out.starts_.push_back(base + part.starts_[i]);
-        out.records_.insert(out.records_.end(), part.records_.begin(), part.records_.end());
-        part = ResultLines();
-    }
-    parts_.clear();
-    return out;
-}
-
 ResultLines ResultLinesBuilder::sorted() && {
     // Each part sorted and laid out in its order on a thread of its own, so
     // that the merge below reads every part front to back.
@@ -205,6 +194,12 @@ ResultLines ResultLinesBuilder::sorted() && {
             }
         }
     }
+    return std::move(*this).joined(true);
+}
+
+ResultLines ResultLinesBuilder::inOrder() && { return std::move(*this).joined(false); }
+
+ResultLines ResultLinesBuilder::joined(bool byText) && {
     if (parts_.empty()) return {};
     if (parts_.size() == 1) {
         ResultLines only = std::move(parts_.front());
@@ -226,7 +221,8 @@ ResultLines ResultLinesBuilder::sorted() && {
     out.records_.reserve(count);
 
     // Merge: the smallest head line of the parts, the earlier part on a tie
-    // (parts are in file order), so equal lines keep the order added.
+    // (parts are in file order), so equal lines keep the order added; or,
+    // not by text, the first part that has lines left.
     std::vector<size_t> heads(parts_.size(), 0);
     quint64 pos = 0;
     for (size_t taken = 0; taken < count; ++taken) {
@@ -240,6 +236,7 @@ ResultLines ResultLinesBuilder::sorted() && {
             const char* text = part.folded_.constData() + part.starts_[h];
             const quint64 length = part.starts_[h + 1] - part.starts_[h];
             if (best != parts_.size()) {
+                if (!byText) continue;
                 const int c = std::memcmp(text, bestText, size_t(std::min(length, bestLength)));
                 if (c > 0 || (c == 0 && length >= bestLength)) continue;
             }

@@ -87,10 +87,15 @@ public:
     // and otherwise by the Windows-1252 code; equal lines keep the order added.
     // Each part is sorted on a thread of its own, then the parts are merged.
     ResultLines sorted() &&;
-    // The lines as they were added (file order).
-    ResultLines inFileOrder() &&;
+    // The lines in the order added (the parts one after another): lists that
+    // keep the file's order.
+    ResultLines inOrder() &&;
 
 private:
+    // The parts' lines in one block: by text (each part sorted already) or
+    // part after part.
+    ResultLines joined(bool byText) &&;
+
     std::vector<ResultLines> parts_;
 };
 

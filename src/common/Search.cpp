@@ -64,18 +64,27 @@ LineBuilder LineBuilder::Pieces(const RecordLayout& layout, const std::vector<Li
 }
 
 void LineBuilder::appendBytes(const char* record, QByteArray& line) const {
+    // Written into room made once: the pieces are at most their literal and
+    // their width (or the field's whole width).
+    qsizetype most = line.size();
+    for (const Piece& p : pieces_) most += p.before.size() + std::max(p.pad, p.width);
+    const qsizetype start = line.size();
+    line.resize(most);
+    char* out = line.data() + start;
     for (const Piece& p : pieces_) {
-        line.append(p.before);
+        std::memcpy(out, p.before.constData(), size_t(p.before.size()));
+        out += p.before.size();
         const QByteArrayView text = TextFieldBytes(record + p.offset, p.width);
-        if (p.pad == 0) {
-            line.append(text);
-            continue;
-        }
         // In Windows-1252 a character is a byte: padding and cutting bytes is PadCut.
-        const qsizetype kept = std::min<qsizetype>(text.size(), p.pad);
-        line.append(text.first(kept));
-        line.append(p.pad - kept, ' ');
+        const qsizetype kept = p.pad == 0 ? text.size() : std::min<qsizetype>(text.size(), p.pad);
+        std::memcpy(out, text.data(), size_t(kept));
+        out += kept;
+        if (p.pad > kept) {
+            std::memset(out, ' ', size_t(p.pad - kept));
+            out += p.pad - kept;
+        }
     }
+    line.truncate(out - line.constData());
 }
 
 QString LineBuilder::operator()(const RecordBuffer& record) const {
@@ -96,23 +105,29 @@ void SortListEntries(std::vector<ListEntry>& entries) {
 }
 
 void GatherLines(const QString& path, const RecordLayout& layout, const RecordFilter& accepts,
-                 const LineBuilder& buildLine, ResultLinesBuilder& lines, FillProgress* progress) {
+                 const LineBuilder& buildLine, ResultLinesBuilder& lines, FillProgress* progress,
+                 GatheredField* also) {
     PartedScan scan(path, layout);
-    // Each part its own lines and scratch space.
+    // Each part its own lines, field texts and scratch space.
     struct Part {
         ResultLinesBuilder lines;
+        QStringList texts;
         RecordBuffer record;
         QByteArray bytes;
     };
     std::vector<Part> parts;
-    for (int i = 0; i < scan.parts(); ++i) parts.push_back({{}, RecordBuffer(layout), {}});
+    for (int i = 0; i < scan.parts(); ++i) parts.push_back({{}, {}, RecordBuffer(layout), {}});
     const auto join = [&] {
-        for (Part& part : parts) lines.append(std::move(part.lines));
+        for (Part& part : parts) {
+            lines.append(std::move(part.lines));
+            if (also) also->texts += part.texts;
+        }
     };
     try {
         scan.run(progress, [&](int index, qint64 number, const char* bytes) {
             if (!accepts(bytes)) return;
             Part& part = parts[size_t(index)];
+            if (also) part.texts << LoadTextField(bytes + layout.offset(also->field), layout.width(also->field));
             if (buildLine.hasBytes()) {
                 part.bytes.clear();
                 buildLine.appendBytes(bytes, part.bytes);
@@ -130,7 +145,7 @@ void GatherLines(const QString& path, const RecordLayout& layout, const RecordFi
 }
 
 ResultLines OrderedLines(ResultLinesBuilder&& lines, LineOrder order) {
-    return order == LineOrder::Sorted ? std::move(lines).sorted() : std::move(lines).inFileOrder();
+    return order == LineOrder::Sorted ? std::move(lines).sorted() : std::move(lines).inOrder();
 }
 
 ResultLines SearchRecords(const QString& path, const RecordLayout& layout, const std::vector<SearchCriterion>& criteria,

@@ -51,7 +51,7 @@ QString PadCut(const QString& text, int width);
 // One piece of a list line: a literal text, then a field's trimmed text
 // padded with blanks and cut to width (PadCut), or whole when width is 0.
 struct LinePiece {
-    const char* before;  // Windows-1252 bytes (ASCII, or "\x80" for the euro sign)
+    const char* before;  // Windows-1252 bytes ("\x80" is the euro sign)
     int field;
     int width;
 };
@@ -101,12 +101,21 @@ ResultLines SearchRecords(const QString& path, const RecordLayout& layout, const
                           LineOrder order = LineOrder::Sorted);
 // The gathered lines in that order.
 ResultLines OrderedLines(ResultLinesBuilder&& lines, LineOrder order);
+// The text of one field of every listed record, in the order of the lines
+// (a summary's amounts).
+struct GatheredField {
+    int field = 0;
+    QStringList texts;
+};
+
 // One pass over the file at path adding the lines of the records `accepts`
 // takes, in file order; on a failure the lines gathered so far stay in
 // `lines`. Large files are read by several threads (PartedScan): accepts and
-// buildLine must be pure functions of the record.
+// buildLine must be pure functions of the record. With `also`, the text of
+// its field of each listed record is added to it, line for line.
 void GatherLines(const QString& path, const RecordLayout& layout, const RecordFilter& accepts,
-                 const LineBuilder& buildLine, ResultLinesBuilder& lines, FillProgress* progress = nullptr);
+                 const LineBuilder& buildLine, ResultLinesBuilder& lines, FillProgress* progress = nullptr,
+                 GatheredField* also = nullptr);
 
 // Find-next in a list. `selected` is the selected line (the caller selects line
 // 0 first when nothing is). A key different from `lastKey` starts at line 0 and

@@ -8,6 +8,7 @@
 #include "common/Provinces.h"
 #include "common/Text.h"
 #include "common/ui/Cartella.h"
+#include "common/ui/CustomerActions.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Markers.h"
 #include "common/ui/Picks.h"
@@ -104,26 +105,33 @@ TfrmClienti::TfrmClienti(QWidget* parent) : CardWindow(parent) {
     spec.readyText = QStringLiteral("Pronto per archiviare una nuova scheda...");
     spec.help = &helpTopic();
     spec.layout = &kCustomerLayout;
-    // The customer actions, each "new" above its summary; their windows come
-    // with the calls, sales and schedule registers.
-    auto action = [](const char* name, const char* caption, const char* hint) {
-        return CardButton{QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromUtf8(hint), {},
-                          QString::fromUtf8(caption)};
+    // The customer actions, each "new" above its summary. Each window gets
+    // the customer as the card shows it, whether saved or not: the window's
+    // own checks judge what is missing.
+    auto action = [this](const char* name, const char* caption, const char* hint, const QString& window) {
+        return CardButton{QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromUtf8(hint),
+                          [this, window] { openAction(window); }, QString::fromUtf8(caption)};
     };
     spec.boxes = {
         {QStringLiteral("Dati anagrafici"), 0},
         {QStringLiteral("Recapiti e dati fiscali"), 0},
         {QStringLiteral("Altre informazioni"), 1},
         {QStringLiteral("Azioni sul cliente"), 1,
-         {action("btnChiamata", "Nuova chiamata", "Registra una nuova chiamata fatta al cliente."),
-          action("btnVendita", "Nuova vendita", "Registra una nuova vendita conclusa con il cliente."),
-          action("btnAppuntamento", "Nuovo appuntamento", "Registra un nuovo appuntamento preso con il cliente."),
+         {action("btnChiamata", "Nuova chiamata", "Registra una nuova chiamata fatta al cliente.",
+                 CustomerAction::InserisciTel),
+          action("btnVendita", "Nuova vendita", "Registra una nuova vendita conclusa con il cliente.",
+                 CustomerAction::InserisciReg),
+          action("btnAppuntamento", "Nuovo appuntamento", "Registra un nuovo appuntamento preso con il cliente.",
+                 CustomerAction::InserisciSca),
           action("btnRiepChiamate", "Riepilogo chiamate",
-                 "Visualizza il riepilogo delle chiamate fatte al cliente in un anno solare."),
+                 "Visualizza il riepilogo delle chiamate fatte al cliente in un anno solare.",
+                 CustomerAction::ReportTel),
           action("btnRiepVendite", "Riepilogo vendite",
-                 "Visualizza il riepilogo delle vendite concluse con il cliente in un anno solare."),
+                 "Visualizza il riepilogo delle vendite concluse con il cliente in un anno solare.",
+                 CustomerAction::ValoreTotale),
           action("btnRiepAppuntamenti", "Riepilogo appuntamenti",
-                 "Visualizza il riepilogo degli appuntamenti presi con il cliente in un anno solare.")}},
+                 "Visualizza il riepilogo degli appuntamenti presi con il cliente in un anno solare.",
+                 CustomerAction::ReportApp)}},
     };
     spec.fields = fieldTable();
     spec.hints.salva = kHintSalva;
@@ -172,6 +180,12 @@ void TfrmClienti::cmdTrovaClick() {
     TfrmTrovaClienti search(this);
     search.setMarker(Marker::Clienti);
     dialogs().exec(search);
+}
+
+void TfrmClienti::openAction(const QString& window) {
+    RecordBuffer customer(kCustomerLayout);
+    card().storeInto(customer);
+    OpenCustomerAction(window, {this, std::move(customer)});
 }
 
 void TfrmClienti::print(CardOutput output) {

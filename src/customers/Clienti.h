@@ -25,6 +25,8 @@ private:
     std::vector<CardField> fieldTable();
     void btnEmailClick();
     void cmdTrovaClick();
+    // The customer-action window of that name, with the customer shown.
+    void openAction(const QString& window);
     void print(CardOutput output);
 };
 

@@ -55,7 +55,6 @@ ExportWindowConfig CustomerExportConfig() {
     c.fileName = QStringLiteral("Clienti.xls");
     c.sheetName = QStringLiteral("Riepilogo Clienti");
     c.help = ExpClientiHelpTopic();
-    c.showHelp = showHelp;
     return c;
 }
 

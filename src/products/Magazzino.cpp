@@ -11,6 +11,7 @@
 #include "common/ui/Markers.h"
 #include "common/ui/Picks.h"
 #include "products/DatiPneumatici.h"
+#include "products/ExpMagazzino.h"
 #include "products/Giacenza.h"
 #include "products/ImportaMagazzino.h"
 #include "products/PriceCalc.h"
@@ -123,7 +124,8 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : CardWindow(parent) {
         {{"cmdTrova", QStyle::SP_FileDialogContentsView, "Trova una scheda in archivio.", [this] { cmdTrovaClick(); }},
          {"cmdSottoscorta", QStyle::SP_MessageBoxWarning, "Visualizza l'elenco dei materiali in esaurimento.",
           [this] { OpenLowStockList(this); }},
-         {"cmdEsporta", QStyle::SP_DriveFDIcon, "Esporta le schede in archivio in un file di Microsoft Excel.", {}}},
+         {"cmdEsporta", QStyle::SP_DriveFDIcon, "Esporta le schede in archivio in un file di Microsoft Excel.",
+          [this] { OpenProductExport(this); }}},
         {{"cmdStampa", QStyle::SP_ComputerIcon, "Stampa la scheda corrente.", [this] { print(CardOutput::Print); }},
          {"cmdPDF", QStyle::SP_FileLinkIcon, "Esporta la scheda in formato PDF.", [this] { print(CardOutput::Pdf); }},
          {"cmdWeb", QStyle::SP_DriveNetIcon,

@@ -6,7 +6,7 @@
 #include "common/ui/BackgroundFill.h"
 #include "common/ui/Markers.h"
 #include "common/ui/Picks.h"
-#include "schedule/ScheduleLine.h"
+#include "common/RegisterLines.h"
 
 namespace qv {
 

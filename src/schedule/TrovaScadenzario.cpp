@@ -2,7 +2,7 @@
 
 #include "common/AppointmentRecord.h"
 #include "common/ui/Picks.h"
-#include "schedule/ScheduleLine.h"
+#include "common/RegisterLines.h"
 
 namespace qv {
 

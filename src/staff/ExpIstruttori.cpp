@@ -57,7 +57,6 @@ ExportWindowConfig StaffExportConfig() {
     c.fileName = QStringLiteral("Personale_Interno.xls");
     c.sheetName = QStringLiteral("Personale Interno");
     c.help = ExpIstruttoriHelpTopic();
-    c.showHelp = showHelp;
     return c;
 }
 

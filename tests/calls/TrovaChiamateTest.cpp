@@ -1,5 +1,5 @@
-// The call search: its lines, its filters over a small year, and the chosen
-// call loaded into the card with its number.
+// The call search: its filters over a small year, and the chosen call loaded
+// into the card with its number (its line: tests/common/RegisterLinesTest).
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -42,20 +42,6 @@ protected:
         click(card(), "cmdTrova");
     }
 };
-
-TEST_F(TrovaChiamateTest, TheLineHasFixedWidthsAndThePreferredContactWhole) {
-    RecordBuffer r(kCallLayout);
-    r.setText(call::DataRit, QStringLiteral("05/03/2024"));
-    r.setText(call::OraRit, QStringLiteral("09:30"));
-    r.setText(call::Oggetto, QStringLiteral("Polizza"));
-    r.setText(call::Cliente, QStringLiteral("Verdi Giuseppe Maria Antonio Luigi"));
-    r.setText(call::CodFisc, QStringLiteral("VRDGPP"));
-    r.setText(call::Recapito, QStringLiteral("  0543 123456 ufficio "));
-    r.setText(call::TelCel, QStringLiteral("333"));
-    EXPECT_EQ(BuildCallListLine(r),
-              QStringLiteral("Data: 05/03/2024  Ora: 09:30  Oggetto: Polizza                         "
-                             "Cliente: Verdi Giuseppe Maria Antonio L  CF: VRDGPP            Tel. 0543 123456 ufficio"));
-}
 
 TEST_F(TrovaChiamateTest, EveryFilledFilterMustMatch) {
     struct Case {

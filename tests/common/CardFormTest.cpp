@@ -87,6 +87,29 @@ TEST(CardForm, ValuesAndBindingsComeFromTheTable) {
     EXPECT_EQ(b.form.bindings().size(), 5u);
 }
 
+// What follows a field stays on its row, in order: its text, then each button.
+TEST(CardForm, TextAndButtonsBesideAFieldShareItsRow) {
+    QWidget host;
+    CardForm form(&kLayout, {{QStringLiteral("Dati")}},
+                  {{.name = "txtImporto", .caption = "Importo:", .field = 1, .after = "euro",
+                    .beside = {{"btnPiu", "+", "Aggiunge.", [] {}}, {"btnMeno", "-", "Toglie.", [] {}}}},
+                   {.name = "txtNome", .caption = "Nome:", .field = 0}});
+    form.build(&host);
+    host.resize(800, 200);
+    host.show();
+    QWidget* field = form.named(QStringLiteral("txtImporto"));
+    QWidget* plus = form.named(QStringLiteral("btnPiu"));
+    QWidget* minus = form.named(QStringLiteral("btnMeno"));
+    const int row = field->mapTo(&host, QPoint(0, field->height() / 2)).y();
+    int left = field->mapTo(&host, QPoint(field->width(), 0)).x();
+    for (QWidget* w : {plus, minus}) {
+        const QPoint at = w->mapTo(&host, QPoint(0, w->height() / 2));
+        EXPECT_NEAR(at.y(), row, 3) << w->objectName().toStdString();
+        EXPECT_GT(at.x(), left) << w->objectName().toStdString();
+        left = at.x();
+    }
+}
+
 // A misspelled name or a field nobody shows stops the program where the
 // windows are built, never a blank on a printed page.
 TEST(CardFormDeathTest, UnknownNamesAndFieldsStopAtOnce) {

@@ -108,5 +108,29 @@ TEST_F(ExportWindowTest, ArchiveOrderWithoutFilterAndAnEmptyArchive) {
         << "a grid with an editable column can be typed in";
 }
 
+// Opened from a card, the window is on screen before its archive is read, and
+// runs modally with the grid filled.
+TEST_F(ExportWindowTest, TheWindowAppearsBeforeItFills) {
+    test::writeCustomers({{{Cliente, QStringLiteral("Rossi")}, {Ricontatta, QStringLiteral("Sì")}}});
+    ExportWindowConfig c = listing();
+    bool shownWhenRead = false;
+    ExportWindow* opened = nullptr;
+    c.archivePath = [&] {
+        shownWhenRead = opened && opened->isVisible();
+        return path(QString::fromLatin1(kCustomerFileName));
+    };
+    ExportWindow window(c);
+    opened = &window;
+    int rowsWhenRun = -1;
+    dialogs.modalScripts.push_back([&](QDialog& d) {
+        rowsWhenRun = static_cast<ExportWindow&>(d).grid().rowCount();
+        return int(QDialog::Rejected);
+    });
+    OpenExportWindow(window);
+    EXPECT_TRUE(shownWhenRead);
+    EXPECT_EQ(rowsWhenRun, 1);
+    EXPECT_EQ(dialogs.modalsRun, QStringList{QStringLiteral("frmProva")});
+}
+
 }  // namespace
 }  // namespace qv

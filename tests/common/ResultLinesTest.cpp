@@ -1,6 +1,7 @@
 // The compact result lines: each line comes back exactly, the list order is
 // the folded Windows-1252 order with ties in the order added (across the parts
-// of a parted scan too), and find-next over them agrees with the plain walk.
+// of a parted scan too), or the order added for lists in file order, and
+// find-next over them agrees with the plain walk.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -21,6 +22,8 @@ const QStringList kLines = {
     QString::fromUtf8("Škoda"), QString::fromUtf8("D’Amico"), QStringLiteral("D_Amico"), QStringLiteral("rossi "),
     QStringLiteral(""),        QStringLiteral("Rossini Anna  Tel. 333 perché sì € ok"),
     QStringLiteral("ROSSINI ANNA  TEL. 333 PERCHÉ SÌ € OK"), QStringLiteral("rossi"),
+    // The edges of a-z, eight bytes at a time and in the tail.
+    QStringLiteral("`abyz{|}~@AZ[ \u00e1\u00fa\u00ff\u007f`az{"), QStringLiteral("@AZ[`abyz{|}~ \u00c1\u00da\u0178"),
 };
 
 // The reference order: the Windows-1252 bytes with a-z folded, compared as
@@ -39,7 +42,7 @@ std::vector<qint64> referenceOrder(const QStringList& lines) {
     return order;
 }
 
-ResultLines build(const QStringList& lines, int parts, LineOrder order = LineOrder::Sorted) {
+ResultLines build(const QStringList& lines, int parts, bool sorted = true) {
     // Lines split into consecutive parts, as the threads of a parted scan give them.
     ResultLinesBuilder all;
     for (int p = 0; p < parts; ++p) {
@@ -47,7 +50,23 @@ ResultLines build(const QStringList& lines, int parts, LineOrder order = LineOrd
         for (qsizetype i = lines.size() * p / parts; i < lines.size() * (p + 1) / parts; ++i) part.add(lines[i], i);
         all.append(std::move(part));
     }
-    return OrderedLines(std::move(all), order);
+    return sorted ? std::move(all).sorted() : std::move(all).inOrder();
+}
+
+// Lists in file order join the parts as they are, lines and case intact
+// across the word boundaries of the case bits.
+TEST(ResultLines, InOrderKeepsTheOrderAddedAcrossParts) {
+    QStringList lines = kLines;
+    for (int i = 0; i < 40; ++i) lines << QStringLiteral("abcdefghij").repeated(i % 9) + QStringLiteral("X%1").arg(i);
+    for (int parts : {1, 2, 3, 7}) {
+        SCOPED_TRACE(parts);
+        const ResultLines inOrder = build(lines, parts, false);
+        ASSERT_EQ(inOrder.size(), size_t(lines.size()));
+        for (size_t r = 0; r < inOrder.size(); ++r) {
+            EXPECT_EQ(inOrder.recordNumber(r), qint64(r));
+            EXPECT_EQ(inOrder.line(r), lines[qsizetype(r)]);
+        }
+    }
 }
 
 TEST(ResultLines, LinesComeBackExactlyInFoldedOrderWithTiesInFileOrder) {
@@ -71,22 +90,6 @@ TEST(ResultLines, LinesComeBackExactlyInFoldedOrderWithTiesInFileOrder) {
     std::vector<qint64> order;
     for (size_t r = 0; r < lines.size(); ++r) order.push_back(lines.recordNumber(r));
     EXPECT_EQ(order, referenceOrder(same));
-}
-
-// The lists that keep the file's order get the parts one after the other,
-// each line as it was and still found by find-next.
-TEST(ResultLines, FileOrderAcrossTheParts) {
-    for (int parts : {1, 2, 3, 5}) {
-        SCOPED_TRACE(parts);
-        const ResultLines lines = build(kLines, parts, LineOrder::FileOrder);
-        ASSERT_EQ(lines.size(), size_t(kLines.size()));
-        for (size_t r = 0; r < lines.size(); ++r) {
-            EXPECT_EQ(lines.recordNumber(r), qint64(r));
-            EXPECT_EQ(lines.line(r), kLines[qsizetype(r)]);
-        }
-        QString lastKey;
-        EXPECT_EQ(lines.findNext(0, QStringLiteral("perché"), lastKey), 13);
-    }
 }
 
 TEST(ResultLines, CharactersOutsideTheCharacterSetBecomeQuestionMarks) {

@@ -1,11 +1,15 @@
-// The search idiom: matching, list order, find-next.
+// The search idiom: matching, list order, find-next, gathering a large file's
+// lines with a field of each listed record.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "common/CustomerRecord.h"
 #include "common/Search.h"
 #include "common/TextField.h"
+#include "common/YearlyRecordHead.h"
 
 namespace qv {
 namespace {
@@ -94,6 +98,42 @@ TEST(Search, FindNextWalksHitsWrapsAndRestartsOnANewKey) {
     EXPECT_EQ(click(QString()), -1) << "an empty key never hits";
     EXPECT_EQ(click(QStringLiteral(" luca")), 2) << "the key is not trimmed";
     EXPECT_EQ(click(QStringLiteral("luca ")), -1);
+}
+
+// A file large enough to be read by several threads: the lines come in file
+// order and the field gathered beside them stays line for line.
+TEST(Search, GatheredLinesAndTheirFieldKeepFileOrderAcrossParts) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("2024.tel"));
+    const int count = 100000;
+    {
+        QByteArray bytes;
+        RecordBuffer r(kYearlyHeadLayout);
+        for (int i = 0; i < count; ++i) {
+            r.setText(yearly::Data, QString::number(i));
+            r.setText(yearly::Ora, i % 3 == 0 ? QStringLiteral("x") : QStringLiteral("y"));
+            r.setText(yearly::Minuti, QString::number(i % 97));
+            bytes += r.bytes();
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    const int ora = kYearlyHeadLayout.offset(yearly::Ora);
+    ResultLinesBuilder builder;
+    GatheredField minutes{yearly::Minuti, {}};
+    GatherLines(
+        path, kYearlyHeadLayout, [ora](const char* record) { return record[ora + 1] == 'x'; },
+        LineBuilder::Pieces(kYearlyHeadLayout, {{"n. ", yearly::Data, 0}}), builder, nullptr, &minutes);
+    const ResultLines lines = std::move(builder).inOrder();
+    ASSERT_EQ(lines.size(), size_t((count + 2) / 3));
+    ASSERT_EQ(minutes.texts.size(), qsizetype(lines.size()));
+    for (size_t row = 0; row < lines.size(); ++row) {
+        const int i = int(row) * 3;
+        ASSERT_EQ(lines.line(row), QStringLiteral("n. %1").arg(i));
+        ASSERT_EQ(lines.recordNumber(row), i + 1);
+        ASSERT_EQ(minutes.texts[qsizetype(row)], QString::number(i % 97));
+    }
 }
 
 }  // namespace

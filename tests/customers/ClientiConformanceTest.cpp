@@ -21,9 +21,6 @@ INSTANTIATE_TEST_SUITE_P(
                 w.form().setText(customer::Cliente, QStringLiteral("Rossi Mario"));
                 w.form().setText(customer::CodFisc, QStringLiteral("RSSMRA80A01H501U"));
             },
-        // Their windows come with the calls, sales and schedule registers.
-        .notYetConnected = {"btnChiamata", "btnVendita", "btnAppuntamento", "btnRiepChiamate", "btnRiepVendite",
-                            "btnRiepAppuntamenti"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

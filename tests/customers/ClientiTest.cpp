@@ -27,6 +27,7 @@
 #include "common/ui/ReportPrint.h"
 #include "common/ui/AllegaCartella.h"
 #include "common/ui/Cartella.h"
+#include "common/ui/CustomerActions.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerFiles.h"
 #include "common/ui/Markers.h"
@@ -310,6 +311,46 @@ TEST_F(ClientiTest, CheckAndEmailButtonsPassTheTrimmedText) {
     ui.txtEmail->clear();
     click("btnEmail");
     EXPECT_EQ(desktop.opened, (QStringList{S("mailto:mario@posta.it"), S("mailto:")}));
+}
+
+// Each action button opens its window with the customer as the card shows
+// it, saved or not: nothing is checked first, an empty card hands over an
+// empty customer.
+TEST_F(ClientiTest, ActionButtonsHandTheShownCustomerToTheirWindows) {
+    const std::pair<const char*, QString> buttons[] = {
+        {"btnChiamata", CustomerAction::InserisciTel},  {"btnVendita", CustomerAction::InserisciReg},
+        {"btnAppuntamento", CustomerAction::InserisciSca}, {"btnRiepChiamate", CustomerAction::ReportTel},
+        {"btnRiepAppuntamenti", CustomerAction::ReportApp}, {"btnRiepVendite", CustomerAction::ValoreTotale},
+    };
+    std::vector<std::pair<QString, CustomerActionRequest>> opened;
+    for (const auto& [button, window] : buttons) {
+        CustomerActionOpeners::registerTarget(window, [&opened, window = window](const CustomerActionRequest& r) {
+            opened.push_back({window, r});
+        });
+    }
+    ui.txtCliente->setText(S("Rossi Mario"));
+    ui.txtCodFisc->setText(S("RSSMRA80A01H501U"));
+    child<QLineEdit>(form, "txtEstremi")->setText(S(" Bonifico "));
+    for (const auto& [button, window] : buttons) click(button);
+    ui.txtCliente->clear();
+    ui.txtCodFisc->clear();
+    child<QLineEdit>(form, "txtEstremi")->clear();
+    click("btnChiamata");
+    for (const auto& [button, window] : buttons) CustomerActionOpeners::unregisterTarget(window);
+
+    ASSERT_EQ(opened.size(), 7u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(opened[i].first, buttons[i].second);
+        EXPECT_EQ(opened[i].second.parent, &form);
+        EXPECT_EQ(opened[i].second.customer.text(customer::Cliente), S("Rossi Mario"));
+        EXPECT_EQ(opened[i].second.customer.text(customer::CodFisc), S("RSSMRA80A01H501U"));
+        EXPECT_EQ(opened[i].second.customer.text(customer::Estremi), S("Bonifico"));
+    }
+    for (int field : {customer::Cliente, customer::CodFisc, customer::Estremi}) {
+        EXPECT_EQ(opened[6].second.customer.text(field), QString());
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(ui.lblPosizione->text(), QString()) << "the card is not saved";
 }
 
 // The search hands the chosen customer back under "clienti": the whole

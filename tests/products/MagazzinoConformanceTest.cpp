@@ -16,8 +16,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "txtSottoscorta", "txtCosto", "txtValore", "txtPrezzo", "txtPercIva", "txtPrezzo_con_Iva",
                         "txtCollocazione", "txtNote"},
         .fillValid = [](CardWindow& w) { w.form().setText(product::Codice, QStringLiteral("PZ-001")); },
-        // The export window comes with the shared export window.
-        .notYetConnected = {"cmdEsporta"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -301,6 +301,10 @@ std::vector<CardBinding> CardForm::bindings() const {
     return out;
 }
 
+void CardForm::storeInto(RecordBuffer& record) const {
+    for (const CardBinding& b : bindings()) StoreControl(b.control, record, b.field);
+}
+
 void CardForm::runLeaveRules() const {
     for (QWidget* field : chain_) RunLeaveRule(field);
 }

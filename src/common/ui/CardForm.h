@@ -38,6 +38,7 @@ class QWidget;
 
 namespace qv {
 
+class RecordBuffer;
 class RecordLayout;
 
 // A control that shows no record field (a search box, a year, a button).
@@ -146,6 +147,8 @@ public:
 
     // The record bindings, every bound control once.
     std::vector<CardBinding> bindings() const;
+    // Every bound control's value into its field, as a save stores them.
+    void storeInto(RecordBuffer& record) const;
     // The typed fields in Return order.
     const std::vector<QWidget*>& returnChain() const { return chain_; }
     // Every field's rule for leaving it, as a save needs them first.

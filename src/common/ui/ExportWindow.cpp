@@ -1,5 +1,7 @@
 #include "common/ui/ExportWindow.h"
 
+#include "common/ui/Guida.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -182,7 +184,11 @@ void ExportWindow::cmdEsportaClick() {
 }
 
 void ExportWindow::cmdGuidaClick() {
-    if (config_.showHelp) config_.showHelp(this, config_.help);
+    if (config_.showHelp) {
+        config_.showHelp(this, config_.help);
+    } else {
+        showHelp(this, config_.help);
+    }
 }
 
 void ExportWindow::done(int result) {

@@ -14,7 +14,7 @@
 //                  {"Comune / Stato estero di nascita", 250, FieldsCell(kLayout, {ComuneNasc, ProvNasc}),
 //                   "Comune di nascita"},   // sheet title where it differs
 //                  {"Scadenza", 160, FieldCell(kLayout, ScadeCarta), {}, 150}};  // sheet width where it differs
-//     c.fileName = QStringLiteral("File.xls"); c.sheetName = ...; c.help = ...; c.showHelp = showHelp;
+//     c.fileName = QStringLiteral("File.xls"); c.sheetName = ...; c.help = ...;
 //
 // Optional: rowFilter (which records become rows: a listing by day, month or
 // year), sortColumn (rows ordered by one column, each keeping its number),
@@ -78,6 +78,7 @@ struct ExportWindowConfig {
     QString fileName;                   // the spreadsheet file, in the program folder
     QString sheetName;
     HelpTopic help;
+    // How help is shown; empty: the help viewer (tests put a double here).
     std::function<void(QWidget* parent, const HelpTopic& topic)> showHelp;
     // Asked on the GUI thread when the fill starts (it may read the window's
     // selection or the card); empty, or an empty result: every record.

@@ -249,7 +249,8 @@ QWidget* makeFrame(QWidget* field) {
     QWidget* parent = field->parentWidget();
     if (!parent) return nullptr;
     QString suffix = field->objectName();
-    if (suffix.startsWith(QLatin1String("txt"))) suffix = suffix.mid(3);
+    // "effAnno" for txtAnno, and for a year typed in a box named lblAnno too.
+    if (suffix.startsWith(QLatin1String("txt")) || suffix.startsWith(QLatin1String("lbl"))) suffix = suffix.mid(3);
     auto* frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("eff") + suffix);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);

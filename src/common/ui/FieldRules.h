@@ -54,7 +54,7 @@ struct FieldSpec {
 };
 
 // Installs the rule on a field. A highlight frame named "eff" + the field's
-// name without "txt" is created behind the field when the field has a parent
+// name without "txt" (or "lbl") is created behind the field when the field has a parent
 // (and the spec wants one).
 void applyFieldRule(QWidget* field, const FieldSpec& spec);
 

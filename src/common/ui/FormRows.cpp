@@ -55,8 +55,10 @@ void FormRows::addRow(QWidget* widget) {
 
 void FormRows::addBeside(QWidget* field, QWidget* extra) {
     QHBoxLayout* row = rowOf_.value(field);
-    if (!row) return;
+    if (!row) qFatal("form rows: %s is on no row", qPrintable(field->objectName()));
     row->insertWidget(row->indexOf(field) + 1, extra);
+    // A further extra may follow this one ("+" then "-", a text then a button).
+    rowOf_.insert(extra, row);
 }
 
 void FormRows::finish() {

@@ -35,7 +35,7 @@ public:
     QLabel* addField(QWidget* field, const QString& caption, FieldPlace place = {});
     // A row of its own under the fields, in the field column (a check box).
     void addRow(QWidget* widget);
-    // extra right after field, on field's row.
+    // extra right after field (or after an extra already beside it), on its row.
     void addBeside(QWidget* field, QWidget* extra);
     // Rows whose fields all have a set width end with empty room; call once,
     // after the last field.

@@ -36,10 +36,6 @@ struct RecordPick {
 //   "riepilogo"   txtCliente := CodFisc.
 using CustomerPickTargets = HandBackTargets<RecordPick, struct CustomerPicker>;
 using CustomerPick = RecordPick;
-// The customer module registers how to open its search as a picker.
-namespace PickerWindow {
-inline const QString TrovaClienti = QStringLiteral("frmTrovaClienti");
-}  // namespace PickerWindow
 
 // The call search (TfrmTrovaChiamate): "chiamate" (the calls card: the whole
 // record, position := recordNumber).
@@ -74,11 +70,12 @@ using ProductPickTargets = HandBackTargets<RecordPick, struct ProductPicker>;
 // discharge when there was one. recordNumber is the product's, not the sale's.
 using ArticlePickTargets = HandBackTargets<RecordPick, struct ArticlePicker>;
 
-// Opening a picker that another module owns (the schedule card opens the
-// customer and staff searches, the sales card the article picker, the profit
-// summary the product search): the owning module
-// registers, at start-up, how to open it under the window's object name; the
-// opener asks with its marker. Nothing opens when nobody registered it.
+// Opening a picker that another module owns (the sales card opens the article
+// picker, the profit summary the product search, the calls, sales and
+// schedule cards the customer search, the schedule card the staff search):
+// the owning module registers, at start-up, how to open it under the window's
+// object name; the opener asks with its marker. Nothing opens when nobody
+// registered it.
 //
 //   OpenPicker(PickerWindow::ImportaMagazzino, {this, Marker::Registro, QStringLiteral("1")});
 struct PickerRequest {
@@ -89,6 +86,7 @@ struct PickerRequest {
 using PickerOpeners = HandBackTargets<PickerRequest, struct PickerOpener>;
 
 namespace PickerWindow {
+inline const QString TrovaClienti = QStringLiteral("frmTrovaClienti");
 inline const QString TrovaIstruttori = QStringLiteral("frmTrovaIstruttori");
 inline const QString TrovaMagazzino = QStringLiteral("frmTrovaMagazzino");
 inline const QString ImportaMagazzino = QStringLiteral("frmImportaMagazzino");

@@ -39,14 +39,6 @@ void loadControl(QWidget* control, const RecordBuffer& record, int field) {
     }
 }
 
-void storeControl(const QWidget* control, RecordBuffer& record, int field) {
-    if (auto* box = qobject_cast<const QCheckBox*>(control)) {
-        record.setFlag(field, box->isChecked());
-    } else {
-        record.setText(field, controlText(control));
-    }
-}
-
 // Empties a control as New does: texts, pick-list selections, ticks.
 void clearControl(QWidget* control) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
@@ -127,8 +119,16 @@ void RegisterCard::loadRecord(const RecordBuffer& record, qint64 number) {
     showPosition(number);
 }
 
+void StoreControl(const QWidget* control, RecordBuffer& record, int field) {
+    if (auto* box = qobject_cast<const QCheckBox*>(control)) {
+        record.setFlag(field, box->isChecked());
+    } else {
+        record.setText(field, controlText(control));
+    }
+}
+
 void RegisterCard::storeInto(RecordBuffer& record) const {
-    for (const CardBinding& b : spec_.bindings) storeControl(b.control, record, b.field);
+    for (const CardBinding& b : spec_.bindings) StoreControl(b.control, record, b.field);
 }
 
 bool RegisterCard::guarded(const std::function<void()>& work) {

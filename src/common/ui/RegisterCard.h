@@ -38,6 +38,10 @@ struct CardBinding {
     int field = 0;  // index in the layout
 };
 
+// A bound control's value into its record field, as a save stores it: a
+// check box's flag, any other control's text (trimmed and cut by the record).
+void StoreControl(const QWidget* control, RecordBuffer& record, int field);
+
 // One save check: when `fails` answers true, `message` is shown in a box of
 // `kind`, the focus goes to `focus` and nothing is written. A message that
 // names what was typed (a date that does not exist) is composed when the

@@ -65,7 +65,7 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
         lblTrovate_->setObjectName(QStringLiteral("lblTrovate"));
         root->addWidget(lblTrovate_);
     }
-    root->addWidget(WrappedText(this, config_.look.chooseText));
+    if (!config_.look.chooseText.isEmpty()) root->addWidget(WrappedText(this, config_.look.chooseText));
     panels_ = new QVBoxLayout;
     root->addLayout(panels_);
 
@@ -130,7 +130,9 @@ void ResultPanel::findNext() {
     if (hit >= 0) selectRow(hit);
 }
 
-void ResultPanel::print() { PrintListReport(this, config_.printTitle, entries().lines()); }
+void ResultPanel::print() {
+    PrintListReport(this, config_.printTitleNow ? config_.printTitleNow() : config_.printTitle, entries().lines());
+}
 
 void ResultPanel::reloadChosen() {
     guardSilently([this] {

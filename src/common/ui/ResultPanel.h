@@ -27,6 +27,7 @@ class ResultListModel;
 // How a result list looks and how a line is chosen; most lists keep these.
 struct ResultListLook {
     QString countPrefix = QStringLiteral("Il presente riepilogo contiene ");  // before the number of lines
+    // Empty for a list whose lines are not chosen (no line shown).
     QString chooseText = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
     bool doubleClickChooses = true;  // false: the window chooses its own way
     int fontSize = 12;               // the fixed-pitch font of the lines
@@ -41,6 +42,9 @@ struct ResultPanelConfig {
     // Takes the chosen record and its 1-based number.
     std::function<void(const RecordBuffer& record, qint64 recordNumber)> handBack;
     QString printTitle;        // title of the printed list
+    // Instead of printTitle: a title made when printing (one that names the
+    // list's total).
+    std::function<QString()> printTitleNow = {};
     QString listName;          // the list's accessible name
     bool countLabel = false;   // lblTrovate under the list
     ResultListLook look = {};

@@ -5,6 +5,7 @@
 #include "calls/StatsTelefonate.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
+#include "products/ExpMagazzino.h"
 #include "products/Magazzino.h"
 #include "schedule/ScadenzarioHelp.h"
 #include "shell/menu/AvvioHelp.h"
@@ -22,6 +23,7 @@ QList<HelpTopic> ManualTopics() {
         TfrmIstruttori::helpTopic(),
         ExpIstruttoriHelpTopic(),
         TfrmMagazzino::helpTopic(),
+        ExpMagazzinoHelpTopic(),
         ScadenzarioHelpTopic(),
         DeadlineGridHelpTopic(kDeadlineGridHelpTitle),
         ExpScadenzarioHelpTopic(),

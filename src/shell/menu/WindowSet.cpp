@@ -5,6 +5,7 @@
 
 #include "calls/CallsWindows.h"
 #include "common/ui/ModuleWindows.h"
+#include "customer_actions/CustomerActionWindows.h"
 #include "customers/Clienti.h"
 #include "products/Magazzino.h"
 #include "schedule/Scadenzario.h"
@@ -32,6 +33,7 @@ const Module kModules[] = {
     {&CreateMagazzinoWindow, &DestroyMagazzinoWindow},
     {&CreateCallsWindows, &DestroyCallsWindows},
     {&CreateScadenzarioWindow, &DestroyScadenzarioWindow},
+    {&CreateCustomerActionWindows, &DestroyCustomerActionWindows},
 };
 
 bool modulesCreated = false;

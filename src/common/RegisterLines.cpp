@@ -1,8 +1,22 @@
-#include "schedule/ScheduleLine.h"
+#include "common/RegisterLines.h"
 
 #include "common/AppointmentRecord.h"
+#include "common/CallRecord.h"
 
 namespace qv {
+
+const LineBuilder& CallListLine() {
+    using namespace call;
+    static const LineBuilder line = LineBuilder::Pieces(kCallLayout, {{"Data: ", DataRit, 10},
+                                                                      {"  Ora: ", OraRit, 5},
+                                                                      {"  Oggetto: ", Oggetto, 30},
+                                                                      {"  Cliente: ", Cliente, 30},
+                                                                      {"  CF: ", CodFisc, 16},
+                                                                      {"  Tel. ", Recapito, 0}});
+    return line;
+}
+
+QString BuildCallListLine(const RecordBuffer& record) { return CallListLine()(record); }
 
 const LineBuilder& AppointmentListLine() {
     using namespace appointment;
