@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "../Measure.h"
+#include "../Reference.h"
 
 #include "common/AppointmentRecord.h"
 #include "common/Clock.h"
@@ -121,27 +122,9 @@ int main(int argc, char** argv) {
 
     const double fileMb = double(QFile(path).size()) / 1e6;
     const QString word = QStringLiteral("Neri Paola");
-    // grep's count is read: with its output on /dev/null, grep stops at the
-    // first match and reads almost nothing.
+    const double cat = catMs(path, 5);  // warms the cache too
     QByteArray grepCount;
-    const auto grepMs = [&] {
-        return bestMs(5, [&] {
-            QProcess p;
-            p.start(QStringLiteral("grep"), {QStringLiteral("-c"), word, path});
-            p.waitForFinished(-1);
-            grepCount = p.readAllStandardOutput().trimmed();
-        });
-    };
-    const auto catMs = [&] {
-        return bestMs(5, [&] {
-            QProcess p;
-            p.setStandardOutputFile(QProcess::nullDevice());
-            p.start(QStringLiteral("cat"), {path});
-            p.waitForFinished(-1);
-        });
-    };
-    const double cat = catMs();  // warms the cache too
-    const double grep = grepMs();
+    const double grep = grepCountMs(path, word, &grepCount);
     std::printf("file: %ld deadlines, %.0f MB\n", count, fileMb);
     std::printf("  reference grep -c \"%s\" (%s lines): %.1f ms; cat FILE > /dev/null: %.1f ms (grep/cat %.2f)\n",
                 qPrintable(word), grepCount.constData(), grep, cat, grep / cat);
