@@ -1,6 +1,7 @@
 #pragma once
 // The references the benchmarks measure against in the same run: reading a
-// file with cat, writing bytes with dd, each as its own process.
+// file with cat, counting lines with grep -c, writing bytes with dd, each as
+// its own process.
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -22,15 +23,16 @@ inline double catMs(const QString& file, int runs = 3) {
     });
 }
 
-// `grep -c word file`, best of runs; its count is read into `count`: with
-// its output on /dev/null, grep would stop at the first match and read
+// `grep -c word file`, best of runs; `count` gets grep's answer. The count is
+// read: with its output on /dev/null, grep stops at the first match and reads
 // almost nothing.
-inline double grepCountMs(const QString& word, const QString& file, QByteArray& count, int runs = 5) {
+inline double grepCountMs(const QString& file, const QString& word, QByteArray* count = nullptr, int runs = 5) {
     return bestMs(runs, [&] {
         QProcess p;
         p.start(QStringLiteral("grep"), {QStringLiteral("-c"), word, file});
         p.waitForFinished(-1);
-        count = p.readAllStandardOutput().trimmed();
+        const QByteArray answer = p.readAllStandardOutput().trimmed();
+        if (count) *count = answer;
     });
 }
 

@@ -19,9 +19,11 @@
 #include "common/MonthlyTotals.h"
 #include "common/ProductRecord.h"
 #include "common/RecordFile.h"
+#include "common/RegisterLines.h"
 #include "common/SaleRecord.h"
 #include "common/Search.h"
 #include "common/StaffRecord.h"
+#include "common/TextField.h"
 #include "common/Win1252.h"
 #include "calls/ChiamateGrid.h"
 #include "calls/TrovaChiamate.h"
@@ -38,6 +40,8 @@
 #include "sales/RegistroGrid.h"
 #include "sales/SaleEmail.h"
 #include "sales/TrovaRegistro.h"
+#include "schedule/Imminenti.h"
+#include "schedule/ScheduleGrid.h"
 #include "staff/DaRinnovare.h"
 #include "staff/TrovaIstruttori.h"
 
@@ -119,7 +123,34 @@ void readYearly(const RecordBuffer& record, const QString& year) {
     if (&record.layout() != &kAppointmentLayout) return;
     (void)record.flag(appointment::DaConfermare);
     (void)record.flag(appointment::Effettuata);
-    (void)IsImminent(record.text(appointment::Data), record.text(appointment::Avviso), QDate(2024, 3, 5));
+    const QDate today(2024, 3, 5);
+    const std::optional<bool> fromText =
+        IsImminent(record.text(appointment::Data), record.text(appointment::Avviso), today);
+    // The rule over stored bytes must say what the rule over texts says.
+    const auto bytes = [&](int f) {
+        return TextFieldBytes(record.constData() + kAppointmentLayout.offset(f), kAppointmentLayout.width(f));
+    };
+    if (ImminenceRule(today)(bytes(appointment::Data), bytes(appointment::Avviso)) != fromText) std::abort();
+    if (ImminentFilter(today)(record.constData()) != fromText.value_or(false)) std::abort();
+    (void)AppointmentSortKey(record.constData());
+    (void)BuildAppointmentListLine(record);
+}
+
+// The schedule's search in file order and the reload of a chosen line.
+// And the deadline grids' fill: the imminence filter and every column with
+// the sort key.
+void appointmentFile(RecordFile& file, const QString& path, const std::vector<SearchCriterion>& criteria) {
+    const auto entries =
+        SearchRecords(path, kAppointmentLayout, criteria, BuildAppointmentListLine, nullptr, LineOrder::FileOrder);
+    RecordBuffer record(kAppointmentLayout);
+    if (!entries.empty()) (void)ReloadChosenRecord(file, entries[0], BuildAppointmentListLine, record);
+    ExportWindowConfig config;
+    config.layout = &kAppointmentLayout;
+    config.columns = AppointmentColumns();
+    config.columns.push_back(SortKeyColumn());
+    GridRows rows(int(config.columns.size()));
+    FillExportRows(config, path, ImminentFilter(QDate(2024, 3, 5)), rows, nullptr);
+    (void)GridRowOrder(rows, 19);
 }
 
 // A yearly register's listings' fill: the head's filter by day, month and
@@ -204,6 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             yearlyListing(path, key, kCallLayout, CallColumns(false));
         }
         if (&layout == &kSaleLayout) saleFile(file, path, key, criteria);
+        if (&layout == &kAppointmentLayout) appointmentFile(file, path, criteria);
         if (file.count() > 0) {
             // Rewriting what was read must keep a whole, readable record.
             file.read(0, record);

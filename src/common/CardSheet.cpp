@@ -43,6 +43,24 @@ QStringList CardSheet::controlNames() const {
     return names;
 }
 
+CardSheet CardPageSheet(const QString& title, const QList<std::pair<QString, QList<ValuePart>>>& rows) {
+    CardSheet s;
+    s.reportName = QStringLiteral("Scheda informativa");
+    s.subject = QStringLiteral("Scheda informativa");
+    s.author = QStringLiteral("Brelmont");
+    s.creator = QStringLiteral("Brelmont");
+    s.titleName = QStringLiteral("txtTitolo");
+    s.title = title;
+    s.logo = CardLogo();
+    s.style = CardReportStyle{};
+    int i = 1;
+    for (const auto& [caption, value] : rows) {
+        const QString n = QStringLiteral("%1").arg(i++, 2, 10, QLatin1Char('0'));
+        s.rows.append({caption, QStringLiteral("txtCampo") + n, value, QStringLiteral("titCampo") + n});
+    }
+    return s;
+}
+
 ReportDocument BuildCardSheet(const CardSheet& sheet, const CardValues& values, const QString& footer) {
     CardReportSpec spec;
     spec.reportName = sheet.reportName;

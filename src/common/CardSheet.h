@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "common/ReportCard.h"
 
@@ -44,6 +45,11 @@ struct CardSheet {
     // at start-up that it has them all.
     QStringList controlNames() const;
 };
+
+// A card's own page, in the customer card's look (logo, title band, rows
+// titCampo01/txtCampo01 onward, report "Scheda informativa"): the product and
+// schedule cards print theirs so. Each row: its caption and what it shows.
+CardSheet CardPageSheet(const QString& title, const QList<std::pair<QString, QList<ValuePart>>>& rows);
 
 // The page for the card's control texts: each control's text trimmed, the
 // pieces of a value joined as they are and not trimmed again; the footer

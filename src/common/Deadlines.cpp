@@ -2,6 +2,7 @@
 
 #include "common/Dates.h"
 #include "common/Text.h"
+#include "common/Win1252.h"
 
 namespace qv {
 
@@ -24,6 +25,35 @@ std::optional<bool> IsImminent(const QString& date, const QString& noticeDays, c
     const std::optional<int> notice = wholeNumber(noticeDays);
     if (!deadline.isValid() || !notice) return std::nullopt;
     return deadline.addDays(-*notice) <= today && today <= deadline;
+}
+
+namespace {
+bool digits(QByteArrayView text, qsizetype from, qsizetype count, int* value) {
+    int v = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    *value = v;
+    return true;
+}
+}  // namespace
+
+ImminenceRule::ImminenceRule(const QDate& today) : today_(today), todayDay_(today.toJulianDay()) {}
+
+std::optional<bool> ImminenceRule::operator()(QByteArrayView date, QByteArrayView noticeDays) const {
+    int day = 0, month = 0, year = 0, notice = 0;
+    // What the card stores: "dd/mm/yyyy" and one to three digits.
+    if (date.size() == 10 && date[2] == '/' && date[5] == '/' && digits(date, 0, 2, &day) &&
+        digits(date, 3, 2, &month) && digits(date, 6, 4, &year) && !noticeDays.isEmpty() &&
+        noticeDays.size() <= 9 && digits(noticeDays, 0, noticeDays.size(), &notice)) {
+        if (year < 1 || !QDate::isValid(year, month, day)) return std::nullopt;
+        const qint64 deadline = QDate(year, month, day).toJulianDay();
+        return deadline - notice <= todayDay_ && todayDay_ <= deadline;
+    }
+    return IsImminent(DecodeWin1252(date.data(), date.size()), DecodeWin1252(noticeDays.data(), noticeDays.size()),
+                      today_);
 }
 
 }  // namespace qv

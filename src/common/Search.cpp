@@ -144,13 +144,17 @@ void GatherLines(const QString& path, const RecordLayout& layout, const RecordFi
     join();
 }
 
+ResultLines OrderedLines(ResultLinesBuilder&& lines, LineOrder order) {
+    return order == LineOrder::Sorted ? std::move(lines).sorted() : std::move(lines).asAdded();
+}
+
 ResultLines SearchRecords(const QString& path, const RecordLayout& layout, const std::vector<SearchCriterion>& criteria,
                           const LineBuilder& buildLine, FillProgress* progress, LineOrder order) {
     const RecordMatcher matcher(layout, criteria);
     ResultLinesBuilder lines;
     GatherLines(path, layout, [&matcher](const char* bytes) { return matcher.matches(bytes); }, buildLine, lines,
                 progress);
-    return order == LineOrder::Sorted ? std::move(lines).sorted() : std::move(lines).asAdded();
+    return OrderedLines(std::move(lines), order);
 }
 
 int FindNextWalk(int n, int selected, const QString& typedKey, QString& lastKey,

@@ -89,14 +89,18 @@ private:
 // a-z folded; equal lines keep their order.
 void SortListEntries(std::vector<ListEntry>& entries);
 
+// How a result list orders its lines: sorted (ResultLinesBuilder), or as the
+// records stand in the file.
 enum class LineOrder { Sorted, FileOrder };
 
 // One pass over the file at path: the lines of the matching records, sorted
-// (or in file order). With a progress, it reports the records read and stops
-// when asked (FillCancelled).
+// unless asked otherwise. With a progress, it reports the records read and
+// stops when asked (FillCancelled).
 ResultLines SearchRecords(const QString& path, const RecordLayout& layout, const std::vector<SearchCriterion>& criteria,
                           const LineBuilder& buildLine, FillProgress* progress = nullptr,
                           LineOrder order = LineOrder::Sorted);
+// The gathered lines in that order.
+ResultLines OrderedLines(ResultLinesBuilder&& lines, LineOrder order);
 // The text of one field of every listed record, in the order of the lines
 // (a summary's amounts).
 struct GatheredField {

@@ -1,5 +1,6 @@
 #include "customers/StampaCliente.h"
 
+#include "common/CardSheet.h"
 #include "common/Clock.h"
 
 namespace qv {
@@ -42,8 +43,6 @@ const QList<PageRow>& pageRows() {
     return rows;
 }
 
-QString numbered(const char* prefix, int i) { return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
-
 }  // namespace
 
 const QStringList& CustomerCardControlNames() {
@@ -60,21 +59,12 @@ const QStringList& CustomerCardControlNames() {
 }
 
 ReportDocument BuildCustomerCardReport(const CardValues& values, const QString& footer) {
-    CardReportSpec spec;
-    spec.reportName = QStringLiteral("Scheda informativa");
-    spec.subject = QStringLiteral("Scheda informativa");
-    spec.author = QStringLiteral("Brelmont");
-    spec.creator = QStringLiteral("Brelmont");
-    spec.title = QStringLiteral("SCHEDA ANAGRAFICA CLIENTE");
-    spec.footer = footer;
-    spec.logo = CardLogo();
-    int i = 1;
-    for (const PageRow& r : pageRows()) {
-        spec.rows.append({numbered("titCampo", i), QString::fromUtf8(r.caption), numbered("txtCampo", i),
-                          ComposeValue(values, r.value)});
-        ++i;
-    }
-    return BuildCardReport(spec);
+    static const CardSheet sheet = [] {
+        QList<std::pair<QString, QList<ValuePart>>> page;
+        for (const PageRow& r : pageRows()) page.append({QString::fromUtf8(r.caption), r.value});
+        return CardPageSheet(QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"), page);
+    }();
+    return BuildCardSheet(sheet, values, footer);
 }
 
 void PrintCustomerCard(QWidget* parent, const CardValues& values, CardOutput output) {

@@ -37,24 +37,13 @@ const CardSheet& ProductCardSheet() {
             {"Scadenza:", "memOnde"},
             {"Note:", "txtNote"},
         };
-        CardSheet s;
-        s.reportName = QStringLiteral("Scheda informativa");
-        s.subject = QStringLiteral("Scheda informativa");
-        s.author = QStringLiteral("Brelmont");
-        s.creator = QStringLiteral("Brelmont");
-        s.titleName = QStringLiteral("txtTitolo");
-        s.title = QStringLiteral("SCHEDA ARTICOLO");
-        s.logo = CardLogo();
-        s.style = CardReportStyle{};  // the card page's own look, as the customer card's
-        int i = 1;
+        QList<std::pair<QString, QList<ValuePart>>> page;
         for (const Row& r : rows) {
-            const QString n = QStringLiteral("%1").arg(i++, 2, 10, QLatin1Char('0'));
             QList<ValuePart> value{Ctl(QString::fromLatin1(r.control))};
             if (r.after) value << Lit(QString::fromLatin1(r.after));
-            s.rows.append({QString::fromUtf8(r.caption), QStringLiteral("txtCampo") + n, value,
-                           QStringLiteral("titCampo") + n});
+            page.append({QString::fromUtf8(r.caption), value});
         }
-        return s;
+        return CardPageSheet(QStringLiteral("SCHEDA ARTICOLO"), page);
     }();
     return sheet;
 }

@@ -43,7 +43,7 @@ SearchWindowConfig saleSearch(const QString& fileName) {
     };
     c.printTitle = QStringLiteral("Riepilogo vendite");
     // The sales as they were recorded, not sorted.
-    c.look.sorted = false;
+    c.look.order = LineOrder::FileOrder;
     return c;
 }
 }  // namespace

@@ -241,8 +241,20 @@ void TfrmIstruttori::cmdTrovaClick() {
     dialogs().exec(search);
 }
 
-void CreateIstruttoriWindow() { (new TfrmIstruttori)->registerUnder(ModuleTile::Istruttori); }
+void CreateIstruttoriWindow() {
+    (new TfrmIstruttori)->registerUnder(ModuleTile::Istruttori);
+    // The schedule card opens the staff search as its picker of the agent
+    // and of the telephone operator.
+    PickerOpeners::registerTarget(PickerWindow::TrovaIstruttori, [](const PickerRequest& request) {
+        TfrmTrovaIstruttori search(request.parent);
+        search.setMarker(request.marker);
+        dialogs().exec(search);
+    });
+}
 
-void DestroyIstruttoriWindow() { delete frmIstruttori; }
+void DestroyIstruttoriWindow() {
+    PickerOpeners::unregisterTarget(PickerWindow::TrovaIstruttori);
+    delete frmIstruttori;
+}
 
 }  // namespace qv

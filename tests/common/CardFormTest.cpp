@@ -1,5 +1,6 @@
 // The card form built from its table: lookups that fail loudly, the Return
 // order, the rules run before a save, and what a control shows.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,7 @@
 namespace qv {
 namespace {
 
-constexpr std::array<FieldDef, 4> kFields{{{"Nome", 20}, {"Importo", 15}, {"Mese", 10}, {"Nota", 5}}};
+constexpr std::array<FieldDef, 5> kFields{{{"Nome", 20}, {"Importo", 15}, {"Mese", 10}, {"Nota", 5}, {"Flag", 2}}};
 constexpr RecordLayout kLayout{kFields};
 
 std::vector<CardField> table() {
@@ -27,6 +28,7 @@ std::vector<CardField> table() {
         {.name = "txtMese", .caption = "Mese:", .field = 2, .control = CardControl::Combo,
          .rule = FieldRule::DateTimePick, .pick = PickList::Month, .returnOrder = 1},
         {.name = "lblNota", .field = 3, .control = CardControl::Hidden},
+        {.name = "chkFlag", .caption = "Da confermare", .field = 4, .control = CardControl::Check},
     };
 }
 
@@ -90,10 +92,16 @@ TEST(CardForm, ValuesAndBindingsComeFromTheTable) {
     Built b;
     b.form.setText(0, QStringLiteral(" Rossi "));
     b.form.label(3)->setText(QStringLiteral("x"));
-    const CardValues v = b.form.values({QStringLiteral("txtNome"), QStringLiteral("lblNota")});
+    const QStringList names{QStringLiteral("txtNome"), QStringLiteral("lblNota"), QStringLiteral("chkFlag")};
+    CardValues v = b.form.values(names);
     EXPECT_EQ(v.value(QStringLiteral("txtNome")), QStringLiteral(" Rossi "));
     EXPECT_EQ(v.value(QStringLiteral("lblNota")), QStringLiteral("x"));
-    EXPECT_EQ(b.form.bindings().size(), 4u);
+    // A flag prints as it is stored, not as its caption.
+    EXPECT_EQ(v.value(QStringLiteral("chkFlag")), QStringLiteral("No"));
+    b.form.check(4)->setChecked(true);
+    v = b.form.values(names);
+    EXPECT_EQ(v.value(QStringLiteral("chkFlag")), QStringLiteral("S\u00ec"));
+    EXPECT_EQ(b.form.bindings().size(), 5u);
 }
 
 // What follows a field stays on its row, in order: its text, then each button.

@@ -73,12 +73,26 @@ TEST_F(ListWindowTest, AFailureKeepsTheLinesGatheredAndIsReportedWhenAsked) {
     }
 }
 
-// A list that keeps the file's order, with its own print and buttons.
-TEST_F(ListWindowTest, AListCanKeepFileOrderAndPrintItsOwnWay) {
+// Lists that keep the file's order (the schedule's) say so in their look.
+TEST_F(ListWindowTest, LinesSortedOrInFileOrder) {
+    ListWindowConfig c = config();
+    c.accepts = [](const char*) { return true; };
+    ListWindow sorted(c);
+    sorted.fill();
+    EXPECT_EQ(lines(sorted), (QStringList{"due", "rotto", "tre", "uno"}));
+    c.look.order = LineOrder::FileOrder;
+    ListWindow inFile(c);
+    inFile.fill();
+    EXPECT_EQ(lines(inFile), (QStringList{"uno", "due", "rotto", "tre"}));
+    EXPECT_EQ(inFile.entries().recordNumber(3), 4);
+}
+
+// A list with its own print and buttons.
+TEST_F(ListWindowTest, AListCanPrintItsOwnWay) {
     int printed = 0;
     ListWindowConfig c = config();
     c.accepts = [](const char*) { return true; };
-    c.look.sorted = false;
+    c.look.order = LineOrder::FileOrder;
     c.look.printCaption = QStringLiteral("Stampa riepilogo");
     c.print = [&printed] { ++printed; };
     ListWindow w(c);

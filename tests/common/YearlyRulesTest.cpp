@@ -127,9 +127,18 @@ TEST(Deadlines, ImminentFromTheNoticeDaysUntilTheDayItself) {
         {"05/03/2024", "1,5", std::nullopt},
         {"05/03/2024", "x", std::nullopt},
         {"05/03/2024", "1234567890", std::nullopt},  // too long to be a count of days
+        {"29/02/2024", "5", false},  // a leap day, passed
+        {"29/02/2023", "5", std::nullopt},
+        {"05/13/2024", "1", std::nullopt},
+        {"05/03/2024", "+0", true},
+        {"05/03/2024", "00000000", true},
     };
+    // The rule over stored bytes gives the same answer, by its quick way or not.
+    const ImminenceRule rule(today);
     for (const Case& c : cases) {
         EXPECT_EQ(IsImminent(QString::fromLatin1(c.date), QString::fromLatin1(c.notice), today), c.imminent)
+            << c.date << " notice " << c.notice;
+        EXPECT_EQ(rule(QByteArrayView(c.date), QByteArrayView(c.notice)), c.imminent)
             << c.date << " notice " << c.notice;
     }
 }

@@ -30,7 +30,9 @@
 #include "common/ui/CustomerActions.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerFiles.h"
+#include "common/ui/Markers.h"
 #include "common/ui/Picks.h"
+#include "common/ui/SearchWindow.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
@@ -554,6 +556,10 @@ TEST_F(SeamTest, ClientiWindowRegistersUnderTheCustomerTile) {
     child<QLineEdit>(*frmClienti, "txtCliente")->setText(S("Rossi"));
     module->openedFromMenu();
     EXPECT_EQ(child<QLineEdit>(*frmClienti, "txtCliente")->text(), QString());
+    // Other modules open the customer search as their picker, in their mode.
+    expectDialog(dialogs, S("frmTrovaClienti"),
+                 [](QDialog& d) { EXPECT_EQ(static_cast<SearchWindow&>(d).marker(), Marker::Scadenzario); });
+    EXPECT_TRUE(OpenPicker(PickerWindow::TrovaClienti, {nullptr, S(" scadenzario ")}));
     DestroyClientiWindow();
     EXPECT_EQ(frmClienti, nullptr);
     EXPECT_EQ(moduleWindow(ModuleTile::Clienti), nullptr);

@@ -15,7 +15,9 @@
 #include "common/StaffRecord.h"
 #include "common/ui/AllegaCartella.h"
 #include "common/ui/ModuleWindows.h"
+#include "common/ui/Markers.h"
 #include "common/ui/Picks.h"
+#include "common/ui/SearchWindow.h"
 #include "common/ui/RegisterCard.h"
 #include "staff/Istruttori.h"
 #include "StaffFiles.h"
@@ -432,11 +434,18 @@ TEST_F(SeamTest, IstruttoriWindowRegistersUnderTheStaffTile) {
     EXPECT_EQ(frmIstruttori->form().text(Preavviso), S("0"));
     EXPECT_TRUE(StaffPickTargets::has(S("istruttori")));
     EXPECT_TRUE(AttachmentTargets::has(S("istruttori")));
+    // The schedule opens the staff search as its picker, in its two modes.
+    for (const QString& marker : {Marker::Scadenzario, Marker::ScadenzarioOp}) {
+        expectDialog(dialogs, S("frmTrovaIstruttori"),
+                     [marker](QDialog& d) { EXPECT_EQ(static_cast<SearchWindow&>(d).marker(), marker); });
+        EXPECT_TRUE(OpenPicker(PickerWindow::TrovaIstruttori, {nullptr, marker}));
+    }
     DestroyIstruttoriWindow();
     EXPECT_EQ(frmIstruttori, nullptr);
     EXPECT_EQ(moduleWindow(ModuleTile::Istruttori), nullptr);
     EXPECT_FALSE(StaffPickTargets::has(S("istruttori")));
     EXPECT_FALSE(AttachmentTargets::has(S("istruttori")));
+    EXPECT_FALSE(OpenPicker(PickerWindow::TrovaIstruttori, {nullptr, Marker::Scadenzario}));
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ SeamTest::SeamTest() {
     setDesktop(&desktop);
     setClock(&clock);
     setTermination(&termination);
+    setSound(&sound);
     setProgramFolder(dir_.path());
 }
 
@@ -84,6 +85,7 @@ SeamTest::~SeamTest() {
     setDesktop(nullptr);
     setClock(nullptr);
     setTermination(nullptr);
+    setSound(nullptr);
     setProgramFolder(QString());
 }
 

@@ -17,6 +17,7 @@
 #include "common/Desktop.h"
 #include "common/ui/Application.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/Sound.h"
 
 namespace qv::test {
 
@@ -67,6 +68,15 @@ public:
     QDateTime now() const override { return current; }
 };
 
+// Records the sounds asked for; plays nothing.
+class FakeSound : public Sound {
+public:
+    QStringList played;
+    int stops = 0;
+    void play(const QString& path) override { played << path; }
+    void stop() override { ++stops; }
+};
+
 class FakeTermination : public Termination {
 public:
     int calls = 0;
@@ -87,6 +97,7 @@ protected:
     FakeDesktop desktop;
     FakeClock clock;
     FakeTermination termination;
+    FakeSound sound;
 
 private:
     QTemporaryDir dir_;

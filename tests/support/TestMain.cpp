@@ -4,6 +4,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The PulseAudio client that Qt Multimedia opens for the warning sound keeps
+// its context until the process ends: not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libpulse.so\n"; }
+#endif
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir runtime;  // keeps Qt from warning about a missing runtime folder

@@ -16,6 +16,7 @@
 
 #include "common/RecordLayout.h"
 #include "common/Text.h"
+#include "common/TextField.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/ImageButton.h"
 
@@ -342,6 +343,9 @@ CardValues CardForm::values(const QStringList& names) const {
             text = combo->currentText();
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             text = label->text();
+        } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            // A flag prints as it is stored.
+            text = box->isChecked() ? kFlagYes : kFlagNo;
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             text = button->text();
         }

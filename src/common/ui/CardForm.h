@@ -158,8 +158,9 @@ public:
     // which a click on a picture does not leave.
     void runFocusedLeaveRule() const;
 
-    // The shown texts of these controls, for a printed page. Every name must
-    // be in the table (checked when the window is built: requireNames).
+    // The shown texts of these controls, for a printed page (a check box:
+    // "Sì" or "No", as its flag is stored). Every name must be in the table
+    // (checked when the window is built: requireNames).
     CardValues values(const QStringList& names) const;
     void requireNames(const QStringList& names) const;
 

@@ -33,11 +33,18 @@ void CardWindow::build(CardWindowSpec spec) {
     setWindowTitle(spec_.caption);
     form_ = std::make_unique<CardForm>(spec_.layout, spec_.boxes, spec_.fields);
 
-    auto* root = new QVBoxLayout(this);
-    root->addWidget(buildBar());
-    root->addWidget(form_->build(this), 1);
+    if (!spec_.panel.isEmpty()) {
+        auto* panels = new QVBoxLayout(this);
+        panels->setContentsMargins(0, 0, 0, 0);
+        panel_ = new QWidget(this);
+        panel_->setObjectName(spec_.panel);
+        panels->addWidget(panel_, 1);
+    }
+    auto* root = new QVBoxLayout(panel_);
+    root->addWidget(buildBar(panel_));
+    root->addWidget(form_->build(panel_), 1);
 
-    auto* strip = new QFrame(this);
+    auto* strip = new QFrame(panel_);
     strip->setObjectName(QStringLiteral("shpInfo"));
     strip->setAutoFillBackground(true);
     strip->setStyleSheet(QStringLiteral("#shpInfo { background-color: #2f4f6f; } QLabel { color: white; }"));
@@ -83,11 +90,13 @@ void CardWindow::build(CardWindowSpec spec) {
     card_ = new RegisterCard(this, std::move(card));
     card_->newCard();
 
-    installStatusHints(this, panInfo_, form_->backgrounds() << this << strip);
+    QList<QWidget*> backgrounds = form_->backgrounds() << this << strip;
+    if (panel_ != this) backgrounds << panel_;
+    installStatusHints(this, panInfo_, backgrounds);
 }
 
-QWidget* CardWindow::buildBar() {
-    auto* bar = new QWidget(this);
+QWidget* CardWindow::buildBar(QWidget* host) {
+    auto* bar = new QWidget(host);
     bar->setObjectName(QStringLiteral("background"));
     auto* row = new QHBoxLayout(bar);
     const CardCommandHints& h = spec_.hints;

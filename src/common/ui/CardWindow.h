@@ -65,6 +65,11 @@ struct CardWindowSpec {
     QString caption;     // window title
     QString readyText;   // the status line at creation
     const HelpTopic* help = nullptr;
+    // A window that shows more than its card (the schedule's start screen
+    // takes turns with its card) names the panel the card is built in; the
+    // window's own layout then holds that panel, and the window adds its
+    // other panels to it. Empty: the card is the whole window.
+    QString panel;
 
     // The form.
     const RecordLayout* layout = nullptr;
@@ -115,6 +120,9 @@ public:
     // windows come with a later register).
     QStringList unconnected() const;
 
+    // The panel the card is built in (the window itself when the spec names none).
+    QWidget* cardPanel() const { return panel_; }
+
     CardForm& form() { return *form_; }
     const CardForm& form() const { return *form_; }
     RegisterCard& card() { return *card_; }
@@ -141,7 +149,13 @@ protected:
     // under marker: the card loads it and shows its number.
     template <typename Targets>
     void loadsPicksFrom(const QString& marker) {
-        Targets::registerTarget(marker, [this](const auto& pick) { card().loadRecord(pick.record, pick.recordNumber); });
+        takesPicksFrom<Targets>(marker, [this](const auto& pick) { card().loadRecord(pick.record, pick.recordNumber); });
+    }
+    // A picker of another archive hands its choice here under marker: receive
+    // copies into the card what the card takes from it. Withdrawn with the card.
+    template <typename Targets>
+    void takesPicksFrom(const QString& marker, typename Targets::Target receive) {
+        Targets::registerTarget(marker, std::move(receive));
         unregister_.push_back([marker] { Targets::unregisterTarget(marker); });
     }
     // The attachment dialog hands the six labels back here under marker;
@@ -152,11 +166,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* buildBar();
+    QWidget* buildBar(QWidget* host);
     void cmdGuidaClick();
 
     CardWindowSpec spec_;
     std::unique_ptr<CardForm> form_;
+    QWidget* panel_ = this;
     RegisterCard* card_ = nullptr;
     CardCommands commands_;
     QAbstractButton* cmdGuida_ = nullptr;

@@ -156,15 +156,25 @@ qint64 ExportWindow::fill() {
     std::vector<quint32> order;
     qint64 records = -1;
     const FillOutcome outcome = background_->run([&](FillProgress& progress) {
-        records = FillExportRows(config_, path, accepts, rows, &progress);
-        // Sorted there too; a failed fill keeps what it read, in file order.
+        // Sorted there too. A failed fill keeps what it read: in file order
+        // when it says nothing, sorted like any fill when it says why the
+        // rows stop there.
+        try {
+            records = FillExportRows(config_, path, accepts, rows, &progress);
+        } catch (const FillCancelled&) {
+            throw;
+        } catch (...) {
+            if (config_.failureBox && config_.sortColumn > 0) order = GridRowOrder(rows, config_.sortColumn - 1);
+            throw;
+        }
         if (config_.sortColumn > 0) order = GridRowOrder(rows, config_.sortColumn - 1);
     });
     fillFailed_ = !outcome.cancelled && outcome.error;
     if (outcome.cancelled) return -1;
-    if (records < 0 && rows.rows() == 0) return -1;  // the archive could not be read
-    grid_->setRows(std::move(rows), std::move(order));
-    return records;
+    const bool unread = records < 0 && rows.rows() == 0;  // the archive could not be read at all
+    if (!unread) grid_->setRows(std::move(rows), std::move(order));
+    if (config_.failureBox) guardArchive(this, *config_.failureBox, [&] { outcome.rethrow(); });
+    return unread ? -1 : records;
 }
 
 void ExportWindow::cmdEsportaClick() {

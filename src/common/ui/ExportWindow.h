@@ -28,12 +28,14 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "common/HelpTopic.h"
 #include "common/RecordLayout.h"
 #include "common/Search.h"
 #include "common/Spreadsheet.h"
+#include "common/ui/Dialogs.h"
 
 class QProgressBar;
 class QStackedWidget;
@@ -82,6 +84,10 @@ struct ExportWindowConfig {
     // selection or the card); empty, or an empty result: every record.
     std::function<RecordFilter()> rowFilter;
     int sortColumn = 0;  // 0: file order; else the grid column (from 1) the rows are sorted by
+    // A file that cannot be opened or read to the end: the archive-access
+    // message in a box of this kind, the rows read kept and sorted as a whole
+    // fill's would be; none: silently, the rows read kept in file order.
+    std::optional<MessageKind> failureBox = std::nullopt;
 };
 
 // archivePath for a file of the program folder.
@@ -104,7 +110,7 @@ public:
     explicit ExportWindow(ExportWindowConfig config, QWidget* parent = nullptr);
 
     // Fills the grid from the archive (and sorts it) and returns once it is
-    // shown. A failure stops silently, keeping the rows read (unsorted).
+    // shown. A failure stops, keeping the rows read (failureBox says how).
     // Returns the number of records in the archive, or -1 when the window was
     // closed meanwhile or the archive could not be read at all.
     qint64 fill();

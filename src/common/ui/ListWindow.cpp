@@ -28,28 +28,25 @@ ListWindow::ListWindow(ListWindowConfig config, QWidget* parent) : QDialog(paren
 void ListWindow::fill() {
     const QString path = programPath(config_.fileName);
     const ListWindowConfig& config = config_;
-    // Sorted (unless the list keeps file order) on the worker too. A failure
-    // keeps the lines gathered so far: the worker sorts and hands them over as
-    // it stops.
+    // Put in order on the worker too. A failure keeps the lines gathered so
+    // far: the worker orders and hands them over as it stops.
     const RecordFilter accepts = config_.acceptsAtFill ? config_.acceptsAtFill() : config_.accepts;
-    ResultLines sorted;
+    const LineOrder order = config_.look.order;
+    ResultLines ordered;
     const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
         ResultLinesBuilder lines;
-        const auto finish = [&] {
-            sorted = config.look.sorted ? std::move(lines).sorted() : std::move(lines).asAdded();
-        };
         try {
             GatherLines(path, *config.layout, accepts, config.buildLine, lines, &progress);
         } catch (const FillCancelled&) {
             throw;
         } catch (...) {
-            finish();
+            ordered = OrderedLines(std::move(lines), order);
             throw;
         }
-        finish();
+        ordered = OrderedLines(std::move(lines), order);
     });
     if (outcome.cancelled) return;  // the window was closed meanwhile
-    results_->setEntries(std::move(sorted));
+    results_->setEntries(std::move(ordered));
     if (config_.failureBox) guardArchive(this, *config_.failureBox, [&] { outcome.rethrow(); });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The list window shared by every list of records (customers to recontact,
 // and the later lists of the other archives): the records a filter accepts,
-// one fixed-width line each, kept sorted, in the result panel (find-next,
-// print, a double click that hands the chosen line's own record to its
-// target). Each list is a configuration of this window.
+// one fixed-width line each, sorted (or in file order), in the result panel
+// (find-next, print, a double click that hands the chosen line's own record
+// to its target). Each list is a configuration of this window.
 #include <QDialog>
 #include <QString>
 #include <functional>

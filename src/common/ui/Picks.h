@@ -52,6 +52,11 @@ using CallPickTargets = HandBackTargets<RecordPick, struct CallPicker>;
 // record. StaffFullName is " " for a card with empty surname and name.
 using StaffPickTargets = HandBackTargets<RecordPick, struct StaffPicker>;
 
+// The schedule search (TfrmTrovaScadenzario) and the schedule's confirmation
+// and payment lists:
+//   "Scadenzario" the schedule card: the whole record, position := recordNumber.
+using SchedulePickTargets = HandBackTargets<RecordPick, struct SchedulePicker>;
+
 // The product search (TfrmTrovaMagazzino) and the low-stock list:
 //   "magazzino"   the product card: the whole record, position := recordNumber;
 //   "riepilogo"   the profit summary: txtTarga := Codice.
@@ -67,9 +72,10 @@ using ArticlePickTargets = HandBackTargets<RecordPick, struct ArticlePicker>;
 
 // Opening a picker that another module owns (the sales card opens the article
 // picker, the profit summary the product search, the calls, sales and
-// schedule cards the customer search): the owning module
-// registers, at start-up, how to open it under the window's object name; the
-// opener asks with its marker. Nothing opens when nobody registered it.
+// schedule cards the customer search, the schedule card the staff search):
+// the owning module registers, at start-up, how to open it under the window's
+// object name; the opener asks with its marker. Nothing opens when nobody
+// registered it.
 //
 //   OpenPicker(PickerWindow::ImportaMagazzino, {this, Marker::Registro, QStringLiteral("1")});
 struct PickerRequest {
@@ -81,6 +87,7 @@ using PickerOpeners = HandBackTargets<PickerRequest, struct PickerOpener>;
 
 namespace PickerWindow {
 inline const QString TrovaClienti = QStringLiteral("frmTrovaClienti");
+inline const QString TrovaIstruttori = QStringLiteral("frmTrovaIstruttori");
 inline const QString TrovaMagazzino = QStringLiteral("frmTrovaMagazzino");
 inline const QString ImportaMagazzino = QStringLiteral("frmImportaMagazzino");
 }  // namespace PickerWindow

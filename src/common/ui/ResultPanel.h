@@ -30,11 +30,11 @@ struct ResultListLook {
     // Under the list; empty: none (a list that hands nothing back).
     QString chooseText = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
     bool doubleClickChooses = true;  // false: the window chooses its own way
-    bool sorted = true;              // false: the lines in file order
     int fontSize = 12;               // the fixed-pitch font of the lines
     int itemWidth = 1600;            // the width of each line, scrolled
     QString printCaption = QStringLiteral("Stampa");
     QString closeCaption = QStringLiteral("Chiudi");
+    LineOrder order = LineOrder::Sorted;  // the lines sorted, or in file order
 };
 
 struct ResultPanelConfig {

@@ -109,7 +109,7 @@ void SearchWindow::cmdCerca() {
     const QString path = programPath(config_.fileName);
     const RecordLayout& layout = *config_.layout;
     const LineBuilder& buildLine = config_.buildLine;
-    const LineOrder order = config_.look.sorted ? LineOrder::Sorted : LineOrder::FileOrder;
+    const LineOrder order = config_.look.order;
     ResultLines found;
     const FillOutcome outcome = fill_->run(
         [&](FillProgress& progress) { found = SearchRecords(path, layout, criteria, buildLine, &progress, order); });

@@ -1,8 +1,8 @@
 #pragma once
 // The search window shared by every archive: a criteria panel, then the result
-// panel (sorted one-line summaries, find-next, print) whose double click hands
-// the chosen record to the window named by the hidden marker label. Each
-// search is a configuration of this window.
+// panel (one-line summaries, sorted or in file order, find-next, print) whose
+// double click hands the chosen record to the window named by the hidden
+// marker label. Each search is a configuration of this window.
 #include <QDialog>
 #include <QString>
 #include <functional>

@@ -10,6 +10,7 @@
 #include "sales/Registro.h"
 #include "sales/RegistroGrid.h"
 #include "sales/SalesHelp.h"
+#include "schedule/ScadenzarioHelp.h"
 #include "shell/menu/AvvioHelp.h"
 #include "staff/ExpIstruttori.h"
 #include "staff/Istruttori.h"
@@ -26,6 +27,9 @@ QList<HelpTopic> ManualTopics() {
         ExpIstruttoriHelpTopic(),
         TfrmMagazzino::helpTopic(),
         ExpMagazzinoHelpTopic(),
+        ScadenzarioHelpTopic(),
+        DeadlineGridHelpTopic(kDeadlineGridHelpTitle),
+        ExpScadenzarioHelpTopic(),
         TfrmChiamate::helpTopic(),
         CallListingsHelpTopic(),
         ExpChiamateHelpTopic(),

@@ -9,6 +9,7 @@
 #include "customers/Clienti.h"
 #include "products/Magazzino.h"
 #include "sales/SalesWindows.h"
+#include "schedule/Scadenzario.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/menu/Avvio.h"
@@ -32,6 +33,7 @@ const Module kModules[] = {
     {&CreateIstruttoriWindow, &DestroyIstruttoriWindow},
     {&CreateMagazzinoWindow, &DestroyMagazzinoWindow},
     {&CreateCallsWindows, &DestroyCallsWindows},
+    {&CreateScadenzarioWindow, &DestroyScadenzarioWindow},
     {&CreateCustomerActionWindows, &DestroyCustomerActionWindows},
     {&CreateSalesWindows, &DestroySalesWindows},
 };

@@ -1,0 +1,185 @@
+// The schedule over a generated year of deadlines, against grep -c over the
+// same file in the same run (warm cache), and cat FILE > /dev/null beside it:
+//   start screen count (opening from the menu)  vs  grep -c: at most 2x
+//   imminent grid fill and sort (the window)     vs  grep -c: at most 3x, memory below the file size
+//   schedule search, one criterion (the window)  vs  grep -c for the same name: at most 3x
+// bench_schedule <work folder> [records]
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "../Measure.h"
+#include "../Reference.h"
+
+#include "common/AppointmentRecord.h"
+#include "common/Clock.h"
+#include "common/Months.h"
+#include "common/ProgramFolder.h"
+#include "common/RecordBuffer.h"
+#include "common/SpreadsheetGrid.h"
+#include "common/ui/Sound.h"
+#include "schedule/ExpImminenti.h"
+#include "schedule/Scadenzario.h"
+#include "schedule/ScheduleStartScreen.h"
+#include "schedule/TrovaScadenzario.h"
+
+using namespace qv;
+using namespace qv::bench;
+
+namespace {
+
+const QDate kToday(2024, 6, 15);
+
+const char* const kCustomers[] = {"Bianchi Laura", "Verdi Marco", "Neri Paola", "Gialli Sergio", "Rossi Anna",
+                                  "Blu Franco", "Viola Carla"};
+const char* const kCauses[] = {"Rinnovo polizza casa", "Scadenza rata mutuo", "Visita agente per firma contratto",
+                               "Pagamento premio annuale", "Appuntamento in sede"};
+
+bool generate(const QString& path, long count) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    RecordBuffer r(kAppointmentLayout);
+    QByteArray block;
+    for (long i = 0; i < count; ++i) {
+        using namespace appointment;
+        // Every day of 2024, several times over; notice of up to 89 days.
+        const QDate date = QDate(2024, 1, 1).addDays(qint64((i * 7919) % 366));
+        const QString dd = QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
+        const QString mm = QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'));
+        const QString hh = QStringLiteral("%1").arg(int(8 + i % 10), 2, 10, QLatin1Char('0'));
+        const QString mi = QStringLiteral("%1").arg(int((i / 10) % 60), 2, 10, QLatin1Char('0'));
+        r.setText(Giorno, dd);
+        r.setText(Mese, MonthName(date.month()));
+        r.setText(Anno, QStringLiteral("2024"));
+        r.setText(Data, dd + QLatin1Char('/') + mm + QStringLiteral("/2024"));
+        r.setText(OreApp, hh);
+        r.setText(MinutiApp, mi);
+        r.setText(Ora, hh + QLatin1Char(':') + mi);
+        r.setText(Avviso, QString::number(i % 90));
+        r.setText(Pagatore, QString::fromLatin1(kCustomers[i % 7]));
+        r.setText(CodFisc, QStringLiteral("CLNNMR80A01H%1").arg(i % 1000, 3, 10, QLatin1Char('0')));
+        r.setText(NumTessera, QStringLiteral("Zona %1").arg(i % 20));
+        r.setText(Carica, QStringLiteral("Documenti da firmare"));
+        r.setText(TelCel, QStringLiteral("333 %1").arg(i));
+        r.setText(Recapito, QStringLiteral("0543 %1").arg(i % 100000));
+        r.setText(Anticipi, QStringLiteral("Operatore %1").arg(i % 12));
+        r.setText(Complessivo, QStringLiteral("Sede di Forli"));
+        r.setText(Rateazione, QStringLiteral("%1 minuti").arg(15 + i % 4 * 15));
+        r.setText(Beneficiario, QStringLiteral("Agente %1").arg(i % 9));
+        r.setText(Dettagli, QString::fromLatin1(kCauses[i % 5]));
+        r.setText(Officina, QStringLiteral("Bonifico bancario"));
+        r.setText(Costo, QStringLiteral("%1,50").arg(i % 900 + 100));
+        r.setText(Contatto, i % 2 ? QStringLiteral("Ricevuta %1").arg(i) : QString());
+        r.setText(Note, i % 3 == 0 ? QStringLiteral("Preferisce essere chiamato al mattino") : QString());
+        r.setFlag(DaConfermare, i % 4 == 0);
+        r.setFlag(Effettuata, i % 2 == 1);
+        block.append(r.bytes());
+        if (block.size() > (8 << 20)) {
+            if (out.write(block) != block.size()) return false;
+            block.clear();
+        }
+    }
+    return out.write(block) == block.size() && out.flush();
+}
+
+class FixedClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime(kToday, QTime(9, 0)); }
+};
+
+class Silence : public Sound {
+public:
+    int played = 0;
+    void play(const QString&) override { ++played; }
+    void stop() override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_schedule <work folder> [records]\n");
+        return 2;
+    }
+    const long count = argc > 2 ? std::atol(argv[2]) : 1000000;
+    setProgramFolder(QString::fromLocal8Bit(argv[1]));
+    const QString path = programPath(QStringLiteral("2024.sca"));
+    if (QFile(path).size() != qint64(count) * kAppointmentLayout.size()) {
+        std::printf("generating %ld deadlines...\n", count);
+        if (!generate(path, count)) return 1;
+    }
+    FixedClock clock;
+    setClock(&clock);
+    Silence silence;
+    setSound(&silence);
+
+    const double fileMb = double(QFile(path).size()) / 1e6;
+    const QString word = QStringLiteral("Neri Paola");
+    const double cat = catMs(path, 5);  // warms the cache too
+    QByteArray grepCount;
+    const double grep = grepCountMs(path, word, &grepCount);
+    std::printf("file: %ld deadlines, %.0f MB\n", count, fileMb);
+    std::printf("  reference grep -c \"%s\" (%s lines): %.1f ms; cat FILE > /dev/null: %.1f ms (grep/cat %.2f)\n",
+                qPrintable(word), grepCount.constData(), grep, cat, grep / cat);
+
+    // The start screen: the window opened from the menu counts the year.
+    TfrmScadenzario window;
+    const double countMs = bestMs(5, [&] { window.openedFromMenu(); });
+    std::printf("start screen count (openedFromMenu): %.1f ms, imminent shown: %s, sound asked %d times\n", countMs,
+                window.startScreen().btnOK->isEnabled() ? "yes" : "no", silence.played);
+    std::printf("  %.2fx grep (limit 2) %s; %.2fx cat\n", countMs / grep, verdict(countMs <= 2 * grep),
+                countMs / cat);
+
+    // The imminent grid: fill and sort through the window, as OK opens it.
+    qsizetype rows = 0;
+    resetPeak();
+    const long before = statusKb("VmRSS:");
+    const double gridMs = bestMs(3, [&] {
+        TfrmExpImminenti grid(kToday);
+        grid.fill();
+        rows = grid.grid().rowCount();
+    });
+    const double gridMb = double(statusKb("VmHWM:") - before) * 1024 / 1e6;
+    std::printf("imminent grid fill and sort: %.1f ms, %lld rows\n", gridMs, static_cast<long long>(rows));
+    std::printf("  %.2fx grep (limit 3) %s; %.2fx cat\n", gridMs / grep, verdict(gridMs <= 3 * grep), gridMs / cat);
+    std::printf("  peak memory of the fill: %.0f MB, file %.0f MB (limit: below the file) %s\n", gridMb, fileMb,
+                verdict(gridMb < fileMb));
+
+    // The month grid of June, the largest of the calendar's grids.
+    const double monthMs = bestMs(3, [&] {
+        TfrmExpMensili grid(kToday);
+        grid.fill();
+        rows = grid.grid().rowCount();
+    });
+    std::printf("month grid fill and sort: %.1f ms, %lld rows; %.2fx grep, %.2fx cat\n", monthMs,
+                static_cast<long long>(rows), monthMs / grep, monthMs / cat);
+
+    // The schedule search through its window: the customer's name.
+    size_t found = 0;
+    const double searchMs = bestMs(3, [&] {
+        TfrmTrovaScadenzario search(QStringLiteral("2024.sca"));
+        search.findChild<QLineEdit*>(QStringLiteral("txtPagatore"))->setText(word);
+        search.cmdCerca();
+        found = search.entries().size();
+    });
+    std::printf("schedule search Pagatore~\"%s\": %.1f ms, %zu found\n", qPrintable(word), searchMs, found);
+    std::printf("  %.2fx grep (limit 3) %s; %.2fx cat\n", searchMs / grep, verdict(searchMs <= 3 * grep),
+                searchMs / cat);
+    const double allMs = bestMs(2, [&] {
+        TfrmTrovaScadenzario search(QStringLiteral("2024.sca"));
+        search.cmdCerca();
+        found = search.entries().size();
+    });
+    std::printf("schedule search, no criterion: %.1f ms, %zu lines; %.2fx grep, %.2fx cat\n", allMs, found,
+                allMs / grep, allMs / cat);
+    setClock(nullptr);
+    setSound(nullptr);
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The schedule window's start screen (panAvvio): whether deadlines are
+// imminent, with the button that lists them; the calendar whose day or month
+// the two buttons under it list; the year to open for editing; help and exit.
+// The window owns what the controls do.
+#include <QWidget>
+
+class QCalendarWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+class ImageButton;
+class Picture;
+
+class ScheduleStartScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScheduleStartScreen(QWidget* parent);
+
+    QLineEdit* txtAnno;
+    QPushButton* btnApri;
+    QCalendarWidget* calAppuntamenti;
+    ImageButton* btnGiorno;
+    ImageButton* btnMese;
+    QPushButton* btnOK;
+    Picture* imgPresenti;
+    Picture* imgAssenti;
+    ImageButton* imgGuida;
+    ImageButton* imgEsci;
+
+    // The pictures and the OK button for a count: some imminent deadlines, or none.
+    void showImminent(bool some);
+};
+
+}  // namespace qv
