@@ -14,7 +14,7 @@
 //       loadsPicksFrom<StaffPickTargets>(Marker::Istruttori);
 //   }
 //
-// From the spec it builds the command bar (browse, position, New, Save,
+// From its CardWindowSpec it builds the command bar (browse, position, New, Save,
 // Duplicate, the card's own groups, help, exit), the form, the status line
 // with the hints, the register card with every record field bound, the
 // Return chain and the field rules. A save first runs every field's rule for
@@ -120,7 +120,7 @@ public:
     // windows come with a later register).
     QStringList unconnected() const;
 
-    // The panel the card is built in (the window itself when the spec names none).
+    // The panel the card is built in (the window itself when its CardWindowSpec names none).
     QWidget* cardPanel() const { return panel_; }
 
     CardForm& form() { return *form_; }

@@ -55,7 +55,7 @@ struct FieldSpec {
 
 // Installs the rule on a field. A highlight frame named "eff" + the field's
 // name without "txt" (or "lbl") is created behind the field when the field has a parent
-// (and the spec wants one).
+// (and FieldSpec::highlight asks for one).
 void applyFieldRule(QWidget* field, const FieldSpec& spec);
 
 // Runs the field's rule for leaving it (money, whole numbers, pick lists,
