@@ -5,6 +5,7 @@
 #include "calls/StatsTelefonate.h"
 #include "common/Text.h"
 #include "common/YearlyFile.h"
+#include "common/ui/BackgroundFill.h"
 #include "common/ui/Dialogs.h"
 
 namespace qv {
@@ -52,8 +53,8 @@ void TfrmMenuStatsTel::openChart(const QString& year) {
     chart.lblTitolo->setText(QStringLiteral("Rappresentazione grafica delle telefonate mensili dell'anno ") + year +
                              QLatin1Char('.'));
     chart.lblFile->setText(Trim(lblFile->text()));
-    chart.loadChart([&] { return CountCallsByMonth(&chart, chart.lblFile->text(), year); });
-    dialogs().exec(chart);
+    // The chart window is on screen while the year is read.
+    ExecAfterFill(chart, [&] { chart.loadChart([&] { return CountCallsByMonth(&chart, chart.lblFile->text(), year); }); });
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "common/Text.h"
 #include "common/YearlyFile.h"
+#include "common/ui/BackgroundFill.h"
 #include "common/ui/Dialogs.h"
 #include "sales/SalesHelp.h"
 #include "sales/StatsEntrate.h"
@@ -51,8 +52,8 @@ void TfrmMenuStats::openChart(const QString& year) {
     chart.lblTitolo->setText(QStringLiteral("Rappresentazione grafica delle entrate mensili dell'anno ") + year +
                              QLatin1Char('.'));
     chart.lblFile->setText(Trim(lblFile->text()));
-    chart.loadChart([&] { return SumRevenueByMonth(&chart, chart.lblFile->text(), year); });
-    dialogs().exec(chart);
+    // The chart window is on screen while the year is read.
+    ExecAfterFill(chart, [&] { chart.loadChart([&] { return SumRevenueByMonth(&chart, chart.lblFile->text(), year); }); });
 }
 
 }  // namespace qv

@@ -39,7 +39,7 @@ QString SkippedSalesMessage(qint64 skipped) {
 }
 
 MonthlyValues SumRevenueByMonth(QWidget* parent, const QString& path, const QString& year) {
-    const MonthlySums sums = SumByMonth(path, kSaleLayout, year,
+    const MonthlySums sums = SumByMonthInBackground(parent, path, kSaleLayout, year,
                                         [](const RecordBuffer& r) { return ParseNumber(r.text(sale::Importo)); });
     if (!sums.complete) showError(parent, kArchiveAccessMessage);
     if (sums.skipped > 0) showWarning(parent, SkippedSalesMessage(sums.skipped));

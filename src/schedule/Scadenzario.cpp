@@ -19,6 +19,7 @@
 #include "common/StaffName.h"
 #include "common/Text.h"
 #include "common/YearlyFile.h"
+#include "common/ui/BackgroundFill.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Guida.h"
 #include "common/ui/ImageButton.h"
@@ -244,16 +245,22 @@ void TfrmScadenzario::openedFromMenu() {
     setWindowTitle(kScadenzarioCaption);
     showStartScreen();
     panAvvio_->txtAnno->setText(YearText(clock().now().date()));
+    // On screen before the year is read: a year of a million deadlines takes
+    // a moment, and the window paints and shows it is busy meanwhile.
+    setWindowState(windowState() | Qt::WindowMaximized);
+    show();
     panAvvio_->txtAnno->setFocus();
     countImminent();
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfrmScadenzario::countImminent() {
     const QDate today = clock().now().date();
     // Only the current calendar year's file: a deadline of early January kept
     // in next year's file is not announced in December.
-    const ImminentCount count = CountImminent(YearlyFilePath(YearText(today), YearlyRegister::Schedule), today);
+    const QString path = YearlyFilePath(YearText(today), YearlyRegister::Schedule);
+    ImminentCount count;
+    BackgroundFill fill(this);
+    if (fill.run([&](FillProgress&) { count = CountImminent(path, today); }).cancelled) return;
     panAvvio_->showImminent(count.imminent > 0);
     if (count.failed) showError(this, kArchiveAccessMessage);
     if (count.imminent > 0) sound().play(programPath(kWarningSoundFile));

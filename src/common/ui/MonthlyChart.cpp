@@ -1,5 +1,7 @@
 #include "common/ui/MonthlyChart.h"
 
+#include "common/ui/BackgroundFill.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -164,6 +166,15 @@ MonthlyChartWindow::~MonthlyChartWindow() {
     // chart goes with the view.
     disconnect(chart_, nullptr, this, nullptr);
     disconnect(chart_->legend(), nullptr, this, nullptr);
+}
+
+MonthlySums SumByMonthInBackground(QWidget* window, const QString& path, const RecordLayout& layout,
+                                   const QString& year, const RecordAmount& amount) {
+    MonthlySums sums;
+    BackgroundFill fill(window);
+    const FillOutcome outcome = fill.run([&](FillProgress&) { sums = SumByMonth(path, layout, year, amount); });
+    if (outcome.cancelled) return {};
+    return sums;
 }
 
 void MonthlyChartWindow::loadChart(const MonthlyLoader& loader) {

@@ -43,6 +43,12 @@ const std::array<QColor, 12>& MonthColors();
 
 using MonthlyLoader = std::function<std::optional<MonthlyValues>()>;
 
+// SumByMonth run off the GUI thread: the window paints meanwhile and takes no
+// input (BackgroundFill), so a year of a million records never holds it. A
+// window closed meanwhile gets nothing (all zero, complete).
+MonthlySums SumByMonthInBackground(QWidget* window, const QString& path, const RecordLayout& layout,
+                                   const QString& year, const RecordAmount& amount);
+
 class MonthlyChartWindow : public QDialog {
     Q_OBJECT
 public:
