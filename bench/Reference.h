@@ -23,13 +23,14 @@ inline double catMs(const QString& file, int runs = 3) {
     });
 }
 
-// `grep -c word file`, best of runs; `count` gets grep's answer. The count is
-// read: with its output on /dev/null, grep stops at the first match and reads
-// almost nothing.
-inline double grepCountMs(const QString& file, const QString& word, QByteArray* count = nullptr, int runs = 5) {
+// `grep -c [options] word file`, best of runs; `count` gets grep's answer. The
+// count is read: with its output on /dev/null, grep stops at the first match
+// and reads almost nothing.
+inline double grepCountMs(const QString& file, const QString& word, QByteArray* count = nullptr, int runs = 5,
+                          const QStringList& options = {}) {
     return bestMs(runs, [&] {
         QProcess p;
-        p.start(QStringLiteral("grep"), {QStringLiteral("-c"), word, file});
+        p.start(QStringLiteral("grep"), QStringList{QStringLiteral("-c")} + options + QStringList{word, file});
         p.waitForFinished(-1);
         const QByteArray answer = p.readAllStandardOutput().trimmed();
         if (count) *count = answer;

@@ -2,7 +2,6 @@
 // Generated years of a yearly register (calls, sales) for the benchmarks:
 // record i is dated day i % 28 + 1 of month i % 12 + 1, one in ten of the
 // year before, at a time of the working day; each register fills the rest.
-#include <QFile>
 #include <QString>
 
 #include <functional>
@@ -11,17 +10,15 @@
 #include "common/RecordBuffer.h"
 #include "common/YearlyRecordHead.h"
 
+#include "GeneratedArchive.h"
+
 namespace qv::bench {
 
 // Writes `count` records of `layout` to path, the head as above and the rest
 // by fillRest(record, i), in blocks of a few megabytes.
 inline bool GenerateYear(const QString& path, const RecordLayout& layout, long count,
                          const std::function<void(RecordBuffer& record, long i)>& fillRest) {
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    RecordBuffer r(layout);
-    QByteArray block;
-    for (long i = 0; i < count; ++i) {
+    return WriteGeneratedRecords(path, layout, count, [&](RecordBuffer& r, long i) {
         const int month = int(i % 12) + 1;
         const int day = int(i % 28) + 1;
         const QString year = i % 10 == 0 ? QStringLiteral("2023") : QStringLiteral("2024");
@@ -35,13 +32,7 @@ inline bool GenerateYear(const QString& path, const RecordLayout& layout, long c
         r.setText(yearly::Minuti, QStringLiteral("%1").arg(int(i % 60), 2, 10, QLatin1Char('0')));
         r.setText(yearly::Ora, r.text(yearly::Ore) + QLatin1Char(':') + r.text(yearly::Minuti));
         fillRest(r, i);
-        block.append(r.bytes());
-        if (block.size() > (8 << 20)) {
-            if (out.write(block) != block.size()) return false;
-            block.clear();
-        }
-    }
-    return out.write(block) == block.size() && out.flush();
+    });
 }
 
 }  // namespace qv::bench

@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 
 #include <cstdio>
 #include <cstdlib>
@@ -139,14 +138,8 @@ int main(int argc, char** argv) {
         const double fileMb = double(QFile(path).size()) / 1e6;
 
         const double cat = catMs(path);  // warms the cache too
-        // grep's count is read: with its output on /dev/null grep stops at the first match.
         QByteArray grepCount;
-        const double grep = bestMs(3, [&] {
-            QProcess p;
-            p.start(QStringLiteral("grep"), {QStringLiteral("-c"), kCode, path});
-            p.waitForFinished(-1);
-            grepCount = p.readAllStandardOutput().trimmed();
-        });
+        const double grep = grepCountMs(path, kCode, &grepCount, 3);
         std::printf("  file %.0f MB; grep -c \"%s\" (%s): %.1f ms; cat FILE > /dev/null: %.1f ms (grep/cat %.2f)\n",
                     fileMb, qPrintable(kCode), grepCount.constData(), grep, cat, grep / cat);
 

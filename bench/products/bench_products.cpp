@@ -8,11 +8,11 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 
 #include <cstdio>
 
 #include "../BenchArchive.h"
+#include "../Reference.h"
 #include "../Measure.h"
 
 #include "common/ProductRecord.h"
@@ -44,30 +44,17 @@ int main(int argc, char** argv) {
     const QString path = archive->absoluteFilePath();
     const QString word = QStringLiteral("Pirelli");
 
-    // cat writes to /dev/null, as the reference is meant; grep's output is
-    // read, since GNU grep stops at the first match when it sees its output
-    // go to /dev/null.
-    const auto run = [&](const QString& program, const QStringList& args, bool toNull) {
-        QProcess p;
-        if (toNull) p.setStandardOutputFile(QProcess::nullDevice());
-        p.start(program, args + QStringList{path});
-        p.waitForFinished(-1);
-        return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
-    };
-    const auto grepMs = [&](const QStringList& args) {
-        return bestMs(5, [&] { run(QStringLiteral("grep"), args, false); });
-    };
-    run(QStringLiteral("cat"), {}, true);  // warm cache
-    const double catMs = bestMs(5, [&] { run(QStringLiteral("cat"), {}, true); });
-    const double grepCMs = grepMs({QStringLiteral("-c"), word});
-    const double grepAMs = grepMs({QStringLiteral("-c"), QStringLiteral("-a"), word});
-    const QString grepCount = run(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-a"), word}, false);
+    catMs(path, 1);  // warm cache
+    const double readMs = catMs(path, 5);
+    const double grepCMs = grepCountMs(path, word);
+    QByteArray grepCount;
+    const double grepAMs = grepCountMs(path, word, &grepCount, 5, {QStringLiteral("-a")});
     RecordFile probe(path, kProductLayout);
     const qint64 records = probe.count();
     probe.close();
     std::printf("file: %lld products, %.0f MB\n", static_cast<long long>(records), archive->size() / 1e6);
     std::printf("  reference cat > /dev/null: %.1f ms; grep -c %s: %.1f ms; grep -c -a (as text): %.1f ms, %s lines\n",
-                catMs, qPrintable(word), grepCMs, grepAMs, qPrintable(grepCount));
+                readMs, qPrintable(word), grepCMs, grepAMs, grepCount.constData());
 
     // Product search: one criterion, as the window runs it, with and without the list.
     ResultLines found;
@@ -76,7 +63,7 @@ int main(int argc, char** argv) {
     });
     std::printf("product search Marca~\"%s\": %.1f ms, %zu found; ratio to grep -c %.2f (limit 3) %s; to cat %.2f\n",
                 qPrintable(word), searchMs, found.size(), searchMs / grepCMs, verdict(searchMs <= 3 * grepCMs),
-                searchMs / catMs);
+                searchMs / readMs);
     const double windowMs = bestMs(3, [&] {
         TfrmTrovaMagazzino w;
         w.findChild<QLineEdit*>(QStringLiteral("txtMarca"))->setText(word);
@@ -92,7 +79,7 @@ int main(int argc, char** argv) {
         low = list.entries().size();
     });
     std::printf("low-stock fill: %.1f ms, %zu listed; ratio to grep -c %.2f (limit 3) %s; to cat %.2f\n", lowMs, low,
-                lowMs / grepCMs, verdict(lowMs <= 3 * grepCMs), lowMs / catMs);
+                lowMs / grepCMs, verdict(lowMs <= 3 * grepCMs), lowMs / readMs);
 
     // The calculations, on a mix of the texts the office types.
     const PriceTexts prices[] = {{QStringLiteral("10"), QStringLiteral("22"), QStringLiteral("0,00")},

@@ -11,13 +11,13 @@
 #include "common/ProductRecord.h"
 #include "common/RecordBuffer.h"
 
+#include "../GeneratedArchive.h"
+
 int main(int argc, char** argv) {
     using namespace qv;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: generate_magazzino <path> [count]\n");
-        return 2;
-    }
-    const long count = argc > 2 ? std::atol(argv[2]) : 100000;
+    const auto args = bench::generatorArguments(argc, argv, "generate_magazzino", 100000);
+    if (!args) return 2;
+    const long count = args->count;
     const QStringList brands = {"Pirelli", "Michelin", "Bridgestone", "Continental", "Goodyear", "Dunlop",
                                 "Hankook", "Yokohama", "Nokian", "Kumho", "Falken", "Vredestein"};
     const QStringList types = {"Pneumatico estivo", "Pneumatico invernale", "Pneumatico quattro stagioni",
@@ -28,16 +28,8 @@ int main(int argc, char** argv) {
     std::mt19937 rng(20241206);
     const auto pick = [&](const QStringList& l) { return l[static_cast<qsizetype>(rng() % l.size())]; };
 
-    QFile out(QString::fromLocal8Bit(argv[1]));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    RecordBuffer r(kProductLayout);
-    QByteArray block;
-    for (long i = 0; i < count; ++i) {
+    const bool written = bench::WriteGeneratedRecords(args->path, kProductLayout, count, [&](RecordBuffer& r, long i) {
         using namespace product;
-        r.clear();
         const QString brand = pick(brands);
         const int width = 155 + int(rng() % 12) * 10;
         const QString size = QStringLiteral("%1/%2 R%3").arg(width).arg(40 + rng() % 8 * 5).arg(14 + rng() % 7);
@@ -66,14 +58,10 @@ int main(int argc, char** argv) {
         r.setText(Giacenza, QString::number(stock));
         r.setText(Sottoscorta, QString::number(threshold));
         r.setText(Note, QStringLiteral("Articolo a catalogo dal %1, riordinare dal fornitore abituale").arg(2000 + rng() % 25));
-        block += r.bytes();
-        if (block.size() > (8 << 20) || i + 1 == count) {
-            if (out.write(block) != block.size()) {
-                std::fprintf(stderr, "cannot write %s\n", argv[1]);
-                return 1;
-            }
-            block.clear();
-        }
+    });
+    if (!written) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
     }
-    return out.flush() ? 0 : 1;
+    return 0;
 }

@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 
 #include <algorithm>
@@ -61,25 +60,19 @@ int main(int argc, char** argv) {
 
     // Warm cache: one pass of each before timing.
     search();
-    const auto grep = [&](const QStringList& args) {
-        QProcess p;
-        p.start(QStringLiteral("grep"), args + QStringList{path});
-        p.waitForFinished(-1);
-        return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
-    };
-    const QString grepCount = grep({QStringLiteral("-c"), word});
+    QByteArray grepCount;
     RecordFile probe(path, kCustomerLayout);
     const qint64 records = probe.count();
     probe.close();
     std::printf("file: %lld records, %.0f MB\n", static_cast<long long>(records), info.size() / 1e6);
 
-    const double grepMs = bestMs(5, [&] { grep({QStringLiteral("-c"), word}); });
-    const double grepIMs = bestMs(5, [&] { grep({QStringLiteral("-c"), QStringLiteral("-i"), word}); });
+    const double grepMs = grepCountMs(path, word, &grepCount);
+    const double grepIMs = grepCountMs(path, word, nullptr, 5, {QStringLiteral("-i")});
     const double searchMs = bestMs(5, search);
     std::printf("search Cliente~\"%s\" and ComuneRes~\"milano\": %.1f ms, %zu found\n", qPrintable(word), searchMs,
                 found.size());
     std::printf("  reference grep -c %s (%s lines): %.1f ms; grep -c -i: %.1f ms\n", qPrintable(word),
-                qPrintable(grepCount), grepMs, grepIMs);
+                grepCount.constData(), grepMs, grepIMs);
     std::printf("  ratio %.2f (limit 3) %s\n", searchMs / grepMs, verdict(searchMs <= 3 * grepMs));
 
     // Through the window, list shown, against reading the file.

@@ -10,20 +10,16 @@
 #include "common/CustomerRecord.h"
 #include "common/RecordBuffer.h"
 
+#include "../GeneratedArchive.h"
+
 int main(int argc, char** argv) {
     using namespace qv;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: generate_clienti <path> [count]\n");
-        return 2;
-    }
-    const long count = argc > 2 ? std::atol(argv[2]) : 100000;
-    const QStringList surnames = {"Rossi", "Russo", "Ferrari", "Esposito", "Bianchi", "Romano", "Colombo",
-                                  "Ricci", "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca",
-                                  "Mancini", "Costa", "Giordano", "Rizzo", "Lombardi", "Moretti"};
-    const QStringList names = {"Mario", "Luca", "Giulia", "Francesca", "Marco", "Anna", "Paolo", "Sara",
-                               "Giovanni", "Chiara", "Nicolò", "Lucia"};
-    const QStringList towns = {"Milano", "Roma", "Napoli", "Torino", "Forlì", "Bologna", "Firenze", "Bari",
-                               "Palermo", "Genova", "Verona", "Cesena"};
+    const auto args = bench::generatorArguments(argc, argv, "generate_clienti", 100000);
+    if (!args) return 2;
+    const long count = args->count;
+    const QStringList& surnames = bench::Surnames();
+    const QStringList& names = bench::FirstNames();
+    const QStringList& towns = bench::Towns();
     const QStringList jobs = {"Impiegato", "Insegnante", "Commerciante", "Artigiano", "Pensionato", "Medico",
                               "Avvocato", "Studente", "Ingegnere", "Agricoltore"};
     const QStringList products = {"Polizza vita", "Assicurazione auto", "Mutuo casa", "Fondo pensione",
@@ -31,16 +27,8 @@ int main(int argc, char** argv) {
     std::mt19937 rng(20241205);
     const auto pick = [&](const QStringList& l) { return l[static_cast<qsizetype>(rng() % l.size())]; };
 
-    QFile out(QString::fromLocal8Bit(argv[1]));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    RecordBuffer r(kCustomerLayout);
-    QByteArray block;
-    for (long i = 0; i < count; ++i) {
+    const bool written = bench::WriteGeneratedRecords(args->path, kCustomerLayout, count, [&](RecordBuffer& r, long i) {
         using namespace customer;
-        r.clear();
         r.setText(Cliente, pick(surnames) + QLatin1Char(' ') + pick(names));
         r.setText(DataNasc, QStringLiteral("%1/%2/19%3").arg(rng() % 28 + 1, 2, 10, QLatin1Char('0'))
                                 .arg(rng() % 12 + 1, 2, 10, QLatin1Char('0')).arg(rng() % 60 + 40));
@@ -59,16 +47,11 @@ int main(int argc, char** argv) {
         r.setText(Questioni, QStringLiteral("Richiamare per il rinnovo del contratto in scadenza"));
         r.setText(Note, QStringLiteral("Cliente dal %1, preferisce essere contattato al mattino").arg(1990 + rng() % 34));
         r.setFlag(Ricontatta, rng() % 2);
-        block += r.bytes();
-        if (block.size() > (8 << 20) || i + 1 == count) {
-            if (out.write(block) != block.size()) {
-                std::fprintf(stderr, "write failed\n");
-                return 1;
-            }
-            block.clear();
-        }
+    });
+    if (!written) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
     }
-    if (!out.flush()) return 1;
-    std::printf("%ld customers, %lld bytes\n", count, static_cast<long long>(out.size()));
+    std::printf("%ld customers, %lld bytes\n", count, static_cast<long long>(QFile(args->path).size()));
     return 0;
 }

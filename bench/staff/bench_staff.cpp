@@ -9,12 +9,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 
 #include <cstdio>
 
 #include "../BenchArchive.h"
 #include "../Measure.h"
+#include "../Reference.h"
 
 #include "common/RecordFile.h"
 #include "common/Search.h"
@@ -29,12 +29,6 @@ using namespace qv::bench;
 
 namespace {
 
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(-1);
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
-}
 
 }  // namespace
 
@@ -67,21 +61,19 @@ int main(int argc, char** argv) {
     }
 
     const QString word = QStringLiteral("Rossi");
-    const auto grep = [&] { return run(QStringLiteral("grep"), {QStringLiteral("-c"), word, path}); };
-    const auto cat = [&] { run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cat \"$0\" > /dev/null"), path}); };
 
     RecordFile probe(path, kStaffLayout);
     const qint64 records = probe.count();
     probe.close();
     std::printf("file: %lld records, %.0f MB\n", static_cast<long long>(records), info.size() / 1e6);
 
-    // Warm cache: one pass of each before timing.
-    cat();
-    const QString grepCount = grep();
-    const double catMs = bestMs(5, cat);
-    const double grepMs = bestMs(5, grep);
+    // Warm cache: one pass of cat before timing.
+    catMs(path, 1);
+    QByteArray grepCount;
+    const double readMs = catMs(path, 5);
+    const double grepMs = grepCountMs(path, word, &grepCount);
     std::printf("reference grep -c %s (%s lines): %.1f ms; cat > /dev/null: %.1f ms\n", qPrintable(word),
-                qPrintable(grepCount), grepMs, catMs);
+                grepCount.constData(), grepMs, readMs);
 
     // The renewals list as the card opens it: today read once, the file
     // scanned, the due contracts listed and shown.
@@ -94,7 +86,7 @@ int main(int argc, char** argv) {
     const bool renewalsOk = renewalsMs <= 3 * grepMs;
     ok = ok && renewalsOk;
     std::printf("renewals list (%zu due): %.1f ms: %.2fx grep (limit 3) [%s], %.2fx cat\n", due, renewalsMs,
-                renewalsMs / grepMs, verdict(renewalsOk), renewalsMs / catMs);
+                renewalsMs / grepMs, verdict(renewalsOk), renewalsMs / readMs);
 
     // The staff search with two criteria, the scan alone and through the window.
     const std::vector<SearchCriterion> criteria = {{staff::Cognome, QStringLiteral("rossi")},
@@ -107,7 +99,7 @@ int main(int argc, char** argv) {
     ok = ok && searchOk;
     std::printf("staff search Cognome~\"rossi\" and Mansione~\"agente\" (%zu found): %.1f ms: %.2fx grep (limit 3) "
                 "[%s], %.2fx cat\n",
-                found, searchMs, searchMs / grepMs, verdict(searchOk), searchMs / catMs);
+                found, searchMs, searchMs / grepMs, verdict(searchOk), searchMs / readMs);
     const double windowMs = bestMs(3, [&] {
         TfrmTrovaIstruttori w;
         w.findChild<QLineEdit*>(QStringLiteral("txtCognome"))->setText(QStringLiteral("rossi"));
@@ -115,6 +107,6 @@ int main(int argc, char** argv) {
         w.cmdCerca();
     });
     std::printf("  the same through the window, list shown: %.1f ms: %.2fx grep, %.2fx cat\n", windowMs,
-                windowMs / grepMs, windowMs / catMs);
+                windowMs / grepMs, windowMs / readMs);
     return ok ? 0 : 1;
 }

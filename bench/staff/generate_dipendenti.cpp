@@ -12,22 +12,18 @@
 
 #include "common/Dates.h"
 #include "common/RecordBuffer.h"
+
+#include "../GeneratedArchive.h"
 #include "common/StaffRecord.h"
 
 int main(int argc, char** argv) {
     using namespace qv;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: generate_dipendenti <path> [count]\n");
-        return 2;
-    }
-    const long count = argc > 2 ? std::atol(argv[2]) : 100000;
-    const QStringList surnames = {"Rossi", "Russo", "Ferrari", "Esposito", "Bianchi", "Romano", "Colombo",
-                                  "Ricci", "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca",
-                                  "Mancini", "Costa", "Giordano", "Rizzo", "Lombardi", "Moretti"};
-    const QStringList names = {"Mario", "Luca", "Giulia", "Francesca", "Marco", "Anna", "Paolo", "Sara",
-                               "Giovanni", "Chiara", "Nicolò", "Lucia"};
-    const QStringList towns = {"Milano", "Roma", "Napoli", "Torino", "Forlì", "Bologna", "Firenze", "Bari",
-                               "Palermo", "Genova", "Verona", "Cesena"};
+    const auto args = bench::generatorArguments(argc, argv, "generate_dipendenti", 100000);
+    if (!args) return 2;
+    const long count = args->count;
+    const QStringList& surnames = bench::Surnames();
+    const QStringList& names = bench::FirstNames();
+    const QStringList& towns = bench::Towns();
     const QStringList jobs = {"Operatore telefonico", "Agente di zona", "Capo area", "Consulente",
                               "Segreteria commerciale", "Tecnico installatore"};
     const QStringList contracts = {"Tempo indeterminato", "Tempo determinato", "Collaborazione",
@@ -37,16 +33,8 @@ int main(int argc, char** argv) {
     const auto pick = [&](const QStringList& l) { return l[static_cast<qsizetype>(rng() % l.size())]; };
     const QDate first(2020, 1, 1);
 
-    QFile out(QString::fromLocal8Bit(argv[1]));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    RecordBuffer r(kStaffLayout);
-    QByteArray block;
-    for (long i = 0; i < count; ++i) {
+    const bool written = bench::WriteGeneratedRecords(args->path, kStaffLayout, count, [&](RecordBuffer& r, long i) {
         using namespace staff;
-        r.clear();
         const QString town = pick(towns);
         r.setText(Cognome, pick(surnames));
         r.setText(Nome, pick(names));
@@ -87,16 +75,11 @@ int main(int argc, char** argv) {
         r.setText(Totale, QStringLiteral("%1,00").arg(15000 + rng() % 30000));
         r.setText(Frazionamento, QStringLiteral("Mensile"));
         r.setText(Rata, QStringLiteral("%1,00").arg(1000 + rng() % 2000));
-        block += r.bytes();
-        if (block.size() > (8 << 20) || i + 1 == count) {
-            if (out.write(block) != block.size()) {
-                std::fprintf(stderr, "write failed\n");
-                return 1;
-            }
-            block.clear();
-        }
+    });
+    if (!written) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
     }
-    if (!out.flush()) return 1;
-    std::printf("%ld staff cards, %lld bytes\n", count, static_cast<long long>(out.size()));
+    std::printf("%ld staff cards, %lld bytes\n", count, static_cast<long long>(QFile(args->path).size()));
     return 0;
 }
