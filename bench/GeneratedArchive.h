@@ -20,11 +20,12 @@ struct GeneratorArguments {
     long count;
 };
 
-// Nothing, after printing the usage, when the path is missing.
-inline std::optional<GeneratorArguments> generatorArguments(int argc, char** argv, const char* program,
+// <path> [count], as usage gives them ("generate_clienti <path> [count]");
+// nothing, after printing the usage, when the path is missing.
+inline std::optional<GeneratorArguments> generatorArguments(int argc, char** argv, const char* usage,
                                                             long defaultCount) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <path> [count]\n", program);
+        std::fprintf(stderr, "usage: %s\n", usage);
         return std::nullopt;
     }
     return GeneratorArguments{QString::fromLocal8Bit(argv[1]), argc > 2 ? std::atol(argv[2]) : defaultCount};

@@ -2,7 +2,11 @@
 // Generated years of a yearly register (calls, sales) for the benchmarks:
 // record i is dated day i % 28 + 1 of month i % 12 + 1, one in ten of the
 // year before, at a time of the working day; each register fills the rest.
+#include <QFile>
 #include <QString>
+
+#include <cstdio>
+#include <optional>
 
 #include <functional>
 
@@ -33,6 +37,23 @@ inline bool GenerateYear(const QString& path, const RecordLayout& layout, long c
         r.setText(yearly::Ora, r.text(yearly::Ore) + QLatin1Char(':') + r.text(yearly::Minuti));
         fillRest(r, i);
     });
+}
+
+// The year a yearly benchmark runs over: <work folder> [records]; the file of
+// that name in the work folder, made by generate unless it holds that many
+// records already. Nothing when the arguments are missing or the making fails.
+inline std::optional<GeneratorArguments> benchYear(int argc, char** argv, const char* usage, const QString& fileName,
+                                                   const RecordLayout& layout,
+                                                   const std::function<bool(const QString& path, long count)>& generate) {
+    std::optional<GeneratorArguments> args = generatorArguments(argc, argv, usage, 1000000);
+    if (!args) return std::nullopt;
+    args->path += QLatin1Char('/') + fileName;
+    if (QFile(args->path).size() != qint64(args->count) * layout.size()) {
+        std::printf("generating %ld records...\n", args->count);
+        std::fflush(stdout);
+        if (!generate(args->path, args->count)) return std::nullopt;
+    }
+    return args;
 }
 
 }  // namespace qv::bench

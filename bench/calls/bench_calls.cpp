@@ -59,16 +59,10 @@ bool generate(const QString& path, long count) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_calls <work folder> [records]\n");
-        return 2;
-    }
-    const long count = argc > 2 ? std::atol(argv[2]) : 1000000;
-    const QString path = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/2024.tel");
-    if (QFile(path).size() != qint64(count) * kCallLayout.size()) {
-        std::printf("generating %ld calls...\n", count);
-        if (!generate(path, count)) return 1;
-    }
+    const auto year = benchYear(argc, argv, "bench_calls <work folder> [records]", QStringLiteral("2024.tel"), kCallLayout, generate);
+    if (!year) return 2;
+    const long count = year->count;
+    const QString path = year->path;
     const double fileMb = double(QFile(path).size()) / 1e6;
     const QString word = QStringLiteral("Neri Paola");
     QByteArray grepCount;

@@ -19,11 +19,11 @@
 #include "../EventLoopProbe.h"
 #include "../Measure.h"
 #include "../Reference.h"
+#include "../YearlyRecords.h"
 
 #include "common/AppointmentRecord.h"
 #include "common/CallRecord.h"
 #include "common/CustomerRecord.h"
-#include "common/Months.h"
 #include "common/ProgramFolder.h"
 #include "common/RegisterLines.h"
 #include "common/SaleRecord.h"
@@ -50,33 +50,12 @@ struct Register {
 };
 
 bool generate(const QString& path, const Register& reg, long count) {
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    RecordBuffer r(*reg.layout);
-    QByteArray block;
-    for (long i = 0; i < count; ++i) {
-        const int month = int(i % 12) + 1;
-        const QString dd = QStringLiteral("%1").arg(int(i % 28) + 1, 2, 10, QLatin1Char('0'));
-        const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-        r.clear();
-        r.setText(yearly::Giorno, dd);
-        r.setText(yearly::Mese, MonthName(month));
-        r.setText(yearly::Anno, QStringLiteral("2024"));
-        r.setText(yearly::Data, dd + QLatin1Char('/') + mm + QStringLiteral("/2024"));
-        r.setText(yearly::Ore, QStringLiteral("%1").arg(int(8 + i % 10), 2, 10, QLatin1Char('0')));
-        r.setText(yearly::Minuti, QStringLiteral("%1").arg(int(i % 60), 2, 10, QLatin1Char('0')));
-        r.setText(yearly::Ora, r.text(yearly::Ore) + QLatin1Char(':') + r.text(yearly::Minuti));
+    return GenerateYear(path, *reg.layout, count, [&reg](RecordBuffer& r, long i) {
         // One record in a thousand is the customer's; the others spread over 997 customers.
         r.setText(reg.codeField, i % 1000 == 7 ? kCode
                                                : QStringLiteral("CLNNMR80A01H%1").arg(i % 997, 3, 10, QLatin1Char('0')));
         reg.fill(r, i);
-        block.append(r.bytes());
-        if (block.size() > (8 << 20)) {
-            if (out.write(block) != block.size()) return false;
-            block.clear();
-        }
-    }
-    return out.write(block) == block.size() && out.flush();
+    });
 }
 
 void customerPart(RecordBuffer& r, long i, int cliente, int recapito, int note) {
@@ -91,12 +70,10 @@ QString amount(long i) { return QStringLiteral("%1,%2").arg(10 + i % 490).arg(i 
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_customer_actions <work folder> [records]\n");
-        return 2;
-    }
-    const long count = argc > 2 ? std::atol(argv[2]) : 1000000;
-    const QString work = QString::fromLocal8Bit(argv[1]);
+    const auto args = generatorArguments(argc, argv, "bench_customer_actions <work folder> [records]", 1000000);
+    if (!args) return 2;
+    const long count = args->count;
+    const QString work = args->path;
     setProgramFolder(work);
 
     const Register registers[] = {

@@ -15,7 +15,7 @@
 
 int main(int argc, char** argv) {
     using namespace qv;
-    const auto args = bench::generatorArguments(argc, argv, "generate_magazzino", 100000);
+    const auto args = bench::generatorArguments(argc, argv, "generate_magazzino <path> [count]", 100000);
     if (!args) return 2;
     const long count = args->count;
     const QStringList brands = {"Pirelli", "Michelin", "Bridgestone", "Continental", "Goodyear", "Dunlop",

@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv) {
     using namespace qv;
-    const auto args = bench::generatorArguments(argc, argv, "generate_clienti", 100000);
+    const auto args = bench::generatorArguments(argc, argv, "generate_clienti <path> [count]", 100000);
     if (!args) return 2;
     const long count = args->count;
     const QStringList& surnames = bench::Surnames();

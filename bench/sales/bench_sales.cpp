@@ -73,16 +73,10 @@ void ratio(const char* what, double ms, double grep, double cat, double limit) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_sales <work folder> [records]\n");
-        return 2;
-    }
-    const long count = argc > 2 ? std::atol(argv[2]) : 1000000;
-    const QString path = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/2024.ven");
-    if (QFile(path).size() != qint64(count) * kSaleLayout.size()) {
-        std::printf("generating %ld sales...\n", count);
-        if (!generate(path, count)) return 1;
-    }
+    const auto year = benchYear(argc, argv, "bench_sales <work folder> [records]", QStringLiteral("2024.ven"), kSaleLayout, generate);
+    if (!year) return 2;
+    const long count = year->count;
+    const QString path = year->path;
     const double fileMb = double(QFile(path).size()) / 1e6;
     // One customer's fiscal code: about one sale in a thousand.
     const QString code = QStringLiteral("CLNNMR80A01H042");
