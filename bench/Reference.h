@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdio>
 #include <QStringList>
 
 #include "Measure.h"
@@ -35,6 +36,21 @@ inline double grepCountMs(const QString& file, const QString& word, QByteArray* 
         const QByteArray answer = p.readAllStandardOutput().trimmed();
         if (count) *count = answer;
     });
+}
+
+struct References {
+    double cat;   // ms
+    double grep;  // ms
+};
+
+// cat (first, warming the cache) and grep -c for word over file, printed as
+// one line under the benchmark's own heading.
+inline References measureReferences(const QString& file, const QString& word) {
+    QByteArray count;
+    const References r{catMs(file, 5), grepCountMs(file, word, &count)};
+    std::printf("  reference grep -c \"%s\" (%s lines): %.1f ms; cat FILE > /dev/null: %.1f ms (grep/cat %.2f)\n",
+                qPrintable(word), count.constData(), r.grep, r.cat, r.grep / r.cat);
+    return r;
 }
 
 // `dd if=/dev/zero of=file bs=1M count=..` writing `bytes` (rounded up to a

@@ -65,12 +65,8 @@ int main(int argc, char** argv) {
     const QString path = year->path;
     const double fileMb = double(QFile(path).size()) / 1e6;
     const QString word = QStringLiteral("Neri Paola");
-    QByteArray grepCount;
-    const double cat = catMs(path, 5);  // warms the cache too
-    const double grep = grepCountMs(path, word, &grepCount);
     std::printf("file: %ld calls, %.0f MB\n", count, fileMb);
-    std::printf("  reference grep -c \"%s\" (%s lines): %.1f ms; cat FILE > /dev/null: %.1f ms (grep/cat %.2f)\n",
-                qPrintable(word), grepCount.constData(), grep, cat, grep / cat);
+    const auto [cat, grep] = measureReferences(path, word);
 
     // The call search: the month in letters and the operator.
     size_t found = 0;

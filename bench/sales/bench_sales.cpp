@@ -80,12 +80,8 @@ int main(int argc, char** argv) {
     const double fileMb = double(QFile(path).size()) / 1e6;
     // One customer's fiscal code: about one sale in a thousand.
     const QString code = QStringLiteral("CLNNMR80A01H042");
-    QByteArray grepCount;
-    const double cat = catMs(path, 5);  // warms the cache too
-    const double grep = grepCountMs(path, code, &grepCount);
     std::printf("file: %ld sales, %.0f MB\n", count, fileMb);
-    std::printf("  reference grep -c \"%s\" (%s lines): %.1f ms; cat FILE > /dev/null: %.1f ms (grep/cat %.2f)\n",
-                qPrintable(code), grepCount.constData(), grep, cat, grep / cat);
+    const auto [cat, grep] = measureReferences(path, code);
 
     // The sale search: the month in letters and the fiscal code, in file order.
     size_t found = 0;
