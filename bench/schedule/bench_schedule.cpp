@@ -6,8 +6,8 @@
 // bench_schedule <work folder> [records]
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 
 #include <cstdio>
@@ -15,6 +15,7 @@
 
 #include "../Measure.h"
 #include "../Reference.h"
+#include "../YearlyRecords.h"
 
 #include "common/AppointmentRecord.h"
 #include "common/Clock.h"
@@ -40,12 +41,10 @@ const char* const kCustomers[] = {"Bianchi Laura", "Verdi Marco", "Neri Paola", 
 const char* const kCauses[] = {"Rinnovo polizza casa", "Scadenza rata mutuo", "Visita agente per firma contratto",
                                "Pagamento premio annuale", "Appuntamento in sede"};
 
+// The head is written here, not by GenerateYear: the deadlines spread over
+// every day of the year, which the imminence and the grids depend on.
 bool generate(const QString& path, long count) {
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    RecordBuffer r(kAppointmentLayout);
-    QByteArray block;
-    for (long i = 0; i < count; ++i) {
+    return WriteGeneratedRecords(path, kAppointmentLayout, count, [](RecordBuffer& r, long i) {
         using namespace appointment;
         // Every day of 2024, several times over; notice of up to 89 days.
         const QDate date = QDate(2024, 1, 1).addDays(qint64((i * 7919) % 366));
@@ -78,13 +77,7 @@ bool generate(const QString& path, long count) {
         r.setText(Note, i % 3 == 0 ? QStringLiteral("Preferisce essere chiamato al mattino") : QString());
         r.setFlag(DaConfermare, i % 4 == 0);
         r.setFlag(Effettuata, i % 2 == 1);
-        block.append(r.bytes());
-        if (block.size() > (8 << 20)) {
-            if (out.write(block) != block.size()) return false;
-            block.clear();
-        }
-    }
-    return out.write(block) == block.size() && out.flush();
+    });
 }
 
 class FixedClock : public Clock {
@@ -104,17 +97,12 @@ public:
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_schedule <work folder> [records]\n");
-        return 2;
-    }
-    const long count = argc > 2 ? std::atol(argv[2]) : 1000000;
-    setProgramFolder(QString::fromLocal8Bit(argv[1]));
-    const QString path = programPath(QStringLiteral("2024.sca"));
-    if (QFile(path).size() != qint64(count) * kAppointmentLayout.size()) {
-        std::printf("generating %ld deadlines...\n", count);
-        if (!generate(path, count)) return 1;
-    }
+    const auto year = benchYear(argc, argv, "bench_schedule <work folder> [records]", QStringLiteral("2024.sca"),
+                                kAppointmentLayout, generate);
+    if (!year) return 2;
+    const long count = year->count;
+    const QString path = year->path;
+    setProgramFolder(QFileInfo(path).absolutePath());
     FixedClock clock;
     setClock(&clock);
     Silence silence;
@@ -122,12 +110,8 @@ int main(int argc, char** argv) {
 
     const double fileMb = double(QFile(path).size()) / 1e6;
     const QString word = QStringLiteral("Neri Paola");
-    const double cat = catMs(path, 5);  // warms the cache too
-    QByteArray grepCount;
-    const double grep = grepCountMs(path, word, &grepCount);
     std::printf("file: %ld deadlines, %.0f MB\n", count, fileMb);
-    std::printf("  reference grep -c \"%s\" (%s lines): %.1f ms; cat FILE > /dev/null: %.1f ms (grep/cat %.2f)\n",
-                qPrintable(word), grepCount.constData(), grep, cat, grep / cat);
+    const auto [cat, grep] = measureReferences(path, word);
 
     // The start screen: the window opened from the menu counts the year.
     TfrmScadenzario window;
