@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layers include one way: common <- common/ui <- shell <- validators <- the
-# modules <- shell/menu. A module never includes another module: hand-backs go
+# modules <- app. A module never includes another module: hand-backs go
 # through the registries in common/ui. Prints every include that breaks the
 # rule and fails when there is one.
 set -u
@@ -23,13 +23,13 @@ forbid() {
   done
 }
 
-forbid common common/ui shell validators "${modules[@]}"
-forbid common/ui shell validators "${modules[@]}"
-forbid shell validators "${modules[@]}"
-forbid validators "${modules[@]}"
+forbid common common/ui shell validators "${modules[@]}" app
+forbid common/ui shell validators "${modules[@]}" app
+forbid shell validators "${modules[@]}" app
+forbid validators "${modules[@]}" app
 for m in "${modules[@]}"; do
   others=()
   for o in "${modules[@]}"; do [ "$o" != "$m" ] && others+=("$o"); done
-  forbid "$m" "${others[@]}" shell/menu
+  forbid "$m" "${others[@]}" app
 done
 exit $status

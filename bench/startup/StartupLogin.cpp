@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "ExposeProbe.h"
-#include "shell/menu/Avvio.h"
+#include "app/Avvio.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

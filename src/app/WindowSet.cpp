@@ -1,4 +1,4 @@
-#include "shell/menu/WindowSet.h"
+#include "app/WindowSet.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -12,7 +12,7 @@
 #include "schedule/Scadenzario.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
-#include "shell/menu/Avvio.h"
+#include "app/Avvio.h"
 #include "staff/Istruttori.h"
 
 namespace qv {

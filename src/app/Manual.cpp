@@ -1,4 +1,4 @@
-#include "shell/menu/Manual.h"
+#include "app/Manual.h"
 
 #include "calls/Chiamate.h"
 #include "calls/ChiamateGrid.h"
@@ -11,7 +11,7 @@
 #include "sales/RegistroGrid.h"
 #include "sales/SalesHelp.h"
 #include "schedule/ScadenzarioHelp.h"
-#include "shell/menu/AvvioHelp.h"
+#include "app/AvvioHelp.h"
 #include "staff/ExpIstruttori.h"
 #include "staff/Istruttori.h"
 

@@ -13,9 +13,9 @@
 #include "common/ui/Clickables.h"
 #include "common/ui/Guida.h"
 #include "shell/Password.h"
-#include "shell/menu/Avvio.h"
-#include "shell/menu/AvvioHelp.h"
-#include "shell/menu/WindowSet.h"
+#include "app/Avvio.h"
+#include "app/AvvioHelp.h"
+#include "app/WindowSet.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 

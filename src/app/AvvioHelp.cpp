@@ -1,4 +1,4 @@
-#include "shell/menu/AvvioHelp.h"
+#include "app/AvvioHelp.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // Quorvane: the program's entry point.
 #include <QApplication>
 
-#include "shell/menu/Avvio.h"
+#include "app/Avvio.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

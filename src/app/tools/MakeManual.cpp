@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "common/WholeFile.h"
-#include "shell/menu/Manual.h"
+#include "app/Manual.h"
 
 namespace {
 

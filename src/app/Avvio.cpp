@@ -1,4 +1,4 @@
-#include "shell/menu/Avvio.h"
+#include "app/Avvio.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,8 +20,8 @@
 #include "shell/Password.h"
 #include "shell/Splash.h"
 #include "common/ui/WindowLook.h"
-#include "shell/menu/AvvioHelp.h"
-#include "shell/menu/WindowSet.h"
+#include "app/AvvioHelp.h"
+#include "app/WindowSet.h"
 
 namespace qv {
 
