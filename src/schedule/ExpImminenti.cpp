@@ -43,7 +43,6 @@ ExportWindowConfig deadlineGrid(const GridKind& kind, const QDate& yearOf, Recor
     c.showHelp = showHelp;
     c.rowFilter = [accepts = std::move(accepts)] { return accepts; };
     c.sortColumn = 20;
-    c.failureBox = MessageKind::Plain;
     return c;
 }
 

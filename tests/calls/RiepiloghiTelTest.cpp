@@ -139,6 +139,11 @@ TEST_F(RiepiloghiTelTest, AnUnreadableYearSaysSoAndKeepsTheSelection) {
     EXPECT_EQ(dialogs.texts(), QStringList{kArchiveAccessMessage});
 }
 
+TEST_F(RiepiloghiTelTest, NoListingOfAnUnreadableYearExports) {
+    ExpectNoListingOfAnUnreadableYearExports(dialogs, card(), QStringLiteral("2024.tel"),
+                                             [this](RegisterListingKind kind) { return CallListing(card(), kind); });
+}
+
 TEST_F(RiepiloghiTelTest, EachWindowHasItsHelp) {
     EXPECT_EQ(CallListingsHelpTopic().paragraphs.size(), 3);
     EXPECT_EQ(ExpChiamateHelpTopic().paragraphs.size(), 3);

@@ -1,6 +1,7 @@
 // The export window's fill: rows sorted by a column without losing their file
-// numbers, and a read that fails midway kept silently in file order or, for
-// the windows that ask, reported and sorted.
+// numbers, and a read that fails midway: its rows kept and sorted, reported,
+// and never exported.
+#include <QFile>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -49,28 +50,36 @@ TEST_F(ExportWindowFillTest, EqualKeysKeepTheFileOrderAndEveryRowItsNumber) {
     EXPECT_EQ(rows(w), (QStringList{"4 rotto", "2 b", "5 d", "1 a", "3 c"}));
 }
 
-TEST_F(ExportWindowFillTest, AFailedReadKeepsTheRowsReadSilentlyOrReportedAndSorted) {
-    for (bool reports : {false, true}) {
-        SCOPED_TRACE(reports);
-        dialogs.messages.clear();
-        ExportWindowConfig c = config();
-        c.rowFilter = [] {
-            return [](const char* record) {
-                if (record[1] == 'r') throw ArchiveError(QStringLiteral("read"));
-                return true;
-            };
+// The rows read before a failure stay, sorted; the window says so in its own
+// box, and again instead of exporting them over the last good spreadsheet.
+TEST_F(ExportWindowFillTest, AFailedReadKeepsTheRowsReadSaysSoAndIsNotExported) {
+    ExportWindowConfig c = config();
+    c.rowFilter = [] {
+        return [](const char* record) {
+            if (record[1] == 'r') throw ArchiveError(QStringLiteral("read"));
+            return true;
         };
-        if (reports) c.failureBox = MessageKind::Plain;
-        ExportWindow w(c);
-        w.fill();
-        const QStringList expectedRows =
-            reports ? QStringList{"2 b", "1 a", "3 c"} : QStringList{"1 a", "2 b", "3 c"};
-        EXPECT_EQ(rows(w), expectedRows);
-        const std::vector<test::Message> expected =
-            reports ? std::vector<test::Message>{{MessageKind::Plain, kArchiveAccessMessage}}
-                    : std::vector<test::Message>{};
-        EXPECT_EQ(dialogs.messages, expected);
-    }
+    };
+    c.fileName = QStringLiteral("Griglia.xls");
+    c.failureBox = MessageKind::Error;
+    const QByteArray earlier = "<html>the last good export</html>";
+    QFile sheet(path(c.fileName));
+    ASSERT_TRUE(sheet.open(QIODevice::WriteOnly) && sheet.write(earlier) == earlier.size());
+    sheet.close();
+
+    ExportWindow w(c);
+    w.fill();
+    EXPECT_TRUE(w.fillFailed());
+    EXPECT_EQ(rows(w), (QStringList{"2 b", "1 a", "3 c"}));
+    const test::Message said{MessageKind::Error, kArchiveAccessMessage};
+    EXPECT_EQ(dialogs.messages, std::vector<test::Message>{said});
+
+    dialogs.confirmAnswers = {true, true};
+    w.cmdEsportaClick();
+    EXPECT_EQ(dialogs.messages, (std::vector<test::Message>{said, said}));
+    EXPECT_TRUE(dialogs.confirmations.isEmpty());
+    EXPECT_EQ(test::fileBytes(c.fileName), earlier);
+    dialogs.confirmAnswers.clear();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The listing window of the yearly registers on a configuration of its own:
 // the head's filter, the selection panel's two states, an empty file, a file
-// that cannot be read, and a yearly listing that fills as it opens.
+// that cannot be read (and is not exported), and a yearly listing that fills
+// as it opens.
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -134,6 +135,21 @@ TEST_F(ListingWindowTest, AnEmptyFileKeepsTheSelectionAndAnUnreadableOneSaysSo) 
     w.btnVisualizza->click();
     EXPECT_TRUE(panelShown(w));
     EXPECT_EQ(dialogs.last(), (Message{MessageKind::Error, kArchiveAccessMessage}));
+    dialogs.confirmAnswers = {true, false};
+    w.cmdEsportaClick();
+    EXPECT_EQ(dialogs.messages.size(), 2u) << "the export says it again";
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Prova.xls"))));
+
+    // Once a fill succeeds, its grid is exported.
+    ASSERT_TRUE(QDir(folder()).rmdir(QStringLiteral("2024.tel")));
+    writeYear();
+    w.cboGiorno->setCurrentIndex(4);
+    w.cboSelezione->setCurrentIndex(2);
+    w.btnVisualizza->click();
+    EXPECT_FALSE(panelShown(w));
+    w.cmdEsportaClick();
+    EXPECT_TRUE(fileBytes(QStringLiteral("Prova.xls")).contains(">c</td>"));
+    EXPECT_EQ(dialogs.confirmations.size(), 2);
 }
 
 TEST_F(ListingWindowTest, TheYearlyListingFillsAsItOpens) {

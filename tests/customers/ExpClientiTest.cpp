@@ -8,6 +8,7 @@
 #include "common/ui/ExcelExport.h"
 #include "customers/ExpClienti.h"
 #include "support/Fakes.h"
+#include "support/UnreadableExport.h"
 #include "support/Widgets.h"
 #include "CustomerFiles.h"
 
@@ -24,6 +25,12 @@ TEST_F(ExpClientiTest, MissingArchiveGivesAnEmptyGridAndIsCreated) {
     EXPECT_EQ(window.grid().rowCount(), 0);
     EXPECT_EQ(window.grid().columnCount(), 26);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("Clienti.pro"))));
+}
+
+TEST_F(ExpClientiTest, AnUnreadableArchiveSaysSoAndExportsNothing) {
+    test::ExpectUnreadableRegisterExportsNothing(dialogs, {"frmExpClienti", QString::fromLatin1(kCustomerFileName),
+                                                           QStringLiteral("Clienti.xls"),
+                                                           [] { OpenCustomerExport(nullptr); }});
 }
 
 TEST_F(ExpClientiTest, GridRowsFollowTheFileWithTownsAndProvinces) {

@@ -10,6 +10,7 @@
 #include "common/SpreadsheetGrid.h"
 #include "products/ExpMagazzino.h"
 #include "support/Fakes.h"
+#include "support/UnreadableExport.h"
 #include "support/Widgets.h"
 #include "ProductFiles.h"
 
@@ -43,6 +44,11 @@ TEST_F(ExpMagazzinoTest, AnEmptyArchiveExportsTheHeaderRowOnly) {
     const QByteArray bytes = exportNow(window);
     EXPECT_TRUE(bytes.contains("<x:Name>Magazzino</x:Name>"));
     EXPECT_EQ(bytes.count("<td"), 23);
+}
+
+TEST_F(ExpMagazzinoTest, AnUnreadableArchiveSaysSoAndExportsNothing) {
+    test::ExpectUnreadableRegisterExportsNothing(dialogs, {"frmExpMagazzino", QString::fromLatin1(kProductFileName),
+                                                           S("Magazzino.xls"), [] { OpenProductExport(nullptr); }});
 }
 
 // Three products, an accessory changed in the grid: the file has it, the

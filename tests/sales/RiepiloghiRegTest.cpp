@@ -129,6 +129,11 @@ TEST_F(RiepiloghiRegTest, TheFourExportsWriteTheSameColumns) {
     }
 }
 
+TEST_F(RiepiloghiRegTest, NoListingOfAnUnreadableYearExports) {
+    ExpectNoListingOfAnUnreadableYearExports(dialogs, card, S("2024.ven"),
+                                             [this](RegisterListingKind kind) { return SaleListing(card, kind); });
+}
+
 TEST_F(RiepiloghiRegTest, TheListingsAndTheExportHaveTheirHelp) {
     EXPECT_EQ(SaleListingsHelpTopic().paragraphs.size(), 3);
     EXPECT_EQ(ExpRegistroHelpTopic().paragraphs.size(), 3);

@@ -10,8 +10,10 @@
 #include "common/ArchiveError.h"
 #include "common/SpreadsheetGrid.h"
 #include "schedule/ExpImminenti.h"
+#include "schedule/ExpScadenzario.h"
 #include "schedule/ScadenzarioHelp.h"
 #include "support/Fakes.h"
+#include "support/UnreadableExport.h"
 #include "support/Widgets.h"
 #include "ScheduleFiles.h"
 
@@ -165,6 +167,20 @@ TEST_F(ExpImminentiTest, AnUnreadableYearIsReported) {
     TfrmExpMensili w(QDate(2024, 3, 5));
     EXPECT_EQ(w.fill(), -1);
     EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Plain, kArchiveAccessMessage}}));
+}
+
+// The three grids and the year's export over a year that cannot be read:
+// each says so again at its export and keeps the last good spreadsheet.
+TEST_F(ExpImminentiTest, NoWindowOfAnUnreadableYearExports) {
+    const QDate day(2024, 3, 5);  // the clock's day too
+    const UnreadableExport windows[] = {
+        {"frmExpImminenti", S("2024.sca"), S("Scadenze_Imminenti.xls"), [] { OpenImminentDeadlines(nullptr); }},
+        {"frmExpGiornaliere", S("2024.sca"), S("Scadenze_Giornaliere.xls"), [day] { OpenDayDeadlines(nullptr, day); }},
+        {"frmExpMensili", S("2024.sca"), S("Scadenze_Mensili.xls"), [day] { OpenMonthDeadlines(nullptr, day); }},
+        {"frmExpScadenzario", S("2024.sca"), S("Scadenzario_e_Appuntamenti.xls"),
+         [this] { OpenScheduleExport(nullptr, path(S("2024.sca"))); }},
+    };
+    for (const UnreadableExport& w : windows) ExpectUnreadableRegisterExportsNothing(dialogs, w);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "staff/ExpIstruttori.h"
 #include "StaffFiles.h"
 #include "support/Fakes.h"
+#include "support/UnreadableExport.h"
 #include "support/Widgets.h"
 
 namespace qv {
@@ -43,6 +44,12 @@ TEST_F(ExpIstruttoriTest, AMissingArchiveGivesAnEmptyGridAndAHeaderOnlySheet) {
     EXPECT_EQ(bytes.count("<tr>"), 1);
     EXPECT_EQ(bytes.count("font-weight: bold;"), 25);
     EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(ExpIstruttoriTest, AnUnreadableArchiveSaysSoAndExportsNothing) {
+    test::ExpectUnreadableRegisterExportsNothing(dialogs, {"frmExpIstruttori", QString::fromLatin1(kStaffFileName),
+                                                           S("Personale_Interno.xls"),
+                                                           [] { OpenStaffExport(nullptr); }});
 }
 
 // Two cards, one with markup characters, accents and provinces: the grid as

@@ -13,6 +13,7 @@
 #include "common/SpreadsheetGrid.h"
 #include "common/ui/ListingWindow.h"
 #include "support/Fakes.h"
+#include "support/UnreadableExport.h"
 #include "support/Widgets.h"
 
 namespace qv::test {
@@ -64,6 +65,22 @@ inline void PickListingPeriod(ListingWindow& w, int day, int month) {
     if (w.cboGiorno) w.cboGiorno->setCurrentIndex(day - 1);
     w.cboSelezione->setCurrentIndex(month - 1);
     w.btnVisualizza->click();
+}
+
+// The card's four grid windows (RegisterListingKind order) over `yearFile`
+// made unreadable: none of them exports (see UnreadableExport.h).
+inline void ExpectNoListingOfAnUnreadableYearExports(FakeDialogs& dialogs, QWidget& card, const QString& yearFile,
+                                                     const std::function<ListingConfig(RegisterListingKind)>& listing) {
+    static const char* const buttons[] = {"cmdRiepGiornaliero", "cmdRiepMensile", "cmdRiepAnnuale", "cmdEsporta"};
+    for (int k = 0; k < 4; ++k) {
+        const ListingConfig c = listing(RegisterListingKind(k));
+        std::function<void(ExportWindow&)> choose;
+        if (c.period != ListingPeriod::Year) {
+            choose = [](ExportWindow& w) { PickListingPeriod(static_cast<ListingWindow&>(w), 5, 3); };
+        }
+        ExpectUnreadableRegisterExportsNothing(
+            dialogs, {c.window.objectName, yearFile, c.window.fileName, [&card, k] { click(card, buttons[k]); }, choose});
+    }
 }
 
 }  // namespace qv::test

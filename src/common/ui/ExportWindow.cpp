@@ -156,28 +156,36 @@ qint64 ExportWindow::fill() {
     std::vector<quint32> order;
     qint64 records = -1;
     const FillOutcome outcome = background_->run([&](FillProgress& progress) {
-        // Sorted there too. A failed fill keeps what it read: in file order
-        // when it says nothing, sorted like any fill when it says why the
-        // rows stop there.
+        // Sorted there too. A failed fill keeps what it read, sorted like any
+        // fill's: the message says why the rows stop there.
+        const auto sort = [&] {
+            if (config_.sortColumn > 0) order = GridRowOrder(rows, config_.sortColumn - 1);
+        };
         try {
             records = FillExportRows(config_, path, accepts, rows, &progress);
         } catch (const FillCancelled&) {
             throw;
         } catch (...) {
-            if (config_.failureBox && config_.sortColumn > 0) order = GridRowOrder(rows, config_.sortColumn - 1);
+            sort();
             throw;
         }
-        if (config_.sortColumn > 0) order = GridRowOrder(rows, config_.sortColumn - 1);
+        sort();
     });
     fillFailed_ = !outcome.cancelled && outcome.error;
     if (outcome.cancelled) return -1;
     const bool unread = records < 0 && rows.rows() == 0;  // the archive could not be read at all
     if (!unread) grid_->setRows(std::move(rows), std::move(order));
-    if (config_.failureBox) guardArchive(this, *config_.failureBox, [&] { outcome.rethrow(); });
+    guardArchive(this, config_.failureBox, [&] { outcome.rethrow(); });
     return unread ? -1 : records;
 }
 
 void ExportWindow::cmdEsportaClick() {
+    // A grid cut short by a failed read is not the archive: the earlier
+    // spreadsheet stays as it was.
+    if (fillFailed_) {
+        dialogs().message(this, config_.failureBox, kArchiveAccessMessage);
+        return;
+    }
     // A cell being typed in counts: its editor hands the text over as it loses the focus.
     if (QWidget* focused = focusWidget(); focused && grdRecords_->isAncestorOf(focused)) grdRecords_->setFocus();
     ExportGridToExcel(this, ExportSheetSpec(config_), *grid_, background_);

@@ -18,8 +18,9 @@
 //
 // Optional: rowFilter (which records become rows: a listing by day, month or
 // year), sortColumn (rows ordered by one column, each keeping its number),
-// editable columns (changes reach the export only), and, for the listings
-// with a selection step, a cover panel over the grid until the first fill.
+// editable columns (changes reach the export only), failureBox (the box of
+// the archive-access message), and, for the listings with a selection step,
+// a cover panel over the grid until the first fill.
 //
 // The grid is filled off the GUI thread (BackgroundFill): the window paints
 // and shows progress meanwhile, and fill() returns once the rows are shown.
@@ -28,7 +29,6 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <vector>
 
 #include "common/HelpTopic.h"
@@ -86,8 +86,9 @@ struct ExportWindowConfig {
     int sortColumn = 0;  // 0: file order; else the grid column (from 1) the rows are sorted by
     // A file that cannot be opened or read to the end: the archive-access
     // message in a box of this kind, the rows read kept and sorted as a whole
-    // fill's would be; none: silently, the rows read kept in file order.
-    std::optional<MessageKind> failureBox = std::nullopt;
+    // fill's would be. The export then refuses with the same message: a cut
+    // grid must not replace the last good spreadsheet.
+    MessageKind failureBox = MessageKind::Plain;
 };
 
 // archivePath for a file of the program folder.
@@ -110,12 +111,12 @@ public:
     explicit ExportWindow(ExportWindowConfig config, QWidget* parent = nullptr);
 
     // Fills the grid from the archive (and sorts it) and returns once it is
-    // shown. A failure stops, keeping the rows read (failureBox says how).
+    // shown. A failure stops, keeping the rows read, and says so (failureBox).
     // Returns the number of records in the archive, or -1 when the window was
     // closed meanwhile or the archive could not be read at all.
     qint64 fill();
     // True when the last fill stopped on a failure of the archive (not on the
-    // window closing): the listings say so, keeping the rows read.
+    // window closing): the grid is not the archive, and is not exported.
     bool fillFailed() const { return fillFailed_; }
 
     SpreadsheetGridModel& grid() { return *grid_; }

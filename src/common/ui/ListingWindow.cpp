@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/ArchiveError.h"
 #include "common/Months.h"
 #include "common/SpreadsheetGrid.h"
 #include "common/Text.h"
@@ -93,6 +92,8 @@ RecordFilter YearlyHeadFilter(const QString& day, int month, const QString& year
 ListingWindow::ListingWindow(ListingConfig config, QWidget* parent)
     : ExportWindow(
           [&] {
+              // The listings say a failed read in an error box.
+              config.window.failureBox = MessageKind::Error;
               // The filter reads the selection when a fill starts.
               config.window.rowFilter = [this]() -> RecordFilter {
                   const QString day = cboGiorno ? cboGiorno->currentText() : QString();
@@ -179,10 +180,7 @@ void ListingWindow::showCommands(bool shown) {
 
 bool ListingWindow::fillListing() {
     const qint64 records = fill();
-    if (fillFailed()) {
-        showError(this, kArchiveAccessMessage);
-        return grid().rowCount() > 0;
-    }
+    if (fillFailed()) return grid().rowCount() > 0;
     return records > 0;
 }
 

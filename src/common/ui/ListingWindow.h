@@ -15,7 +15,8 @@
 // monthly listings keep their selection panel over the grid until a chosen
 // period has been filled from a file that holds records; the yearly listing
 // and the export fill as they open. A file that cannot be opened or read
-// shows the archive-access message; the rows read stay.
+// shows the archive-access message in an error box; the rows read stay, and
+// the export is refused.
 #include <QString>
 #include <array>
 #include <functional>
