@@ -104,12 +104,16 @@ std::vector<CardRule> EntryWindow::fieldChecks() const {
 }
 
 void EntryWindow::btnChiudiClick() {
+    form_->rememberAmounts();
     head_->beforeSave();
+    // Before the other checks, so that a refused amount is back as typed.
+    if (!form_->passes(this, form_->amountRules())) return;
     if (!form_->passes(this, fieldChecks())) return;
     if (config_.amountField != kNoField && Trim(form_->text(config_.amountField)).isEmpty()) {
         form_->setText(config_.amountField, kNoAmount);
     }
     if (!form_->passes(this, head_->dateChecks())) return;
+    if (!form_->passes(this, form_->amountFitRules())) return;
     if (!append()) return;
     // Said only now: the record is whole on the disk.
     showInformation(this, config_.savedMessage);

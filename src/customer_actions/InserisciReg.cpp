@@ -32,7 +32,7 @@ EntryWindowConfig saleEntry() {
         {.name = "txtTipologia", .caption = "Tipo:", .field = Tipologia, .box = SaleBox},
         {.name = "txtConsegna", .caption = "Consegna:", .field = Consegna, .box = SaleBox},
         {.name = "txtImporto", .caption = "Importo: €", .field = Importo, .rule = FieldRule::Money, .box = SaleBox,
-         .place = {14}, .alignment = Qt::AlignRight},
+         .place = {14}, .alignment = Qt::AlignRight, .amountName = "l'importo"},
         {.name = "txtPagamento", .caption = "Mod. pagamento:", .field = Pagamento, .box = SaleBox},
     };
     for (CardField& f : CustomerPart(kCustomerPart, CustomerBox, OtherBox)) c.fields.push_back(std::move(f));

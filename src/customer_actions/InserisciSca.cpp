@@ -41,7 +41,7 @@ EntryWindowConfig appointmentEntry() {
         {.name = "txtDettagli", .caption = "Causale:", .field = Dettagli, .box = AppointmentBox},
         {.name = "txtNote", .caption = "Note:", .field = Note, .box = AppointmentBox},
         {.name = "txtCosto", .caption = "Importo in euro:", .field = Costo, .rule = FieldRule::Money,
-         .box = PaymentBox, .place = {14}, .alignment = Qt::AlignRight},
+         .box = PaymentBox, .place = {14}, .alignment = Qt::AlignRight, .amountName = "l'importo"},
         {.name = "txtOfficina", .caption = "Mod. pagamento:", .field = Officina, .box = PaymentBox},
     };
     c.headMessages = EntryHeadMessages(QStringLiteral("della scadenza"), QStringLiteral("dell'appuntamento"),

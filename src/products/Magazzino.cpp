@@ -41,10 +41,12 @@ constexpr Field kExtra[] = {Consumo, Aderenza, Rumore, Onde};
 }  // namespace
 
 std::vector<CardField> TfrmMagazzino::fieldTable() {
-    auto amount = [](const char* name, const char* caption, Field field, std::vector<CardButton> beside = {}) {
+    // A computed amount that does not fit names what it is computed from.
+    auto amount = [](const char* name, const char* caption, Field field, const QString& amountName,
+                     std::vector<CardButton> beside = {}) {
         return CardField{.name = QString::fromLatin1(name), .caption = QString::fromUtf8(caption), .field = field,
                          .rule = FieldRule::Money, .box = Magazzino, .place = {12}, .alignment = Qt::AlignRight,
-                         .beside = std::move(beside)};
+                         .beside = std::move(beside), .amountName = amountName};
     };
     auto button = [](const char* name, const char* caption, const char* hint, std::function<void()> click) {
         return CardButton{QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromUtf8(hint), std::move(click)};
@@ -72,15 +74,15 @@ std::vector<CardField> TfrmMagazzino::fieldTable() {
         {.name = "txtSottoscorta", .caption = "Avviso sottoscorta n.", .field = Sottoscorta,
          .rule = FieldRule::WholeNumber, .box = Magazzino, .place = {12}, .after = "pezzi rimasti.",
          .alignment = Qt::AlignRight},
-        amount("txtCosto", "Costo:", Costo),
-        amount("txtValore", "Valore (costo x giacenza):", Valore,
+        amount("txtCosto", "Costo:", Costo, QStringLiteral("il costo")),
+        amount("txtValore", "Valore (costo x giacenza):", Valore, kValueAmounts,
                {button("btnValore", "Calcola valore",
                        "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza.",
                        [this] { btnValoreClick(); })}),
-        amount("txtPrezzo", "Prezzo:", Prezzo),
+        amount("txtPrezzo", "Prezzo:", Prezzo, QStringLiteral("il prezzo")),
         {.name = "txtPercIva", .caption = "Perc. IVA:", .field = PercIva, .rule = FieldRule::WholeNumber,
          .box = Magazzino, .place = {4}, .after = "%", .alignment = Qt::AlignRight},
-        amount("txtPrezzo_con_Iva", "Prezzo con IVA:", Prezzo_con_Iva,
+        amount("txtPrezzo_con_Iva", "Prezzo con IVA:", Prezzo_con_Iva, kPriceAmounts,
                {button("btnCalcola", "Calcola",
                        "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata.",
                        [this] { btnCalcolaClick(); }),

@@ -18,17 +18,13 @@ inline const QString kCalcolaInvalid = QStringLiteral(
 inline const QString kScorporaInvalid = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di "
     "premere il pulsante Scorpora.");
-// A save that meets a text that is not a number writes nothing and says which
-// fields to correct.
-inline const QString kSaveStockInvalid = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente la giacenza e l'avviso sottoscorta prima di "
-    "salvare la scheda.");
-inline const QString kSavePriceInvalid = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo, l'aliquota IVA e il prezzo con IVA "
-    "prima di salvare la scheda.");
-inline const QString kSaveValueInvalid = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e la giacenza prima di salvare la "
-    "scheda.");
+// A save that meets a text that is not a number, or a computed amount too
+// long for its field, writes nothing and says which fields to correct.
+inline const QString kPriceAmounts = QStringLiteral("il prezzo, l'aliquota IVA e il prezzo con IVA");
+inline const QString kValueAmounts = QStringLiteral("il costo e la giacenza");
+inline const QString kSaveStockInvalid = InvalidValuesMessage(QStringLiteral("la giacenza e l'avviso sottoscorta"));
+inline const QString kSavePriceInvalid = InvalidValuesMessage(kPriceAmounts);
+inline const QString kSaveValueInvalid = InvalidValuesMessage(kValueAmounts);
 inline const QString kWebBrandRequired = QStringLiteral(
     "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo relativo alla marca "
     "dell'articolo.");

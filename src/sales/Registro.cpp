@@ -35,7 +35,7 @@ std::vector<CardField> TfrmRegistro::fieldTable() {
         {.name = "txtTipologia", .caption = "Tipologia:", .field = Tipologia, .box = ArticleBox},
         {.name = "txtDescrizione", .caption = "Descrizione:", .field = Descrizione, .box = ArticleBox},
         {.name = "txtImporto", .caption = "Importo: €", .field = Importo, .rule = FieldRule::Money, .box = ArticleBox,
-         .place = {14}, .alignment = Qt::AlignRight},
+         .place = {14}, .alignment = Qt::AlignRight, .amountName = "l'importo"},
         {.name = "txtConsegna", .caption = "Modalità di consegna:", .field = Consegna, .box = ArticleBox},
         {.name = "txtPagamento", .caption = "Modalità di pagamento:", .field = Pagamento, .box = ArticleBox},
     };

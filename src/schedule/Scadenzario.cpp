@@ -102,7 +102,7 @@ std::vector<CardField> TfrmScadenzario::fieldTable() {
         {.name = "txtDettagli", .caption = "Causale scadenza:", .field = Dettagli, .box = AppointmentBox},
         {.name = "txtOfficina", .caption = "Modalità di pagamento:", .field = Officina, .box = PaymentBox},
         {.name = "txtCosto", .caption = "Importo in euro:", .field = Costo, .rule = FieldRule::Money,
-         .box = PaymentBox, .place = {16}, .alignment = Qt::AlignRight},
+         .box = PaymentBox, .place = {16}, .alignment = Qt::AlignRight, .amountName = "l'importo"},
         {.name = "txtContatto", .caption = "Estremi ricevuta:", .field = Contatto, .box = PaymentBox},
         {.name = "txtNote", .caption = "Note:", .field = Note, .box = PaymentBox},
         {.name = "chkDaConfermare", .caption = "Appuntamento da confermare", .field = DaConfermare,
@@ -183,6 +183,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent) : CardWindow(parent) {
     spec.leaveRulesBeforeSave = false;
     spec.beforeChecks = [this] { beforeSave(); };
     spec.newKeeps = YearlyHead::keptByNew();
+    spec.afterLoad = [this] { head_->loaded(); };
     spec.reset = [this] { newCardDefaults(); };
     spec.firstField = appointment::Giorno;
     spec.duplicateClears = {appointment::Giorno, appointment::Mese};

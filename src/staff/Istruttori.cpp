@@ -65,10 +65,10 @@ std::vector<CardField> TfrmIstruttori::fieldTable() {
     auto check = [](const char* name, const char* hint, std::function<void()> click) {
         return CardButton{QString::fromLatin1(name), QStringLiteral("Controlla"), QString::fromUtf8(hint), std::move(click)};
     };
-    auto money = [](const char* name, const char* caption, int field, int cap) {
+    auto money = [](const char* name, const char* caption, int field, int cap, const char* amountName) {
         return CardField{.name = QString::fromLatin1(name), .caption = QString::fromUtf8(caption), .field = field,
                          .rule = FieldRule::Money, .box = Contract, .place = {16}, .cap = cap,
-                         .alignment = Qt::AlignRight};
+                         .alignment = Qt::AlignRight, .amountName = QString::fromUtf8(amountName)};
     };
     // Return walks the record order, from the instalment back to the surname.
     std::vector<CardField> f = {
@@ -128,10 +128,10 @@ std::vector<CardField> TfrmIstruttori::fieldTable() {
         {.name = "txtScadenza", .caption = "Prossima scadenza:", .field = Scadenza, .box = Contract, .place = {12}},
         {.name = "txtPreavviso", .caption = "Giorni di preavviso:", .field = Preavviso, .rule = FieldRule::Digits,
          .box = Contract, .place = {5}},
-        money("txtTotale", "Compenso totale: €", Totale, kFieldWidth),
+        money("txtTotale", "Compenso totale: €", Totale, kFieldWidth, "il compenso totale"),
         {.name = "txtFrazionamento", .caption = "Frazionamento:", .field = Frazionamento, .box = Contract},
         // The instalment's field holds 50 characters; typing stops at 15.
-        money("txtRata", "Importo rata: €", Rata, 15),
+        money("txtRata", "Importo rata: €", Rata, 15, "l'importo della rata"),
     };
     for (CardField& a : AttachmentFields(File01, Desc01)) f.push_back(std::move(a));
     return f;

@@ -24,7 +24,8 @@ constexpr RecordLayout kLayout{kFields};
 std::vector<CardField> table() {
     return {
         {.name = "txtNome", .caption = "Nome:", .field = 0},
-        {.name = "txtImporto", .caption = "Importo:", .field = 1, .rule = FieldRule::Money, .returnOrder = 2},
+        {.name = "txtImporto", .caption = "Importo:", .field = 1, .rule = FieldRule::Money, .returnOrder = 2,
+         .amountName = "l'importo"},
         {.name = "txtMese", .caption = "Mese:", .field = 2, .control = CardControl::Combo,
          .rule = FieldRule::DateTimePick, .pick = PickList::Month, .returnOrder = 1},
         {.name = "lblNota", .field = 3, .control = CardControl::Hidden},

@@ -12,6 +12,7 @@
 #include "common/YearlyRecordHead.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/YearlyHead.h"
+#include "support/CardSaves.h"
 #include "support/Fakes.h"
 #include "support/Records.h"
 #include "support/Widgets.h"
@@ -61,6 +62,7 @@ public:
         for (CardRule& r : head->dateChecks()) spec.checks.push_back(std::move(r));
         spec.leaveRulesBeforeSave = false;
         spec.beforeChecks = [this] { head->beforeSave(); };
+        spec.afterLoad = [this] { head->loaded(); };
         spec.newKeeps = YearlyHead::keptByNew();
         spec.reset = [this] { head->showNow(); };
         spec.duplicateClears = YearlyHead::picks();
@@ -198,6 +200,8 @@ TEST_F(YearlyHeadTest, TheSaveChecksTheHeadInItsOrder) {
         {"01", "Marzo", "2024", "10", "6x", "x", MessageKind::Warning, "minuti vuoti", "txtMinutiRit"},
         {"01", "Marz", "2024", "10", "05", " ", MessageKind::Warning, kOggettoMessage, "txtOggetto"},
         {"01", "Marz", "2024", "10", "05", "x", MessageKind::Warning, kMonthFromListMessage, "txtMeseRit"},
+        // Given by hand, a month must be as its list gives it, in case too.
+        {"01", "marzo", "2024", "10", "05", "x", MessageKind::Warning, kMonthFromListMessage, "txtMeseRit"},
         {"31", "Febbraio", "2024", "10", "05", "x", MessageKind::Plain, noDate, "txtGiornoRit"},
         {"01", "Gennaio", "0000", "10", "05", "x", MessageKind::Plain, NoSuchDateMessage("01/01/0000"),
          "txtGiornoRit"},
@@ -222,13 +226,15 @@ TEST_F(YearlyHeadTest, TheSaveChecksTheHeadInItsOrder) {
     // The failed date stays in the date label.
     EXPECT_EQ(card.form().text(yearly::Data), QStringLiteral("01/01/0000"));
 
-    // A month in any case passes and is stored as it stands; the save builds
-    // the date and the time.
+    // A month of the file in any case passes and is stored as it stands; the
+    // save builds the date and the time.
     card.combo(yearly::Giorno)->setCurrentIndex(4);
     card.form().setText(yearly::Mese, QStringLiteral(" marzo"));
     card.form().setText(yearly::Anno, QStringLiteral("2024"));
     card.form().setText(yearly::Ore, QStringLiteral("07"));
     card.form().setText(yearly::Minuti, QStringLiteral("30"));
+    loadAsStored(card);
+    card.combo(yearly::Giorno)->setCurrentIndex(4);
     dialogs.messages.clear();
     card.commands().save->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);

@@ -18,6 +18,7 @@
 #include "customer_actions/InserisciReg.h"
 #include "customer_actions/InserisciSca.h"
 #include "customer_actions/InserisciTel.h"
+#include "support/CardSaves.h"
 #include "support/WritesFail.h"
 
 namespace qv::test {
@@ -106,6 +107,7 @@ struct EntryCase {
     QStringList chainAfterMinutes;
     Fill fillValid;  // on top of the customer's fields the card fills
     std::vector<Step> steps;
+    const char* amount = nullptr;  // the amount field, where there is one
 };
 
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
@@ -134,7 +136,8 @@ const EntryCase kCases[] = {
            {"article type", set("txtTipologia", ""), warn("la tipologia dell'articolo venduto."), "txtTipologia"},
            {"customer", set("txtCliente", ""), warn("cognome e nome del cliente."), "txtCliente"},
            {"fiscal code", set("txtCodFisc", ""), warn("il codice fiscale del cliente."), "txtCodFisc"}},
-          dateSteps())},
+          dateSteps()),
+     "txtImporto"},
     {"Sca", [] { return new TfrmInserisciSca; }, "2024.sca", "txtAvviso",
      {"txtAvviso", "txtPagatore", "txtCodFisc", "txtNumTessera", "txtTelCel", "txtRecapito", "txtAnticipi",
       "txtComplessivo", "txtBeneficiario", "txtDettagli", "txtNote", "txtCosto", "txtOfficina"},
@@ -149,7 +152,8 @@ const EntryCase kCases[] = {
            {"customer", set("txtPagatore", ""), warn("il nome del cliente."), "txtPagatore"},
            {"fiscal code", set("txtCodFisc", ""), warn("il codice fiscale del cliente."), "txtCodFisc"},
            {"cause", set("txtDettagli", ""), warn("la causale della scadenza."), "txtDettagli"}},
-          dateSteps())},
+          dateSteps()),
+     "txtCosto"},
 };
 
 class EntryWindowTest : public SeamTest, public ::testing::WithParamInterface<EntryCase> {
@@ -197,6 +201,49 @@ TEST_P(EntryWindowTest, ChecksRunInTheirOrder) {
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Information);
     EXPECT_EQ(window().result(), QDialog::Accepted);
     EXPECT_EQ(QFile(path(c.fileName)).size(), window().form().layout()->size());
+}
+
+// What the save cannot store as given is refused, nothing is written and
+// the window stays: a month pasted in another case (its list is exact-case)
+// and, where there is an amount, a paste that is not a number saved while
+// typed (never stored as "0,00") or an amount set past the typing cap (never
+// stored cut).
+TEST_P(EntryWindowTest, WhatCannotBeStoredAsGivenIsRefused) {
+    const EntryCase& c = GetParam();
+    struct Given {
+        const char* field;
+        QString text;
+        bool pasted;
+        Message said;
+    };
+    std::vector<Given> given = {{"txtMese", QStringLiteral("marzo"), true, {MessageKind::Warning, kMonthFromListMessage}}};
+    if (c.amount) {
+        const Message refused{MessageKind::Warning, InvalidValuesMessage(QStringLiteral("l'importo"))};
+        for (const QString& amount : kNotAmounts) given.push_back({c.amount, amount, true, refused});
+        given.push_back({c.amount, kTooLongAmount, false, refused});
+    }
+    for (const Given& g : given) {
+        SCOPED_TRACE(g.text.toStdString());
+        fresh();
+        ASSERT_TRUE(showActive(window()));
+        c.fillValid(window());
+        QWidget* field = child(window(), g.field);
+        if (g.pasted) {
+            pasteInto(field, g.text);
+        } else {
+            field->setFocus();
+            put(window(), g.field, g.text);
+        }
+        dialogs.messages.clear();
+        click(window(), "btnChiudi");
+        EXPECT_EQ(dialogs.messages, std::vector<Message>{g.said});
+        EXPECT_TRUE(field->hasFocus());
+        if (g.pasted) {
+            EXPECT_EQ(textOf(window(), g.field), g.text);
+        }
+        EXPECT_FALSE(QFile::exists(path(c.fileName)));
+        EXPECT_TRUE(window().isVisible());
+    }
 }
 
 // Return walks day, month, year, hours, minutes, then the window's own

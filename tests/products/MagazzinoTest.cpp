@@ -22,6 +22,7 @@
 #include "products/Giacenza.h"
 #include "products/ImportaMagazzino.h"
 #include "products/Magazzino.h"
+#include "support/CardSaves.h"
 #include "support/Fakes.h"
 #include "support/ResultList.h"
 #include "support/Widgets.h"
@@ -119,6 +120,44 @@ TEST_F(MagazzinoTest, ASaveWithANonNumberWritesNothingAndKeepsTheTyping) {
         EXPECT_EQ(text(Giacenza), c.field == Giacenza ? S(c.typed) : S("40"));
         EXPECT_TRUE(card.form().control(c.field)->hasFocus());
     }
+}
+
+// An amount that would not fit its field, computed by the save or set past
+// the typing cap, is refused and nothing is written: never stored cut. A
+// computed one names what it is computed from; the focus goes to the field.
+TEST_F(MagazzinoTest, AnAmountTooLongForItsFieldWritesNothing) {
+    test::writeProducts({{{Codice, S("PZ-001")}, {Giacenza, S("40")}, {Costo, S("2,00")}, {Valore, S("80,00")}}});
+    const QByteArray before = test::productFileBytes();
+    struct Case {
+        std::vector<std::pair<Field, QString>> typed;
+        QString message;
+        Field focus;
+    };
+    const Case cases[] = {
+        // 25 000 000 000 x 40 is 10^12: "1000000000000,00" has 16 characters.
+        {{{Costo, S("25000000000")}}, kSaveValueInvalid, Valore},
+        {{{Prezzo, S("900000000000000")}, {PercIva, S("22")}}, kSavePriceInvalid, Prezzo_con_Iva},
+        {{{Costo, test::kTooLongAmount}}, InvalidValuesMessage(S("il costo")), Costo},
+        {{{Prezzo, test::kTooLongAmount}}, InvalidValuesMessage(S("il prezzo")), Prezzo},
+    };
+    ASSERT_TRUE(test::showActive(card));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        card.commands().first->click();
+        for (const auto& [field, text] : c.typed) card.form().setText(field, text);
+        dialogs.messages.clear();
+        save();
+        EXPECT_EQ(dialogs.messages, (std::vector<test::Message>{{MessageKind::Warning, c.message}}));
+        EXPECT_EQ(test::productFileBytes(), before);
+        EXPECT_TRUE(card.form().control(c.focus)->hasFocus());
+    }
+    // The largest value that fits is stored whole.
+    card.commands().first->click();
+    set(Costo, "24999999999,99");
+    dialogs.messages.clear();
+    save();
+    EXPECT_EQ(dialogs.texts(), QStringList{kUpdatedMessage});
+    EXPECT_EQ(test::storedProduct(1).text(Valore), S("999999999999,60"));
 }
 
 TEST_F(MagazzinoTest, CalcolaAndScorporaWithTheirFailures) {

@@ -18,6 +18,7 @@
 #include "sales/MenuRiepCosti.h"
 #include "sales/Registro.h"
 #include "sales/SaleEmail.h"
+#include "support/CardSaves.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 #include "SalesFiles.h"
@@ -141,6 +142,68 @@ TEST_F(RegistroTest, SaveAppendsThenOverwritesWhatTheRulesAllow) {
                        S("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")}));
     EXPECT_EQ(fileBytes(kSales2024).size(), kSaleLayout.size());
     EXPECT_EQ(storedSale(1).text(sale::Note), S("Consegnato"));
+}
+
+// An amount the save cannot store as given is refused, naming it, and
+// nothing is written: a paste that is not a number, saved while typed (never
+// stored as "0,00"), and one set past the typing cap (never stored cut). An
+// empty amount is still stored as "0,00".
+TEST_F(RegistroTest, AnAmountItCannotStoreAsGivenIsRefused) {
+    writeSales({sale("12/12/2024", "09:15", "A-1", "5,00")});
+    const QByteArray before = fileBytes(kSales2024);
+    ASSERT_TRUE(showActive(card));
+    QLineEdit* importo = card.form().edit(sale::Importo);
+    QStringList given = kNotAmounts;
+    given << kTooLongAmount;
+    for (const QString& amount : given) {
+        SCOPED_TRACE(amount.toStdString());
+        card.card().newCard();
+        fillValid();
+        if (amount == kTooLongAmount) {
+            importo->setFocus();
+            importo->setText(amount);
+        } else {
+            pasteInto(importo, amount);
+        }
+        dialogs.messages.clear();
+        card.commands().save->click();
+        EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Warning, InvalidValuesMessage(S("l'importo"))}}));
+        EXPECT_TRUE(importo->hasFocus());
+        if (amount != kTooLongAmount) {
+            EXPECT_EQ(importo->text(), amount);
+        }
+        EXPECT_EQ(fileBytes(kSales2024), before);
+        EXPECT_EQ(card.position()->text(), QString());
+    }
+    importo->clear();
+    card.commands().save->click();
+    EXPECT_EQ(card.position()->text(), S("2"));
+    EXPECT_EQ(storedSale(2).text(sale::Importo), S("0,00"));
+}
+
+// A month pasted in another case is judged at Save by the month's check, as
+// the day is by the date's: the list is exact-case. A record's own month
+// passes in any case and is stored as it stands.
+TEST_F(RegistroTest, APastedMonthIsJudgedAtSave) {
+    ASSERT_TRUE(showActive(card));
+    fillValid();
+    QComboBox* mese = card.form().combo(sale::MeseRit);
+    pasteInto(mese, S("marzo"));
+    card.commands().save->click();
+    EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Warning, kMonthFromListMessage}}));
+    EXPECT_EQ(mese->currentText(), S("marzo"));
+    EXPECT_TRUE(mese->hasFocus());
+    EXPECT_FALSE(QFile::exists(path(kSales2024)));
+    mese->setCurrentIndex(2);
+    card.commands().save->click();
+    EXPECT_EQ(storedSale(1).text(sale::MeseRit), S("Marzo"));
+
+    RecordBuffer stored = storedSale(1);
+    stored.setText(sale::MeseRit, S("marzo"));
+    card.card().loadRecord(stored, 1);
+    card.commands().save->click();
+    EXPECT_EQ(dialogs.last(), (Message{MessageKind::Information, kUpdatedMessage}));
+    EXPECT_EQ(storedSale(1).text(sale::MeseRit), S("marzo"));
 }
 
 TEST_F(RegistroTest, ANewCardIsDatedTodayWhateverYearIsOpen) {

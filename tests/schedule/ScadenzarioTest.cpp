@@ -26,9 +26,11 @@
 #include "common/ui/Picks.h"
 #include "common/ui/RegisterCard.h"
 #include "common/ui/SearchWindow.h"
+#include "common/ui/YearlyHead.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/ScheduleStartScreen.h"
 #include "support/FakePrinting.h"
+#include "support/CardSaves.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 #include "ScheduleFiles.h"
@@ -253,6 +255,7 @@ TEST_F(ScadenzarioTest, TheCalendarKeepsItsPickAndTheButtonsOpenTheGrids) {
 // The card's own rules beyond the order of its checks.
 TEST_F(ScadenzarioTest, SaveBuildsDateAndTimeAndRefusesWhatCannotBeStored) {
     open("2024");
+    ASSERT_TRUE(showActive(w));
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -261,7 +264,8 @@ TEST_F(ScadenzarioTest, SaveBuildsDateAndTimeAndRefusesWhatCannotBeStored) {
     const QString noDate =
         S("Attenzione: la data 31/02/2024 non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una "
           "data valida.");
-    const Case refused[] = {
+    const Message badAmount{MessageKind::Warning, InvalidValuesMessage(S("l'importo"))};
+    std::vector<Case> refused = {
         {"a one-character day", [&] { set(Giorno, "5"); },
          {MessageKind::Warning, S("Attenzione: per salvare la scheda è necessario indicare il giorno della scadenza "
                                   "usando due cifre.")}},
@@ -269,7 +273,20 @@ TEST_F(ScadenzarioTest, SaveBuildsDateAndTimeAndRefusesWhatCannotBeStored) {
         {"a pasted notice that is no number", [&] { set(Avviso, "1a"); }, {MessageKind::Warning, kAvvisoRequired}},
         {"a pasted notice too long for its field", [&] { set(Avviso, "1234"); },
          {MessageKind::Warning, kAvvisoRequired}},
+        // The month's list is exact-case, at Save as on leaving it.
+        {"a pasted month in another case", [&] { pasteInto(w.form().combo(Mese), S("marzo")); },
+         {MessageKind::Warning, kMonthFromListMessage}},
+        {"an amount too long for its field",
+         [&] {
+             w.form().edit(Costo)->setFocus();
+             w.form().edit(Costo)->setText(kTooLongAmount);
+         },
+         badAmount},
     };
+    for (const QString& amount : kNotAmounts) {
+        refused.push_back({"a pasted amount that is no number, saved while typed",
+                           [&, amount] { pasteInto(w.form().edit(Costo), amount); }, badAmount});
+    }
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
         w.card().newCard();

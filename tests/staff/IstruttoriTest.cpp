@@ -21,6 +21,7 @@
 #include "common/ui/RegisterCard.h"
 #include "staff/Istruttori.h"
 #include "StaffFiles.h"
+#include "support/CardSaves.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 #include "support/WritesFail.h"
@@ -235,6 +236,44 @@ TEST_F(IstruttoriTest, LeavingNormalisesOnlyTheAmounts) {
     fillValid();
     click("cmdSalva");
     EXPECT_EQ(storedStaff(1).text(ProvRes), S("RM"));
+}
+
+// An amount given while typed that the save cannot store as given is
+// refused, naming it, and nothing is written: a paste that is not a number
+// (never stored as "0,00"), a total too long for its field (never stored cut).
+TEST_F(IstruttoriTest, AnAmountItCannotStoreAsGivenIsRefused) {
+    writeStaff({{{Cognome, S("Uno")}}});
+    const QByteArray before = fileBytes(QString::fromLatin1(kStaffFileName));
+    ASSERT_TRUE(showActive(form));
+    struct Case {
+        int field;
+        QString given;
+        QString named;
+    };
+    std::vector<Case> cases = {{Totale, kTooLongAmount, S("il compenso totale")}};
+    for (const QString& amount : kNotAmounts) {
+        cases.push_back({Totale, amount, S("il compenso totale")});
+        cases.push_back({Rata, amount, S("l'importo della rata")});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.toStdString());
+        click("cmdNuovo");
+        fillValid();
+        if (c.given == kTooLongAmount) {
+            edit(c.field)->setFocus();
+            edit(c.field)->setText(c.given);
+        } else {
+            pasteInto(edit(c.field), c.given);
+        }
+        dialogs.messages.clear();
+        click("cmdSalva");
+        EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Warning, InvalidValuesMessage(c.named)}}));
+        EXPECT_TRUE(edit(c.field)->hasFocus());
+        if (c.given != kTooLongAmount) {
+            EXPECT_EQ(text(c.field), c.given);
+        }
+        EXPECT_EQ(fileBytes(QString::fromLatin1(kStaffFileName)), before);
+    }
 }
 
 // An instalment text longer than the typing cap, loaded from the file, is

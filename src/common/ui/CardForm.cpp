@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/Numbers.h"
 #include "common/RecordLayout.h"
 #include "common/Text.h"
 #include "common/TextField.h"
@@ -49,6 +50,11 @@ QAbstractButton* makeButton(const CardButton& b, QWidget* parent, QStringList& u
 
 }  // namespace
 
+QString InvalidValuesMessage(const QString& what) {
+    return QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente ") + what +
+           QStringLiteral(" prima di salvare la scheda.");
+}
+
 std::vector<CardField> AttachmentFields(int file01, int desc01) {
     std::vector<CardField> out;
     for (int i = 0; i < 3; ++i) out.push_back({.name = numbered("lblFile", i), .field = file01 + i, .control = CardControl::Hidden});
@@ -71,6 +77,9 @@ CardForm::CardForm(const RecordLayout* layout, std::vector<CardBox> boxes, std::
         }
         if (f.control != CardControl::Hidden && (f.box < 0 || f.box >= int(boxes_.size()))) {
             fail(QStringLiteral("%1 is in no box").arg(f.name));
+        }
+        if (f.rule == FieldRule::Money && (f.field == kNoField || f.amountName.isEmpty())) {
+            fail(QStringLiteral("amount %1 needs its record field and its name for a refused save").arg(f.name));
         }
     }
 }
@@ -326,6 +335,42 @@ void CardForm::runFocusedLeaveRule() const {
     for (QWidget* field : chain_) {
         if (focus && (field == focus || field->isAncestorOf(focus))) RunLeaveRule(field);
     }
+}
+
+void CardForm::rememberAmounts() const {
+    amountsBefore_.assign(fields_.size(), QString());
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].rule == FieldRule::Money) amountsBefore_[i] = text(fields_[i].field);
+    }
+}
+
+std::vector<CardRule> CardForm::amountRules() const {
+    std::vector<CardRule> rules;
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const CardField& f = fields_[i];
+        if (f.rule != FieldRule::Money) continue;
+        // Leaving the field shows "0,00" for a text that is not a number; a
+        // save that did so would store zero for an amount the user gave.
+        auto turned = [this, i, field = f.field] {
+            if (i >= amountsBefore_.size()) return false;
+            const QString before = amountsBefore_[i];
+            if (Trim(before).isEmpty() || ParseNumber(before) || text(field) == before) return false;
+            setText(field, before);
+            return true;
+        };
+        rules.push_back({turned, InvalidValuesMessage(f.amountName), f.field});
+    }
+    return rules;
+}
+
+std::vector<CardRule> CardForm::amountFitRules() const {
+    std::vector<CardRule> rules;
+    for (const CardField& f : fields_) {
+        if (f.rule != FieldRule::Money) continue;
+        auto tooLong = [this, field = f.field] { return Trim(text(field)).size() > layout_->width(field); };
+        rules.push_back({tooLong, InvalidValuesMessage(f.amountName), f.field});
+    }
+    return rules;
 }
 
 void CardForm::requireNames(const QStringList& names) const {

@@ -83,6 +83,9 @@ struct CardField {
     // Return walks the typed fields in table order, stably sorted by this;
     // from the last it goes back to the first.
     int returnOrder = 0;
+    // Money fields: what a save's "valori non validi" warning asks to correct
+    // when the amount is refused ("l'importo", "il costo e la giacenza").
+    QString amountName = {};
 };
 
 // A group box of the form and the column it stands in. A box may hold
@@ -107,6 +110,11 @@ struct CardRule {
 
     QString text() const { return messageNow ? messageNow() : message; }
 };
+
+// A save's warning about numbers it cannot store, naming what to correct:
+// "Attenzione: valori non validi." and "Inserire correttamente " + what +
+// " prima di salvare la scheda.".
+QString InvalidValuesMessage(const QString& what);
 
 // The six hidden attachment labels lblFile01..03 and lblDesc01..03, over the
 // record fields file01.. and desc01.. (three each, in a row).
@@ -158,6 +166,16 @@ public:
     // which a click on a picture does not leave.
     void runFocusedLeaveRule() const;
 
+    // The money fields at a save. rememberAmounts() keeps their texts before
+    // the save runs the rules for leaving them; amountRules() then refuse a
+    // text that was not a number and that those rules rewrote (to "0,00"),
+    // putting the text back; amountFitRules() refuse an amount, as the save
+    // would store it, longer than its record field, which would be stored cut.
+    // Each names the field's amountName in InvalidValuesMessage.
+    void rememberAmounts() const;
+    std::vector<CardRule> amountRules() const;
+    std::vector<CardRule> amountFitRules() const;
+
     // The shown texts of these controls, for a printed page (a check box:
     // "Sì" or "No", as its flag is stored). Every name must be in the table
     // (checked when the window is built: requireNames).
@@ -190,6 +208,7 @@ private:
     std::vector<QGroupBox*> groupBoxes_;
     std::vector<QWidget*> chain_;
     QHash<QString, QWidget*> byName_;
+    mutable std::vector<QString> amountsBefore_;  // per table row, as rememberAmounts found them
     QList<QWidget*> backgrounds_;
     QStringList unconnected_;
 };

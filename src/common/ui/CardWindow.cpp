@@ -64,6 +64,7 @@ void CardWindow::build(CardWindowSpec spec) {
                                                      : form_->returnChain().front();
     card.commands = commands_;
     card.normalise = [this] {
+        form_->rememberAmounts();
         if (spec_.leaveRulesBeforeSave) {
             if (spec_.onlyFocusedFieldLeaves) {
                 form_->runFocusedLeaveRule();
@@ -73,11 +74,20 @@ void CardWindow::build(CardWindowSpec spec) {
         }
         if (spec_.beforeChecks) spec_.beforeChecks();
     };
-    for (const CardRule& rule : spec_.checks) {
-        card.checks.push_back({rule.fails, rule.message,
-                               rule.focus != kNoField ? form_->control(rule.focus) : nullptr, rule.kind,
-                               rule.messageNow});
-    }
+    auto checks = [this](const std::vector<CardRule>& rules) {
+        std::vector<CardCheck> out;
+        for (const CardRule& rule : rules) {
+            out.push_back({rule.fails, rule.message, rule.focus != kNoField ? form_->control(rule.focus) : nullptr,
+                           rule.kind, rule.messageNow});
+        }
+        return out;
+    };
+    // An amount the save would turn into zero is refused before anything
+    // else, so that the text the user gave is back in its field whatever
+    // check stops the save.
+    card.checks = checks(form_->amountRules());
+    for (CardCheck& check : checks(spec_.checks)) card.checks.push_back(std::move(check));
+    card.storeChecks = checks(form_->amountFitRules());
     for (int field : spec_.newKeeps) card.newKeeps.push_back(form_->control(field));
     card.prepareSave = spec_.prepareSave;
     card.afterLoad = spec_.afterLoad;

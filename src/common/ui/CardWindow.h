@@ -18,7 +18,9 @@
 // Duplicate, the card's own groups, help, exit), the form, the status line
 // with the hints, the register card with every record field bound, the
 // Return chain and the field rules. A save first runs every field's rule for
-// leaving it. Closing the card hides it and shows the main menu.
+// leaving it; it refuses an amount that was not a number (never stored as
+// "0,00") or that would not fit its record field (never stored cut), naming
+// the field's amountName. Closing the card hides it and shows the main menu.
 #include <QString>
 #include <QStyle>
 #include <QWidget>

@@ -217,16 +217,22 @@ void RegisterCard::newCard() {
     if (spec_.firstField) spec_.firstField->setFocus();
 }
 
-void RegisterCard::save() {
-    if (spec_.normalise) spec_.normalise();
-    for (const CardCheck& check : spec_.checks) {
+bool RegisterCard::passes(const std::vector<CardCheck>& checks) {
+    for (const CardCheck& check : checks) {
         if (check.fails()) {
             dialogs().message(window(), check.kind, check.text());
             if (check.focus) check.focus->setFocus();
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void RegisterCard::save() {
+    if (spec_.normalise) spec_.normalise();
+    if (!passes(spec_.checks)) return;
     if (spec_.prepareSave && !spec_.prepareSave()) return;
+    if (!passes(spec_.storeChecks)) return;
     guarded([this] {
         RecordFile file(spec_.file(), *spec_.layout);
         const QString shown = Trim(spec_.position->text());

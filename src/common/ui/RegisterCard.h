@@ -88,6 +88,9 @@ struct RegisterCardSpec {
     // Derived values computed after the checks; false stops the save (the
     // hook has said why).
     std::function<bool()> prepareSave;
+    // Checks of what the record would store, run after prepareSave (an
+    // amount that would be stored cut).
+    std::vector<CardCheck> storeChecks;
     // Extra work after a record has been loaded into the controls.
     std::function<void()> afterLoad;
     // The card's own defaults after New has emptied everything.
@@ -155,6 +158,8 @@ private:
     void setPositionText(const QString& text);
     // Runs one command's file work; false when it failed (already reported).
     bool guarded(const std::function<void()>& work);
+    // Runs checks in order; the first failure says why and takes the focus.
+    bool passes(const std::vector<CardCheck>& checks);
 
     RegisterCardSpec spec_;
 };

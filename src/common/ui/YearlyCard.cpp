@@ -85,6 +85,10 @@ void YearlyCardWindow::buildYearly(CardWindowSpec spec, std::vector<CardRule> ow
     // "two digits" missing, not an empty day); the save trims the rest.
     spec.leaveRulesBeforeSave = false;
     spec.beforeChecks = [this] { head_->beforeSave(); };
+    spec.afterLoad = [this, own = std::move(spec.afterLoad)] {
+        head_->loaded();
+        if (own) own();
+    };
     spec.newKeeps = YearlyHead::keptByNew();
     spec.reset = [this, own = std::move(spec.reset)] {
         head_->showNow();

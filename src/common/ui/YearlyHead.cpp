@@ -72,6 +72,7 @@ void YearlyHead::unselect() const {
 }
 
 void YearlyHead::show(const HeadPicks& picks) const {
+    loadedMonth_.clear();
     unselect();
     pick(yearly::Giorno)->setEditText(picks.day);
     pick(yearly::Mese)->setEditText(picks.month);
@@ -96,6 +97,8 @@ void YearlyHead::putNow() const {
 }
 
 void YearlyHead::showNow() const { show(HeadPicksAt(clock().now())); }
+
+void YearlyHead::loaded() const { loadedMonth_ = text(yearly::Mese); }
 
 void YearlyHead::beforeSave() const {
     unselect();
@@ -134,6 +137,11 @@ std::vector<CardRule> YearlyHead::fieldChecks(const YearlyHeadMessages& m) const
 std::vector<CardRule> YearlyHead::dateChecks() const {
     auto monthUnknown = [this] {
         form_().setText(yearly::Ora, HeadTime(text(yearly::Ore), text(yearly::Minuti)));
+        // The drop-down, the today picture and a new card give the list's
+        // own names, and the list is exact-case as leaving the field is: any
+        // other month was pasted or set past the list.
+        const QString month = text(yearly::Mese);
+        if (month != loadedMonth_ && ValidatePickList(month, PickList::Month).isEmpty()) return true;
         return !HeadDate(text(yearly::Giorno), text(yearly::Mese), text(yearly::Anno)).has_value();
     };
     auto noSuchDate = [this] {

@@ -14,6 +14,7 @@
 //   append(spec.checks, head_->dateChecks());      // the month and the date
 //   spec.leaveRulesBeforeSave = false;
 //   spec.beforeChecks = [this] { head_->beforeSave(); };
+//   spec.afterLoad = [this] { head_->loaded(); };
 //   spec.newKeeps = YearlyHead::keptByNew();
 //
 // The controls show the yearly head's record fields (yearly::Giorno ..
@@ -107,6 +108,9 @@ public:
     void putNow() const;
     // The four texts of the clock's current moment: a new card dated now.
     void showNow() const;
+    // Run after a record has been loaded into the card: the month it holds
+    // is the file's, judged by the month check in any case.
+    void loaded() const;
 
     // The start of a save: the selection of the pick lists taken away and
     // every other field's rule for leaving it run. The pick lists keep a text
@@ -117,7 +121,9 @@ public:
     // empty, hours of one character, minutes of one character: in this order,
     // each on its trimmed text.
     std::vector<CardRule> fieldChecks(const YearlyHeadMessages& messages) const;
-    // The month must be a month's name (trimmed, any case); the time label
+    // The month must be a month's name (trimmed): exactly as its list gives
+    // it, unless it is the month a loaded record holds, which passes in any
+    // case (a pasted "marzo" is refused, a stored one kept); the time label
     // first becomes hours ":" minutes. Then the date label becomes day, the
     // month's number and the year, and must be a date (a plain box naming it;
     // the label keeps the built date even then).
@@ -131,6 +137,7 @@ private:
 
     YearlyHeadSpec spec_;
     std::function<const CardForm&()> form_;
+    mutable QString loadedMonth_;  // the month of the record last loaded; empty on a new card
 };
 
 }  // namespace qv
