@@ -27,6 +27,11 @@ SyncFunction& active() {
     return sync;
 }
 
+WriteFunction& activeWrite() {
+    static WriteFunction write;
+    return write;
+}
+
 }  // namespace
 
 bool syncToDisk(int fd, SyncTarget target) {
@@ -52,5 +57,11 @@ bool syncFolderOf(const QString& filePath) {
 }
 
 void setSyncToDisk(SyncFunction sync) { active() = std::move(sync); }
+
+ssize_t writeToDisk(int fd, const char* data, size_t size, off_t offset) {
+    return activeWrite() ? activeWrite()(fd, data, size, offset) : ::pwrite(fd, data, size, offset);
+}
+
+void setWriteToDisk(WriteFunction write) { activeWrite() = std::move(write); }
 
 }  // namespace qv

@@ -1,10 +1,12 @@
 #pragma once
-// Bringing written bytes to the disk. Neither write() nor a rename survives a
+// Bringing bytes to the disk. Neither write() nor a rename survives a
 // power cut (or a crash of the machine) until the file's data are synced, and,
 // for a file created or renamed, the folder that names it. Every write the
 // program confirms goes through here before it is confirmed.
 #include <QString>
 #include <functional>
+
+#include <sys/types.h>
 
 namespace qv {
 
@@ -23,5 +25,14 @@ bool syncFolderOf(const QString& filePath);
 // records when it runs); an empty function goes back to the real one.
 using SyncFunction = std::function<bool(int fd, SyncTarget target)>;
 void setSyncToDisk(SyncFunction sync);
+
+// One positioned write of record bytes (pwrite): the count written, or -1
+// with errno set.
+ssize_t writeToDisk(int fd, const char* data, size_t size, off_t offset);
+
+// Tests put a double in place of the real write (one that fails, or that
+// writes short as a full disk does); an empty function goes back to pwrite.
+using WriteFunction = std::function<ssize_t(int fd, const char* data, size_t size, off_t offset)>;
+void setWriteToDisk(WriteFunction write);
 
 }  // namespace qv

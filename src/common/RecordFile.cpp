@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -55,10 +56,20 @@ private:
 RecordFile::RecordFile(const QString& path, const RecordLayout& layout) : layout_(&layout), path_(path) {
     const QByteArray native = QFile::encodeName(path);
     const bool existed = ::access(native.constData(), F_OK) == 0;  // not a stat: see count()
+    // The folder is shared: a link planted in a register's place must not
+    // send the records, or a new empty file, to the file it points to.
     do {
-        fd_ = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        fd_ = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) fail("open");
+    // Nor is a device or a pipe a register. Only the type is asked: asking
+    // for the times costs the next synced write as a stat does (see count()).
+    struct statx type {};
+    if (::statx(fd_, "", AT_EMPTY_PATH, STATX_TYPE, &type) != 0 || !S_ISREG(type.stx_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw ArchiveError(QStringLiteral("open %1: not a plain file").arg(path_));
+    }
     // A file created here keeps the records later written to it only once
     // its name is on the disk too.
     if (!existed && !syncFolderOf(path_)) {
@@ -94,15 +105,17 @@ void RecordFile::fail(const char* what) const {
                                                        QString::fromLocal8Bit(std::strerror(errno))));
 }
 
-qint64 RecordFile::count() const {
+qint64 RecordFile::fileSize() const {
     if (fd_ < 0) throw ArchiveError(QStringLiteral("file closed: ") + path_);
     // The size without a stat: on Linux a stat makes the next write stamp a
     // fine-grained time, which costs a synced save a third more (measured).
     // Reads and writes are positioned, so the offset moved here is unused.
     const off_t size = ::lseek(fd_, 0, SEEK_END);
     if (size < 0) fail("seek");
-    return static_cast<qint64>(size) / layout_->size();
+    return static_cast<qint64>(size);
 }
+
+qint64 RecordFile::count() const { return fileSize() / layout_->size(); }
 
 qint64 RecordFile::read(qint64 index, RecordBuffer& buffer) {
     if (index < 0 || index >= count()) throw ArchiveError(QStringLiteral("no record %1 in %2").arg(index).arg(path_));
@@ -123,11 +136,57 @@ qint64 RecordFile::read(qint64 index, RecordBuffer& buffer) {
 void RecordFile::writeAt(qint64 offset, const char* data, qint64 size) {
     qint64 done = 0;
     while (done < size) {
-        const ssize_t n = ::pwrite(fd_, data + done, static_cast<size_t>(size - done), static_cast<off_t>(offset + done));
+        const ssize_t n = writeToDisk(fd_, data + done, static_cast<size_t>(size - done), static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail("write");
         if (n == 0) throw ArchiveError(QStringLiteral("nothing written to ") + path_);
         done += n;
+    }
+}
+
+RecordFile::Saved RecordFile::save(qint64 start, qint64 end) {
+    Saved saved{start, end, fileSize(), {}};
+    const qint64 keep = std::min(end, saved.size) - start;
+    if (keep <= 0) return saved;
+    saved.bytes.resize(keep);
+    qint64 done = 0;
+    while (done < keep) {
+        const ssize_t n = ::pread(fd_, saved.bytes.data() + done, static_cast<size_t>(keep - done),
+                                  static_cast<off_t>(start + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail("read");
+        if (n == 0) break;  // shortened meanwhile (unlocked): nothing more to keep
+        done += n;
+    }
+    saved.bytes.truncate(done);
+    return saved;
+}
+
+void RecordFile::putBack(const Saved& saved, bool locked) noexcept {
+    // Unlocked, what lies past the old end may already be another
+    // workstation's record: only a record that was there is written back.
+    if (!locked && saved.end > saved.size) return;
+    const int error = errno;
+    if (locked && saved.end > saved.size) (void)::ftruncate(fd_, static_cast<off_t>(saved.size));
+    qint64 done = 0;
+    while (done < saved.bytes.size()) {
+        const ssize_t n = writeToDisk(fd_, saved.bytes.constData() + done, static_cast<size_t>(saved.bytes.size() - done),
+                                      static_cast<off_t>(saved.start + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // nothing more can be done: the failure is reported anyway
+        done += n;
+    }
+    (void)syncToDisk(fd_, SyncTarget::FileData);
+    errno = error;
+}
+
+void RecordFile::writeSynced(const Saved& saved, bool locked, const std::function<void()>& write) {
+    try {
+        write();
+        if (!syncToDisk(fd_, SyncTarget::FileData)) fail("sync");
+    } catch (const ArchiveError&) {
+        putBack(saved, locked);
+        throw;
     }
 }
 
@@ -137,45 +196,42 @@ qint64 RecordFile::overwrite(qint64 index, const RecordBuffer& buffer) {
     const qint64 size = layout_->size();
     FileLock lock(fd_);  // a gap filled here must not land on another's append
     const qint64 records = count();
-    if (index > records) {
+    const Saved saved = save(std::min(records, index) * size, (index + 1) * size);
+    writeSynced(saved, lock.held(), [&] {
         // A file shortened elsewhere: the gap becomes empty records, written
         // explicitly rather than left to the file system.
-        const std::vector<char> zeros(static_cast<size_t>(size), '\0');
+        const std::vector<char> zeros(static_cast<size_t>(index > records ? size : 0), '\0');
         for (qint64 i = records; i < index; ++i) writeAt(i * size, zeros.data(), size);
-    }
-    writeAt(index * size, buffer.constData(), size);
-    if (!syncToDisk(fd_, SyncTarget::FileData)) fail("sync");
+        writeAt(index * size, buffer.constData(), size);
+    });
     position_ = index + 1;
     return position_;
 }
 
 qint64 RecordFile::append(const RecordBuffer& buffer) {
     if (fd_ < 0) throw ArchiveError(QStringLiteral("file closed: ") + path_);
+    const qint64 size = layout_->size();
     FileLock lock(fd_);
     const qint64 index = count();
-    writeAt(index * layout_->size(), buffer.constData(), layout_->size());
     // Synced before the lock goes. A record the disk did not take is taken
-    // back, so that saving again does not add it twice (unlocked, the tail
-    // may already be another's).
-    if (!syncToDisk(fd_, SyncTarget::FileData)) {
-        const int error = errno;
-        if (lock.held()) (void)::ftruncate(fd_, static_cast<off_t>(index * layout_->size()));
-        errno = error;
-        fail("sync");
-    }
+    // back, so that saving again does not add it twice; a partial tail left
+    // by a crash is put back as it was.
+    writeSynced(save(index * size, (index + 1) * size), lock.held(),
+                [&] { writeAt(index * size, buffer.constData(), size); });
     position_ = index + 1;
     return position_;
 }
 
 bool RecordFile::update(qint64 index, const std::function<bool(RecordBuffer&)>& change) {
     if (fd_ < 0) throw ArchiveError(QStringLiteral("file closed: ") + path_);
+    const qint64 size = layout_->size();
     FileLock lock(fd_);
     RecordBuffer record(*layout_);
     read(index, record);
+    const Saved saved = save(index * size, (index + 1) * size);
     if (!change(record)) return false;
     // Written here rather than by overwrite(), whose own lock would end this one.
-    writeAt(index * layout_->size(), record.constData(), layout_->size());
-    if (!syncToDisk(fd_, SyncTarget::FileData)) fail("sync");
+    writeSynced(saved, lock.held(), [&] { writeAt(index * size, record.constData(), size); });
     position_ = index + 1;
     return true;
 }

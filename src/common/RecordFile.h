@@ -20,7 +20,8 @@ class RecordFile {
 public:
     // Opens `path` for reading and writing, creating it empty when missing.
     // A file that exists but cannot be opened for writing is a failure, even
-    // for a caller that only reads.
+    // for a caller that only reads; so is a symbolic link in its place or
+    // anything else that is not a plain file (never followed, never written).
     RecordFile(const QString& path, const RecordLayout& layout);
     // The file `fileName` in the program folder.
     static RecordFile OpenOrCreate(const QString& fileName, const RecordLayout& layout);
@@ -39,19 +40,20 @@ public:
     qint64 read(qint64 index, RecordBuffer& buffer);
     // Writes the buffer over record `index` (from 0). Past the end, the records
     // in between are written as zero records (all fields empty). Returns the
-    // 1-based number of the record written. A failed sync is a failed write.
+    // 1-based number of the record written. A failed sync is a failed write,
+    // and a failed write puts the old bytes back (and the old size).
     qint64 overwrite(qint64 index, const RecordBuffer& buffer);
     // Appends under an advisory lock, so that two workstations appending at
     // once never take the same number; a partial tail is overwritten. Returns
     // the 1-based number of the new record. Synced under the lock; a record
-    // whose sync fails is cut off again.
+    // whose write or sync fails is cut off again (the tail as it was).
     qint64 append(const RecordBuffer& buffer);
     // Reads record `index` (from 0), lets `change` edit it and, when change
     // answers true, writes it back synced, all under the lock that appends
     // take: a second workstation changing the same record waits for this one
     // and then reads what it wrote, so neither change is lost. Keep `change`
     // short (no boxes): the other workstations wait while it runs. Returns
-    // whether the record was written.
+    // whether the record was written; a failed write puts the old one back.
     bool update(qint64 index, const std::function<bool(RecordBuffer& record)>& change);
 
     // Calls visit(index, record bytes) for every whole record in file order,
@@ -68,6 +70,20 @@ public:
     void close();
 
 private:
+    // What a write from `start` to `end` is about to replace, and the file's
+    // size, taken under the lock: put back when the write fails, so that a
+    // failed save leaves the file as it was.
+    struct Saved {
+        qint64 start = 0;
+        qint64 end = 0;
+        qint64 size = 0;
+        QByteArray bytes;
+    };
+    Saved save(qint64 start, qint64 end);
+    void putBack(const Saved& saved, bool locked) noexcept;
+    // Runs write and syncs; on any failure puts saved back and throws.
+    void writeSynced(const Saved& saved, bool locked, const std::function<void()>& write);
+    qint64 fileSize() const;
     void writeAt(qint64 offset, const char* data, qint64 size);
     [[noreturn]] void fail(const char* what) const;
 

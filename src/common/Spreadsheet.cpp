@@ -1,7 +1,6 @@
 #include "common/Spreadsheet.h"
 
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <array>
 #include <algorithm>
@@ -192,13 +191,8 @@ bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstra
 
 bool SaveSpreadsheet(const QString& path, const SpreadsheetSpec& spec, const QAbstractItemModel& grid,
                      FillProgress* progress) {
-    QSaveFile file(path);
-    if (!OpenWholeFile(file)) return false;
-    if (!WriteSpreadsheet(file, spec, grid, progress)) {
-        file.cancelWriting();
-        return false;
-    }
-    return CommitWholeFile(file);
+    WholeFile file(path);
+    return file.open() && WriteSpreadsheet(file.device(), spec, grid, progress) && file.commit();
 }
 
 }  // namespace qv

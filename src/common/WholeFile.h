@@ -1,22 +1,59 @@
 #pragma once
-// Files written whole or not at all: exports, PDFs, the password store, the
-// manual. QSaveFile writes a temporary file beside the target and renames it
-// over the target only at commit().
-#include <QSaveFile>
+// Files written whole or not at all: exports, PDFs, printouts to a file, the
+// password store, the manual. The bytes go to a new file in the target's
+// folder, which takes the target's name only at commit(): until then the old
+// file stays as it was. Where the file system allows it the new file has no
+// name while it is written (O_TMPFILE), so a kill leaves nothing behind;
+// elsewhere it is a hidden ".<name>.new-XXXXXX" removed on any failure.
+//
+// The rename replaces the folder entry itself: a symbolic link planted in the
+// target's place (the program folder is shared) is replaced by the new file,
+// and the file it points to is never written. QSaveFile would write there.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
 
 namespace qv {
 
-// Opens for writing unbuffered. Buffered, Qt 6.4 writes part of the bytes at
-// commit() on a full disk, reports no error and puts the cut file in place of
-// the old one. Unbuffered, write() answers what reached the disk: check every
-// write's count (commit() alone does not), and write through nothing that
-// hides it (QPdfWriter: render into memory first).
-inline bool OpenWholeFile(QSaveFile& file) { return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+class WholeFile {
+public:
+    explicit WholeFile(const QString& path);
+    // Without a commit() the new file goes and the old one stays.
+    ~WholeFile();
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
 
-// Use in place of commit(): syncs the new file before the rename and the
-// folder after it, so that a power cut leaves the old file or the whole new
-// one, never an empty one. False when any step fails; when the sync before
-// the rename fails, the old file stays in place.
-bool CommitWholeFile(QSaveFile& file);
+    // Makes the new file; false when it cannot be made.
+    bool open();
+    // Where to write. Unbuffered: write() answers what reached the file, so
+    // check every write's count, and write through nothing that hides it
+    // (QPdfWriter: render into memory first).
+    QIODevice& device() { return out_; }
+    // Writes all of bytes; false when any did not reach the file.
+    bool write(const QByteArray& bytes);
+    // Syncs the new file, renames it over the target and syncs the folder, so
+    // that a power cut leaves the old file or the whole new one. False when
+    // any step fails; a failure before the rename keeps the old file.
+    bool commit();
+    // Drops the new file; the old one stays as it was.
+    void cancel();
+
+    // The system's words for the last failure.
+    QString errorString() const;
+
+private:
+    bool failed();
+
+    QString path_;
+    QByteArray name_;      // the target's name in its folder
+    QByteArray tempName_;  // the new file's name while it has one
+    int folder_ = -1;
+    int fd_ = -1;
+    QFile out_;
+    int error_ = 0;
+};
+
+// Opens, writes bytes and commits in one; false when any step fails.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 }  // namespace qv

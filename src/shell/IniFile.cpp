@@ -1,7 +1,10 @@
 #include "shell/IniFile.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "common/Text.h"
 #include "common/WholeFile.h"
@@ -33,11 +36,18 @@ bool isComment(const QByteArray& line) {
 
 }  // namespace
 
-IniFile IniFile::load(const QString& path) {
+IniFile IniFile::load(const QString& path, Link link) {
     IniFile ini;
-    QFile file(path);
-    if (!file.exists()) return ini;
-    if (!file.open(QIODevice::ReadOnly)) throw IniError("cannot open " + path.toStdString());
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | (link == Link::Refuse ? O_NOFOLLOW : 0));
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == ENOENT) return ini;
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        throw IniError("cannot open " + path.toStdString());
+    }
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) throw IniError("cannot read " + path.toStdString());
     if (data.startsWith(kBom)) {
@@ -111,14 +121,8 @@ void IniFile::save(const QString& path) const {
     data += lines_.join(eol_);
     if (finalNewline_ && !lines_.isEmpty()) data += eol_;
 
-    QSaveFile file(path);
-    if (!OpenWholeFile(file))
-        throw IniError("cannot create a temporary file for " + path.toStdString());
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        throw IniError("cannot write " + path.toStdString());
-    }
-    if (!CommitWholeFile(file)) throw IniError("cannot replace " + path.toStdString());
+    QString error;
+    if (!WriteWholeFile(path, data, &error)) throw IniError("cannot write " + path.toStdString() + ": " + error.toStdString());
 }
 
 }  // namespace qv

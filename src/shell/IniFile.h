@@ -17,9 +17,11 @@ public:
 
 class IniFile {
 public:
+    enum class Link { Follow, Refuse };
     // A missing file reads as an empty one; a file that exists but cannot be
-    // read throws IniError.
-    static IniFile load(const QString& path);
+    // read throws IniError, and so does a symbolic link in its place when
+    // links are refused.
+    static IniFile load(const QString& path, Link link = Link::Follow);
 
     // The value of the first matching key of the first matching section, with
     // blanks around it removed; fallback when either is missing.
@@ -28,8 +30,8 @@ public:
     void setValue(const QString& section, const QString& key, const QString& value);
 
     // Writes the whole file through a temporary file in the same folder that
-    // then replaces it, so the old file stays whole when anything fails.
-    // Throws IniError.
+    // then replaces it, so the old file stays whole when anything fails. A
+    // link in its place is replaced, never written through. Throws IniError.
     void save(const QString& path) const;
 
 private:

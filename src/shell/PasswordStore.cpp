@@ -18,7 +18,9 @@ void WriteStoredPassword(const QString& storedForm) {
     const QString path = programPath(kPasswordStoreFile);
     // Installed with the program, never created by it.
     if (!QFileInfo::exists(path)) throw PasswordStoreError("the password store is missing");
-    IniFile ini = IniFile::load(path);
+    // A link planted in the store's place is refused: its target would be
+    // read and its text written into the shared folder.
+    IniFile ini = IniFile::load(path, IniFile::Link::Refuse);
     ini.setValue(kPasswordSection, kPasswordKey, TCrypt::Encripta(storedForm));
     ini.save(path);
 }

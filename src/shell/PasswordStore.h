@@ -22,7 +22,8 @@ QString ReadStoredPassword();
 
 // Enciphers storedForm and writes it back into the existing store, keeping its
 // other lines. Throws PasswordStoreError when the store is missing, IniError
-// when it cannot be read or replaced (the old store then stays as it was).
+// when it cannot be read or replaced (the old store then stays as it was) or
+// is a symbolic link (neither it nor the file it points to is written).
 void WriteStoredPassword(const QString& storedForm);
 
 // True when the password can be kept losslessly by the cipher: fewer than

@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <sys/stat.h>
 
 #include <set>
 
@@ -11,6 +15,7 @@
 #include "common/CustomerRecord.h"
 #include "common/RecordFile.h"
 #include "support/FakeSync.h"
+#include "support/FakeWrite.h"
 #include "support/Fakes.h"
 #include "support/Processes.h"
 
@@ -101,13 +106,86 @@ TEST_F(RecordFileTest, APartialTailIsNotCountedAndTheNextAppendOverwritesIt) {
     EXPECT_EQ(bytes.left(2 * kSize), two);
 }
 
-TEST_F(RecordFileTest, AFailedWriteIsNeverASuccessAndMovesNothing) {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path(kCustomerFileName)));
-    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
-    EXPECT_THROW(file.append(customer("Perso")), ArchiveError);
-    EXPECT_THROW(file.overwrite(0, customer("Perso")), ArchiveError);
-    EXPECT_EQ(file.position(), 0);
+// The folder is shared: a link planted in a register's place, or anything
+// else that is not a plain file, is refused at the opening, and neither the
+// file it points to nor a new file there is touched.
+TEST_F(RecordFileTest, ALinkOrAnythingButAPlainFileIsNoRecordFile) {
+    QTemporaryDir outside;
+    const QString important = outside.filePath(QStringLiteral("importante"));
+    {
+        QFile f(important);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("dati di qualcun altro");
+    }
+    const QString missing = outside.filePath(QStringLiteral("mancante"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("Tubo.pro"))).constData(), 0666), 0);
+    const std::pair<QString, QString> links[] = {{kCustomerFileName, important}, {QStringLiteral("Nuovo.pro"), missing}};
+    for (const auto& [name, target] : links) {
+        ASSERT_TRUE(QFile::link(target, path(name)));
+        EXPECT_THROW(RecordFile::OpenOrCreate(name, kCustomerLayout), ArchiveError) << name.toStdString();
+        EXPECT_TRUE(QFileInfo(path(name)).isSymLink());
+    }
+    EXPECT_THROW(RecordFile::OpenOrCreate(QStringLiteral("Tubo.pro"), kCustomerLayout), ArchiveError) << "a pipe";
+    QFile f(important);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("dati di qualcun altro"));
+    EXPECT_FALSE(QFileInfo::exists(missing)) << "never created through the link";
+}
+
+// A write or a sync the disk does not take fails the save and leaves the
+// file byte for byte as it was: an append is cut off again (a crash's
+// partial tail put back as it was), an overwrite or an update gets the old
+// record back, an overwrite past the end the old size. Afterwards the next
+// append still takes the number the failed one would have had.
+TEST_F(RecordFileTest, AFailedWriteOrSyncLeavesTheFileAsItWas) {
+    enum Fault { NoRoom, Short, RefusedSync };
+    struct Case {
+        const char* what;
+        bool tail;  // a partial record left by a crash at the end
+        Fault fault;
+        int failAt;  // which write fails
+        std::function<void(RecordFile&, const RecordBuffer&)> save;
+    };
+    const auto append = [](RecordFile& f, const RecordBuffer& r) { f.append(r); };
+    const auto overwrite = [](qint64 i) { return [i](RecordFile& f, const RecordBuffer& r) { f.overwrite(i, r); }; };
+    const auto update = [](RecordFile& f, const RecordBuffer& r) {
+        f.update(1, [&](RecordBuffer& old) {
+            old.assign(r.constData());
+            return true;
+        });
+    };
+    const Case cases[] = {
+        {"append, no room", false, NoRoom, 1, append},
+        {"append, short write", false, Short, 1, append},
+        {"append over a partial tail, short write", true, Short, 1, append},
+        {"append over a partial tail, refused sync", true, RefusedSync, 0, append},
+        {"overwrite, failed write", false, NoRoom, 1, overwrite(0)},
+        {"overwrite, short write", true, Short, 1, overwrite(1)},
+        {"overwrite, refused sync", false, RefusedSync, 0, overwrite(1)},
+        {"overwrite past the end, no room in the gap", true, Short, 2, overwrite(5)},
+        {"overwrite past the end, no room for the record", false, NoRoom, 4, overwrite(5)},
+        {"overwrite past the end, refused sync", true, RefusedSync, 0, overwrite(5)},
+        {"update, short write", false, Short, 1, update},
+        {"update, refused sync", false, RefusedSync, 0, update},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = QByteArray(kSize, 'a') + QByteArray(kSize, 'b') + (c.tail ? QByteArray(100, 'c') : "");
+        writeBytes(before);
+        RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+        RecordBuffer r(kCustomerLayout);
+        file.read(1, r);
+        {
+            std::optional<test::FakeWrite> write;
+            test::FakeSync sync;
+            if (c.fault == RefusedSync) sync.refuse = {SyncTarget::FileData};
+            else write.emplace(c.failAt, c.fault == Short ? 1000 : 0);
+            EXPECT_THROW(c.save(file, customer("Perso")), ArchiveError);
+        }
+        EXPECT_EQ(fileBytes(), before);
+        EXPECT_EQ(file.position(), 2);
+        EXPECT_EQ(file.append(customer("Terzo")), 3);
+    }
 }
 
 // Each write is synced before it returns, once; a file the opening creates
@@ -129,7 +207,8 @@ TEST_F(RecordFileTest, WritesAndANewFileNameAreSyncedBeforeTheyReturn) {
 }
 
 // A sync the disk refuses fails the write: nothing moves, and an append is
-// cut off again (the next append takes the same number).
+// cut off again (the next append takes the same number). A new file's name
+// that is not kept fails the opening.
 TEST_F(RecordFileTest, ARefusedSyncIsAFailedWrite) {
     writeBytes(QByteArray(2 * kSize, 'a'));
     test::FakeSync sync;

@@ -5,11 +5,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <unistd.h>
 
 #include "common/ArchiveError.h"
@@ -17,6 +20,7 @@
 #include "common/RecordLayout.h"
 #include "common/ui/RegisterCard.h"
 #include "support/FakeSync.h"
+#include "support/FakeWrite.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 
@@ -201,17 +205,38 @@ INSTANTIATE_TEST_SUITE_P(Table, RegisterCardTest, ::testing::ValuesIn(kCases),
 
 using RegisterCardFixture = RegisterCardTest;
 
-// A record file that cannot take the bytes: no success message and the label
-// stays as it was, for an append and for an overwrite.
-TEST_F(RegisterCardFixture, UnwritableFileReportsAndKeepsTheLabel) {
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path(QStringLiteral("Test.pro"))));
-    RegisterCard card(&window, spec());
-    for (const char* label : {"", "1"}) {
-        dialogs.messages.clear();
-        position->setText(QString::fromLatin1(label));
-        card.save();
-        EXPECT_EQ(position->text(), QString::fromLatin1(label));
-        EXPECT_EQ(dialogs.messages, std::vector<Message>{error(kArchive)});
+// A save the disk does not take (no room, a short write), or
+// a register that is a link planted in the shared folder: the archive
+// message, no success, the label as it was and the file (or the file the link
+// points to) byte for byte as before, for an append and for an overwrite.
+TEST_F(RegisterCardFixture, AFailedSaveReportsAndChangesNothing) {
+    enum Fault { NoRoom, ShortWrite, Link };
+    QTemporaryDir outside;
+    const QString important = outside.filePath(QStringLiteral("importante"));
+    const QByteArray start = fileBytes({"R1", "R2"});
+    for (Fault fault : {NoRoom, ShortWrite, Link}) {
+        for (const char* label : {"", "1"}) {
+            SCOPED_TRACE(testing::Message() << "fault " << fault << ", label \"" << label << '"');
+            QFile::remove(path(QStringLiteral("Test.pro")));
+            if (fault == Link) {
+                QFile f(important);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(start) == start.size());
+                ASSERT_TRUE(QFile::link(important, path(QStringLiteral("Test.pro"))));
+            } else {
+                writeFile(start);
+            }
+            RegisterCard card(&window, spec());
+            std::optional<FakeWrite> write;
+            if (fault == NoRoom) write.emplace(1);
+            if (fault == ShortWrite) write.emplace(1, 7);
+            dialogs.messages.clear();
+            position->setText(QString::fromLatin1(label));
+            card.save();
+            EXPECT_EQ(position->text(), QString::fromLatin1(label));
+            EXPECT_EQ(dialogs.messages, std::vector<Message>{error(kArchive)});
+            EXPECT_EQ(readFile(), start);
+            EXPECT_EQ(QFileInfo(path(QStringLiteral("Test.pro"))).isSymLink(), fault == Link);
+        }
     }
 }
 
@@ -257,7 +282,7 @@ TEST_F(RegisterCardFixture, ASyncTheDiskRefusesIsAFailedSave) {
         card.save();
         EXPECT_EQ(dialogs.messages, std::vector<Message>{error(kArchive)});
         EXPECT_EQ(position->text(), QString::fromLatin1(label));
-        EXPECT_EQ(readFile().size(), fileBytes({"R1", "R2"}).size()) << "a refused append is taken back";
+        EXPECT_EQ(readFile(), fileBytes({"R1", "R2"})) << "a refused append is taken back, an overwrite put back";
     }
 }
 

@@ -1,8 +1,16 @@
 // Whole files reach the disk before they are reported written: the new file
 // is synced before it takes the old one's name and the folder after, and a
-// sync the disk refuses is a failed write, for every whole-file writer.
+// sync the disk refuses is a failed write, for every whole-file writer. A
+// link planted in the target's place is replaced, never written through.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -28,10 +36,10 @@ struct Writer {
 void PrintTo(const Writer& w, std::ostream* os) { *os << w.name; }
 
 const Writer kWriters[] = {
-    {"CommitWholeFile",
+    {"WholeFile",
      [](const QString& path) {
-         QSaveFile file(path);
-         return OpenWholeFile(file) && file.write("new file") == 8 && CommitWholeFile(file);
+         WholeFile file(path);
+         return file.open() && file.write("new file") && file.commit();
      }},
     {"SaveSpreadsheet",
      [](const QString& path) {
@@ -89,8 +97,58 @@ TEST_P(WholeFileTest, ARefusedSyncOfTheFolderFails) {
     EXPECT_FALSE(GetParam().write(target));
 }
 
+// The folder is shared: whoever plants a link in the target's place gets it
+// replaced by the new file, and the file it points to stays as it was.
+TEST_P(WholeFileTest, ALinkInTheTargetsPlaceIsReplacedAndItsFileLeftAlone) {
+    QTemporaryDir outside;
+    const QString important = outside.filePath(QStringLiteral("importante"));
+    {
+        QFile f(important);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kOld);
+    }
+    ASSERT_TRUE(QFile::remove(target));
+    ASSERT_TRUE(QFile::link(important, target));
+    ASSERT_TRUE(GetParam().write(target));
+    EXPECT_FALSE(QFileInfo(target).isSymLink());
+    EXPECT_TRUE(QFileInfo(target).isFile());
+    EXPECT_NE(targetBytes(), kOld);
+    QFile f(important);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kOld);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("file.out")});
+}
+
+// Who may read the old file may read the new one, no more.
+TEST_P(WholeFileTest, TheNewFileKeepsTheOldOnesPermissions) {
+    const QByteArray native = QFile::encodeName(target);
+    ASSERT_EQ(::chmod(native.constData(), 0640), 0);
+    ASSERT_TRUE(GetParam().write(target));
+    struct stat st {};
+    ASSERT_EQ(::lstat(native.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Writers, WholeFileTest, ::testing::ValuesIn(kWriters),
                          [](const ::testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
+
+// A writer killed halfway leaves the old file and nothing else: the new file
+// has no name until it is complete.
+TEST_F(WholeFileTest, AWriterKilledHalfwayLeavesNoTemporaryFile) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sync.onSync = [](SyncTarget) { ::raise(SIGKILL); };
+        WholeFile file(target);
+        (void)(file.open() && file.write("new file") && file.commit());
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(targetBytes(), kOld);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("file.out")});
+}
 
 }  // namespace
 }  // namespace qv

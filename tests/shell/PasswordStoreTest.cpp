@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "StoreFiles.h"
+#include "common/DiskSync.h"
 #include "shell/Crypt.h"
 #include "shell/IniFile.h"
 #include "shell/PasswordStore.h"
@@ -93,6 +98,40 @@ TEST_F(PasswordStoreTest, AFailedWriteLeavesTheOldStoreWhole) {
     }
     EXPECT_EQ(readFile(store()), before);
     EXPECT_EQ(filesIn(folder()), QStringList{kPasswordStoreFile}) << "no temporary file left";
+}
+
+// The folder is shared: a store that is a link planted there is refused,
+// and neither the link nor the file it points to is written (nor its text
+// copied into the folder).
+TEST_F(PasswordStoreTest, AStoreThatIsALinkIsRefusedAndItsFileLeftAlone) {
+    QTemporaryDir outside;
+    const QString important = outside.filePath(QStringLiteral("importante"));
+    const QByteArray other = storeHolding(QStringLiteral("ALTRUI"));
+    writeFile(important, other);
+    ASSERT_TRUE(QFile::link(important, store()));
+    EXPECT_THROW(WriteStoredPassword(QStringLiteral("NUOVA")), IniError);
+    EXPECT_EQ(readFile(important), other);
+    EXPECT_TRUE(QFileInfo(store()).isSymLink());
+    EXPECT_EQ(filesIn(folder()), QStringList{kPasswordStoreFile});
+}
+
+// A password change killed halfway (the new store written, not yet in
+// place) leaves the old store and no temporary file in the folder.
+TEST_F(PasswordStoreTest, AChangeKilledHalfwayLeavesTheOldStoreAndNothingElse) {
+    const QByteArray before = storeHolding(QStringLiteral("VECCHIA"));
+    writeFile(store(), before);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setSyncToDisk([](int, SyncTarget) -> bool { ::raise(SIGKILL); return false; });
+        WriteStoredPassword(QStringLiteral("NUOVA"));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(readFile(store()), before);
+    EXPECT_EQ(filesIn(folder()), QStringList{kPasswordStoreFile});
 }
 
 TEST(StorablePassword, OnlyWhatTheCipherKeepsWhole) {

@@ -8,7 +8,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <cstdio>
 
@@ -67,9 +66,9 @@ int main(int argc, char** argv) {
     }
     // Written beside the target and renamed over it only when complete: a
     // failed build never leaves an older manual looking like the new one.
-    QSaveFile file(path);
-    if (!qv::OpenWholeFile(file) || file.write(bytes) != bytes.size() || !qv::CommitWholeFile(file)) {
-        std::fprintf(stderr, "make_manual: cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
+    QString error;
+    if (!qv::WriteWholeFile(path, bytes, &error)) {
+        std::fprintf(stderr, "make_manual: cannot write %s: %s\n", argv[1], qPrintable(error));
         return 1;
     }
     return 0;

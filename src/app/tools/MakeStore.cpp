@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 
 #include "common/Text.h"
@@ -26,9 +25,8 @@ int main(int argc, char** argv) {
     if (ifMissing && QFile::exists(QFile::decodeName(target))) return 0;
     const QByteArray text = "[" + qv::kPasswordSection.toUtf8() + "]\r\n" + qv::kPasswordKey.toUtf8() + "=" +
                             qv::TCrypt::Encripta(qv::TrimUpper(qv::kDefaultPassword)).toUtf8() + "\r\n";
-    QSaveFile out(QFile::decodeName(target));
-    if (!QDir().mkpath(QFileInfo(QFile::decodeName(target)).absolutePath()) || !qv::OpenWholeFile(out) ||
-        out.write(text) != text.size() || !qv::CommitWholeFile(out)) {
+    if (!QDir().mkpath(QFileInfo(QFile::decodeName(target)).absolutePath()) ||
+        !qv::WriteWholeFile(QFile::decodeName(target), text)) {
         std::fprintf(stderr, "make_store: cannot write %s\n", target);
         return 1;
     }

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include "common/WholeFile.h"
 
 namespace qv {
@@ -166,13 +165,7 @@ std::optional<QByteArray> ReportPdf(const ReportDocument& doc, const QPageRanges
 bool WriteReportPdf(const ReportDocument& doc, const QString& path, const QPageRanges& pages) {
     const std::optional<QByteArray> pdf = ReportPdf(doc, pages);
     if (!pdf) return false;
-    QSaveFile file(path);
-    if (!OpenWholeFile(file)) return false;
-    if (file.write(*pdf) != pdf->size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return CommitWholeFile(file);
+    return WriteWholeFile(path, *pdf);
 }
 
 }  // namespace qv
