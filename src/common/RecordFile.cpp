@@ -120,17 +120,22 @@ qint64 RecordFile::count() const { return fileSize() / layout_->size(); }
 qint64 RecordFile::read(qint64 index, RecordBuffer& buffer) {
     if (index < 0 || index >= count()) throw ArchiveError(QStringLiteral("no record %1 in %2").arg(index).arg(path_));
     const qint64 size = layout_->size();
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd_, buffer.data() + done, static_cast<size_t>(size - done),
-                                  static_cast<off_t>(index * size + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail("read");
-        if (n == 0) throw ArchiveError(QStringLiteral("record %1 cut short in %2").arg(index).arg(path_));
-        done += n;
-    }
+    if (readAt(index * size, buffer.data(), size) < size)
+        throw ArchiveError(QStringLiteral("record %1 cut short in %2").arg(index).arg(path_));
     position_ = index + 1;
     return position_;
+}
+
+qint64 RecordFile::readAt(qint64 offset, char* data, qint64 size) {
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd_, data + done, static_cast<size_t>(size - done), static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail("read");
+        if (n == 0) break;
+        done += n;
+    }
+    return done;
 }
 
 void RecordFile::writeAt(qint64 offset, const char* data, qint64 size) {
@@ -149,16 +154,8 @@ RecordFile::Saved RecordFile::save(qint64 start, qint64 end) {
     const qint64 keep = std::min(end, saved.size) - start;
     if (keep <= 0) return saved;
     saved.bytes.resize(keep);
-    qint64 done = 0;
-    while (done < keep) {
-        const ssize_t n = ::pread(fd_, saved.bytes.data() + done, static_cast<size_t>(keep - done),
-                                  static_cast<off_t>(start + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail("read");
-        if (n == 0) break;  // shortened meanwhile (unlocked): nothing more to keep
-        done += n;
-    }
-    saved.bytes.truncate(done);
+    // Shorter only when the file was shortened meanwhile (unlocked).
+    saved.bytes.truncate(readAt(start, saved.bytes.data(), keep));
     return saved;
 }
 
@@ -166,15 +163,13 @@ void RecordFile::putBack(const Saved& saved, bool locked) noexcept {
     // Unlocked, what lies past the old end may already be another
     // workstation's record: only a record that was there is written back.
     if (!locked && saved.end > saved.size) return;
+    // Each step is tried even when one before it failed; nothing more can be
+    // done about a failure here: the save's own failure is reported anyway.
     const int error = errno;
     if (locked && saved.end > saved.size) (void)::ftruncate(fd_, static_cast<off_t>(saved.size));
-    qint64 done = 0;
-    while (done < saved.bytes.size()) {
-        const ssize_t n = writeToDisk(fd_, saved.bytes.constData() + done, static_cast<size_t>(saved.bytes.size() - done),
-                                      static_cast<off_t>(saved.start + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;  // nothing more can be done: the failure is reported anyway
-        done += n;
+    try {
+        writeAt(saved.start, saved.bytes.constData(), saved.bytes.size());
+    } catch (const ArchiveError&) {
     }
     (void)syncToDisk(fd_, SyncTarget::FileData);
     errno = error;
@@ -245,16 +240,8 @@ void RecordFile::scan(qint64 from, qint64 wanted, const std::function<void(qint6
     std::vector<char> block(static_cast<size_t>(std::clamp<qint64>(records - from, 0, perBlock) * size));
     for (qint64 first = std::max<qint64>(0, from); first < records; first += perBlock) {
         const qint64 n = std::min(perBlock, records - first);
-        qint64 done = 0;
-        const qint64 want = n * size;
-        while (done < want) {
-            const ssize_t got = ::pread(fd_, block.data() + done, static_cast<size_t>(want - done),
-                                        static_cast<off_t>(first * size + done));
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) fail("read");
-            if (got == 0) break;  // shortened meanwhile: scan what is there
-            done += got;
-        }
+        // Shorter when the file was shortened meanwhile: scan what is there.
+        const qint64 done = readAt(first * size, block.data(), n * size);
         const qint64 whole = done / size;
         for (qint64 i = 0; i < whole; ++i) {
             visit(first + i, block.data() + i * size);

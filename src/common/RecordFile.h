@@ -84,6 +84,8 @@ private:
     // Runs write and syncs; on any failure puts saved back and throws.
     void writeSynced(const Saved& saved, bool locked, const std::function<void()>& write);
     qint64 fileSize() const;
+    // Up to size bytes from offset; fewer only where the file ends.
+    qint64 readAt(qint64 offset, char* data, qint64 size);
     void writeAt(qint64 offset, const char* data, qint64 size);
     [[noreturn]] void fail(const char* what) const;
 

@@ -2,9 +2,12 @@
 
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,11 +25,23 @@ bool canLinkNameless() {
     return can;
 }
 
+constexpr char kNewMark[] = ".new-";
+constexpr int kNewDigits = 6;
+// A leftover untouched this long is no writer's any more.
+constexpr time_t kLeftoverSeconds = 3600;
+
 QByteArray newName(const QByteArray& target) {
     static const char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = '.' + target + ".new-";
-    for (int i = 0; i < 6; ++i) name += kDigits[QRandomGenerator::global()->bounded(36)];
+    QByteArray name = '.' + target + kNewMark;
+    for (int i = 0; i < kNewDigits; ++i) name += kDigits[QRandomGenerator::global()->bounded(36)];
     return name;
+}
+
+bool isNewName(const char* name) {
+    static const QRegularExpression pattern(QStringLiteral("^\\..+%1[a-z0-9]{%2}$")
+                                                .arg(QRegularExpression::escape(QLatin1String(kNewMark)))
+                                                .arg(kNewDigits));
+    return pattern.match(QLatin1String(name)).hasMatch();
 }
 
 // Calls make(name) with fresh names while the name is taken.
@@ -134,6 +149,20 @@ void WholeFile::cancel() {
     if (folder_ >= 0) ::close(folder_);
     folder_ = -1;
     errno = error;
+}
+
+void RemoveWholeFileLeftovers(const QString& folder) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return;
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isNewName(entry->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            now - st.st_mtime >= kLeftoverSeconds)
+            (void)::unlinkat(::dirfd(dir), entry->d_name, 0);  // best effort: the next start tries again
+    }
+    ::closedir(dir);
 }
 
 QString WholeFile::errorString() const { return QString::fromLocal8Bit(std::strerror(error_)); }

@@ -56,4 +56,9 @@ private:
 // Opens, writes bytes and commits in one; false when any step fails.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Removes from folder the named new files that a writer killed halfway left
+// behind, where files cannot be nameless (shares). Only those untouched for
+// an hour: another workstation may be writing one now.
+void RemoveWholeFileLeftovers(const QString& folder);
+
 }  // namespace qv

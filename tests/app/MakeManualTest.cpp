@@ -69,6 +69,23 @@ TEST(MakeManual, AFailedWriteFailsTheStepAndKeepsTheOldManual) {
     }
 }
 
+// A link in the manual's place is replaced by the new manual; the file it
+// points to stays as it was.
+TEST(MakeManual, ALinkInTheManualsPlaceIsReplacedAndItsFileLeftAlone) {
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString important = outside.filePath(QStringLiteral("importante"));
+    QFile f(important);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(kOldManual) == kOldManual.size());
+    f.close();
+    const QString out = dir.filePath(QStringLiteral("Guida.pdf"));
+    ASSERT_TRUE(QFile::link(important, out));
+    ASSERT_EQ(makeManual(out), 0);
+    EXPECT_FALSE(QFileInfo(out).isSymLink());
+    EXPECT_TRUE(readAll(out).startsWith("%PDF-"));
+    EXPECT_EQ(readAll(important), kOldManual);
+}
+
 TEST(MakeManual, ATargetThatCannotBeWrittenFailsTheStep) {
     QTemporaryDir dir;
     // A folder where the file should go, and a folder that does not exist.

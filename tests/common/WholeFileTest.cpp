@@ -2,6 +2,7 @@
 // is synced before it takes the old one's name and the folder after, and a
 // sync the disk refuses is a failed write, for every whole-file writer. A
 // link planted in the target's place is replaced, never written through.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,6 +132,28 @@ TEST_P(WholeFileTest, TheNewFileKeepsTheOldOnesPermissions) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, WholeFileTest, ::testing::ValuesIn(kWriters),
                          [](const ::testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
+
+// Where files cannot be nameless, a writer killed halfway leaves its named
+// new file: the next start removes it once nobody can be writing it, and
+// nothing else.
+TEST_F(WholeFileTest, LeftoversOfKilledWritersAreRemovedOnceStale) {
+    const QStringList names = {QStringLiteral(".file.out.new-a1b2c3"), QStringLiteral(".file.out.new-zzzzzz"),
+                               QStringLiteral(".file.out.new-abc"), QStringLiteral("file.out.new-a1b2c3"),
+                               QStringLiteral(".Clienti.pro")};
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-2 * 3600);
+    for (const QString& name : names) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (name != names[1]) {
+            ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+    }
+    RemoveWholeFileLeftovers(folder());
+    QStringList kept = names.mid(1);
+    kept << QStringLiteral("file.out");
+    kept.sort();
+    EXPECT_EQ(files(), kept) << "a fresh one may be another's, in the middle of its writing";
+}
 
 // A writer killed halfway leaves the old file and nothing else: the new file
 // has no name until it is complete.
