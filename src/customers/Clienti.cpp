@@ -105,9 +105,8 @@ TfrmClienti::TfrmClienti(QWidget* parent) : CardWindow(parent) {
     spec.readyText = QStringLiteral("Pronto per archiviare una nuova scheda...");
     spec.help = &helpTopic();
     spec.layout = &kCustomerLayout;
-    // The customer actions, each "new" above its summary. Each window gets
-    // the customer as the card shows it, whether saved or not: the window's
-    // own checks judge what is missing.
+    // The customer actions. Each window gets the customer as the card shows
+    // it, whether saved or not: the window's own checks judge what is missing.
     auto action = [this](const char* name, const char* caption, const char* hint, const QString& window) {
         return CardButton{QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromUtf8(hint),
                           [this, window] { openAction(window); }, QString::fromUtf8(caption)};
@@ -116,22 +115,24 @@ TfrmClienti::TfrmClienti(QWidget* parent) : CardWindow(parent) {
         {QStringLiteral("Dati anagrafici"), 0},
         {QStringLiteral("Recapiti e dati fiscali"), 0},
         {QStringLiteral("Altre informazioni"), 1},
+        // Each "new" beside its summary, two to a row.
         {QStringLiteral("Azioni sul cliente"), 1,
          {action("btnChiamata", "Nuova chiamata", "Registra una nuova chiamata fatta al cliente.",
                  CustomerAction::InserisciTel),
-          action("btnVendita", "Nuova vendita", "Registra una nuova vendita conclusa con il cliente.",
-                 CustomerAction::InserisciReg),
-          action("btnAppuntamento", "Nuovo appuntamento", "Registra un nuovo appuntamento preso con il cliente.",
-                 CustomerAction::InserisciSca),
           action("btnRiepChiamate", "Riepilogo chiamate",
                  "Visualizza il riepilogo delle chiamate fatte al cliente in un anno solare.",
                  CustomerAction::ReportTel),
+          action("btnVendita", "Nuova vendita", "Registra una nuova vendita conclusa con il cliente.",
+                 CustomerAction::InserisciReg),
           action("btnRiepVendite", "Riepilogo vendite",
                  "Visualizza il riepilogo delle vendite concluse con il cliente in un anno solare.",
                  CustomerAction::ValoreTotale),
+          action("btnAppuntamento", "Nuovo appuntamento", "Registra un nuovo appuntamento preso con il cliente.",
+                 CustomerAction::InserisciSca),
           action("btnRiepAppuntamenti", "Riepilogo appuntamenti",
                  "Visualizza il riepilogo degli appuntamenti presi con il cliente in un anno solare.",
-                 CustomerAction::ReportApp)}},
+                 CustomerAction::ReportApp)},
+         2},
     };
     spec.fields = fieldTable();
     spec.hints.salva = kHintSalva;

@@ -25,10 +25,11 @@ TfrmIstruttori* frmIstruttori = nullptr;
 
 namespace {
 
-// The boxes of the form: the person and how to reach them on the left; skills,
-// payment and identity document in the middle; the job and the contract on
-// the right.
-enum Box { Personal, Contacts, Skills, Document, Contract };
+// The boxes of the form, two columns that fit a 1024 by 768 screen: the
+// person, how to reach them and their identity document on the left; the
+// contract (its required dates in view at the top) and the job's skills and
+// payment on the right. The form scrolls for the rest.
+enum Box { Personal, Contacts, Document, Contract, Skills };
 
 const QString kDateFormatHint =
     QStringLiteral(".\n\r\n\rPer poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
@@ -75,7 +76,7 @@ std::vector<CardField> TfrmIstruttori::fieldTable() {
         {.name = "txtCognome", .caption = "Cognome:", .field = Cognome, .box = Personal},
         {.name = "txtNome", .caption = "Nome:", .field = Nome, .box = Personal},
         {.name = "txtCodFisc", .caption = "Codice fiscale:", .field = CodFisc, .rule = FieldRule::Code,
-         .box = Personal, .place = {18},
+         .box = Personal, .place = {16},
          .beside = {check("btnCodFisc", "Controlla il codice fiscale.",
                           [this] { CheckFiscalCodeButton(this, form().text(staff::CodFisc)); })}},
         {.name = "txtSesso", .caption = "Sesso:", .field = Sesso, .rule = FieldRule::Code, .box = Personal,
@@ -94,15 +95,16 @@ std::vector<CardField> TfrmIstruttori::fieldTable() {
         {.name = "txtStato", .caption = "Stato civile:", .field = Stato, .box = Personal},
         {.name = "txtFamiliari", .caption = "Giorni e orari disponibilità:", .field = Familiari, .box = Contacts},
         {.name = "txtRecapito", .caption = "Recapito preferenziale:", .field = Recapito, .box = Contacts},
-        {.name = "txtTelCasa", .caption = "Tel. casa:", .field = TelCasa, .box = Contacts, .place = {16}},
-        {.name = "txtTelCel", .caption = "Tel. cellulare:", .field = TelCel, .box = Contacts, .place = {16, true}},
-        {.name = "txtTelUff", .caption = "Tel. ufficio:", .field = TelUff, .box = Contacts, .place = {16}},
-        {.name = "txtFax", .caption = "Fax:", .field = Fax, .box = Contacts, .place = {16, true}},
+        // The telephones share their rows, each as wide as the room allows.
+        {.name = "txtTelCasa", .caption = "Tel. casa:", .field = TelCasa, .box = Contacts},
+        {.name = "txtTelCel", .caption = "Tel. cellulare:", .field = TelCel, .box = Contacts, .place = {0, true}},
+        {.name = "txtTelUff", .caption = "Tel. ufficio:", .field = TelUff, .box = Contacts},
+        {.name = "txtFax", .caption = "Fax:", .field = Fax, .box = Contacts, .place = {0, true}},
         {.name = "txtEmail", .caption = "E-mail:", .field = Email, .rule = FieldRule::EMail, .box = Contacts,
          .beside = {{"btnEmail", "Invia e-mail", "Invia una e-mail all'indirizzo indicato.", [this] { btnEmailClick(); }}}},
         {.name = "txtQualifiche", .caption = "Qualifica principale:", .field = Qualifiche, .box = Skills},
         {.name = "txtProfessione", .caption = "Altri titoli:", .field = Professione, .box = Skills},
-        {.name = "txtIban", .caption = "IBAN:", .field = Iban, .rule = FieldRule::Code, .box = Skills, .place = {29},
+        {.name = "txtIban", .caption = "IBAN:", .field = Iban, .rule = FieldRule::Code, .box = Skills, .place = {27},
          .beside = {check("btnIban", "Controlla l'IBAN.", [this] { OpenIbanDialog(this, form().text(staff::Iban)); })}},
         {.name = "txtIntestatario", .caption = "Intestatario C/C:", .field = Intestatario, .box = Skills},
         {.name = "txtBanca", .caption = "Banca:", .field = Banca, .box = Skills},
@@ -110,16 +112,16 @@ std::vector<CardField> TfrmIstruttori::fieldTable() {
          .box = Skills, .place = {20},
          .beside = {check("btnCarta", "Controlla il numero di carta di credito.",
                           [this] { OpenCartaDialog(this, form().text(staff::Carta)); })}},
-        {.name = "txtScadeCarta", .caption = "Scadenza:", .field = ScadeCarta, .box = Skills, .place = {10, true}},
+        {.name = "txtScadeCarta", .caption = "Scadenza:", .field = ScadeCarta, .box = Skills, .place = {10}},
         {.name = "txtProdotti", .caption = "Equipaggiamento assegnato:", .field = Prodotti, .box = Skills},
         {.name = "txtPagamento", .caption = "Modalità di pagamento:", .field = Pagamento, .box = Skills},
         {.name = "txtNote", .caption = "Note:", .field = Note, .box = Skills},
         {.name = "txtTipoDoc", .caption = "Tipo di documento:", .field = TipoDoc, .box = Document},
         {.name = "txtNumDoc", .caption = "Numero:", .field = NumDoc, .box = Document},
         {.name = "txtEnteRil", .caption = "Ente di rilascio:", .field = EnteRil, .box = Document},
-        {.name = "txtDataRil", .caption = "Data di rilascio:", .field = DataRil, .box = Document, .place = {12}},
+        {.name = "txtDataRil", .caption = "Data di rilascio:", .field = DataRil, .box = Document, .place = {10}},
         {.name = "txtDataSca", .caption = "Data di scadenza:", .field = DataSca, .box = Document,
-         .place = {12, true}},
+         .place = {10, true}},
         {.name = "txtCodice", .caption = "Mansione:", .field = Codice, .box = Contract},
         {.name = "txtCategoria", .caption = "Categoria:", .field = Categoria, .box = Contract},
         {.name = "txtZona", .caption = "Livello:", .field = Zona, .box = Contract},
@@ -189,9 +191,9 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : CardWindow(parent) {
     spec.boxes = {
         {QStringLiteral("Dati anagrafici"), 0},
         {QStringLiteral("Recapiti e disponibilità"), 0},
+        {QStringLiteral("Documento di riconoscimento"), 0},
+        {QStringLiteral("Mansione e contratto"), 1},
         {QStringLiteral("Qualifiche e pagamento"), 1},
-        {QStringLiteral("Documento di riconoscimento"), 1},
-        {QStringLiteral("Mansione e contratto"), 2},
     };
     spec.fields = fieldTable();
     spec.hints.guida = QStringLiteral("Visualizza la guida in linea.");

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "common/Text.h"
@@ -42,7 +43,15 @@ void CardWindow::build(CardWindowSpec spec) {
     }
     auto* root = new QVBoxLayout(panel_);
     root->addWidget(buildBar(panel_));
-    root->addWidget(form_->build(panel_), 1);
+    // A form taller than the screen scrolls under the command bar, which
+    // stays in view; its columns are made to fit the width.
+    auto* scroller = new QScrollArea(panel_);
+    scroller->setObjectName(QStringLiteral("scrScheda"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(form_->build(panel_));
+    root->addWidget(scroller, 1);
 
     auto* strip = new QFrame(panel_);
     strip->setObjectName(QStringLiteral("shpInfo"));
