@@ -196,6 +196,9 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : CardWindow(parent) {
         {QStringLiteral("Qualifiche e pagamento"), 1},
     };
     spec.fields = fieldTable();
+    // Two columns of dense rows: captions wrap a little earlier to leave the
+    // fields their room.
+    spec.captionChars = 22;
     spec.hints.guida = QStringLiteral("Visualizza la guida in linea.");
     // The archive's search, list and export; the card's print and preview;
     // its files. None of their windows is given anything but what it reads.

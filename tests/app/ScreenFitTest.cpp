@@ -56,6 +56,8 @@ bool partOfAnotherControl(const QWidget* w, const QWidget* window) {
     return false;
 }
 
+QString sizeText(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+
 QString describe(const QWidget* w, const QWidget* window) {
     const QPoint at = w->mapTo(window, QPoint(0, 0));
     return QStringLiteral("%1 %2 at %3,%4 (%5x%6)")
@@ -172,7 +174,7 @@ protected:
         if (wasHidden) window->show();
         settle(window);
         if (window->isMaximized() || window->windowState() & Qt::WindowMaximized) {
-            EXPECT_EQ(window->size(), kDesignedClientArea) << name.toStdString();
+            EXPECT_EQ(sizeText(window->size()), sizeText(kDesignedClientArea)) << name.toStdString();
         }
         for (const QString& problem : misplacedControls(window)) {
             ADD_FAILURE() << name.toStdString() << ": " << problem.toStdString();
@@ -216,19 +218,24 @@ protected:
 };
 
 TEST_F(ScreenFit, EveryWindowShowsEveryControlOnA1024By768Screen) {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), kDesignedClientArea + QSize(4, 4))
+    ASSERT_EQ(sizeText(QGuiApplication::primaryScreen()->availableGeometry().size()),
+              sizeText(kDesignedClientArea + QSize(4, 4)))
         << "run through ctest: test_app needs the offscreen screen of tests/data/screen-1024x768.json";
     frmPassword->showLogin();
     visit(frmPassword, 0);
     frmAvvio->showMenu();
     visit(frmAvvio, 0);
-    // Every window the window set made was reached.
+    // Every window the window set made was reached, and the modal windows
+    // behind the buttons too (a search of each archive, an entry window).
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName().startsWith(QStringLiteral("frm"))) {
             EXPECT_TRUE(checked.contains(w->objectName())) << w->objectName().toStdString();
         }
     }
-    std::cout << checked.join(QLatin1Char(' ')).toStdString() << std::endl;
+    for (const char* modal : {"frmTrovaClienti", "frmTrovaIstruttori", "frmTrovaMagazzino", "frmTrovaChiamate",
+                              "frmTrovaRegistro", "frmTrovaScadenzario", "frmInserisciTel", "frmAllegaCartella"}) {
+        EXPECT_TRUE(checked.contains(QString::fromLatin1(modal))) << modal;
+    }
 }
 
 }  // namespace

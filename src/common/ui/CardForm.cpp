@@ -62,8 +62,9 @@ std::vector<CardField> AttachmentFields(int file01, int desc01) {
     return out;
 }
 
-CardForm::CardForm(const RecordLayout* layout, std::vector<CardBox> boxes, std::vector<CardField> fields)
-    : layout_(layout), boxes_(std::move(boxes)), fields_(std::move(fields)) {
+CardForm::CardForm(const RecordLayout* layout, std::vector<CardBox> boxes, std::vector<CardField> fields,
+                   int captionChars)
+    : layout_(layout), boxes_(std::move(boxes)), fields_(std::move(fields)), captionChars_(captionChars) {
     QStringList names;
     for (const CardField& f : fields_) {
         if (names.contains(f.name)) fail(QStringLiteral("two controls named %1").arg(f.name));
@@ -170,7 +171,7 @@ QWidget* CardForm::build(QWidget* host, QWidget* afterLast) {
         column[size_t(b.column)]->addWidget(box);
         groupBoxes_.push_back(box);
         if (b.buttons.empty()) {
-            rows.push_back(std::make_unique<FormRows>(box));
+            rows.push_back(std::make_unique<FormRows>(box, captionChars_));
             continue;
         }
         rows.push_back(nullptr);

@@ -124,7 +124,8 @@ class CardForm {
 public:
     // The table is checked here: names are unique, a bound field's index is
     // in the layout.
-    CardForm(const RecordLayout* layout, std::vector<CardBox> boxes, std::vector<CardField> fields);
+    CardForm(const RecordLayout* layout, std::vector<CardBox> boxes, std::vector<CardField> fields,
+             int captionChars = kCaptionWrapChars);
     CardForm(const CardForm&) = delete;
     CardForm& operator=(const CardForm&) = delete;
 
@@ -203,6 +204,7 @@ private:
     const RecordLayout* layout_;
     std::vector<CardBox> boxes_;
     std::vector<CardField> fields_;
+    int captionChars_;
     std::vector<QWidget*> controls_;          // per table row
     std::vector<QWidget*> byField_;           // per record field
     std::vector<QGroupBox*> groupBoxes_;

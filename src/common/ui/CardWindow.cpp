@@ -32,7 +32,7 @@ void CardWindow::build(CardWindowSpec spec) {
     if (!spec_.help || !spec_.layout || !spec_.file) qFatal("card %s: help, layout and file are needed", qPrintable(spec_.objectName));
     setObjectName(spec_.objectName);
     setWindowTitle(spec_.caption);
-    form_ = std::make_unique<CardForm>(spec_.layout, spec_.boxes, spec_.fields);
+    form_ = std::make_unique<CardForm>(spec_.layout, spec_.boxes, spec_.fields, spec_.captionChars);
 
     if (!spec_.panel.isEmpty()) {
         auto* panels = new QVBoxLayout(this);

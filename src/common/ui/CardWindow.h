@@ -77,6 +77,7 @@ struct CardWindowSpec {
     const RecordLayout* layout = nullptr;
     std::vector<CardBox> boxes;
     std::vector<CardField> fields;
+    int captionChars = kCaptionWrapChars;  // captions wrap past this many characters
 
     // The bar: the card's own groups of commands stand between Save and help.
     bool duplicate = false;

@@ -12,12 +12,9 @@ namespace qv {
 namespace {
 // Room between a field and the caption of the short field beside it.
 constexpr int kBesideGap = 12;
-// A caption longer than this many average characters wraps onto a second
-// line: one long caption must not push every field of its column aside.
-constexpr int kCaptionChars = 22;
 }  // namespace
 
-FormRows::FormRows(QWidget* box) : grid_(new QGridLayout(box)) {
+FormRows::FormRows(QWidget* box, int captionChars) : grid_(new QGridLayout(box)), captionChars_(captionChars) {
     grid_->setColumnStretch(1, 1);
     grid_->setVerticalSpacing(12);
 }
@@ -31,7 +28,7 @@ QLabel* FormRows::addField(QWidget* field, const QString& caption, FieldPlace pl
         lastRow_->addSpacing(kBesideGap);
         lastRow_->addWidget(label);
     } else {
-        const int wrapAt = label->fontMetrics().averageCharWidth() * kCaptionChars;
+        const int wrapAt = label->fontMetrics().averageCharWidth() * captionChars_;
         if (label->sizeHint().width() > wrapAt) {
             label->setWordWrap(true);
             label->setMaximumWidth(wrapAt);

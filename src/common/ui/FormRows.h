@@ -21,6 +21,10 @@ class QWidget;
 
 namespace qv {
 
+// A caption longer than this many average characters wraps onto a second
+// line: one long caption must not push every field of its column aside.
+constexpr int kCaptionWrapChars = 24;
+
 struct FieldPlace {
     int chars = 0;                // 0: the room left on the row
     bool besidePrevious = false;  // on the row of the field added before
@@ -28,8 +32,9 @@ struct FieldPlace {
 
 class FormRows {
 public:
-    // Lays the rows out on box, which must have no layout yet.
-    explicit FormRows(QWidget* box);
+    // Lays the rows out on box, which must have no layout yet; captions wrap
+    // past captionChars average characters.
+    explicit FormRows(QWidget* box, int captionChars = kCaptionWrapChars);
 
     // The field and its caption, a label made the field's buddy (returned).
     QLabel* addField(QWidget* field, const QString& caption, FieldPlace place = {});
@@ -51,6 +56,7 @@ private:
     QHBoxLayout* lastRow_ = nullptr;
     int rows_ = 0;
     int captionWidth_ = 0;
+    int captionChars_;
     QHash<QWidget*, QHBoxLayout*> rowOf_;
     QList<QHBoxLayout*> fixedRows_;  // rows with no field taking the room left
 };
