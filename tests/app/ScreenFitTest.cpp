@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
@@ -31,7 +32,9 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/ModuleWindows.h"
 #include "shell/Password.h"
+#include "staff/Istruttori.h"
 #include "support/Fakes.h"
+#include "support/Widgets.h"
 
 namespace qv::test {
 namespace {
@@ -235,6 +238,31 @@ TEST_F(ScreenFit, EveryWindowShowsEveryControlOnA1024By768Screen) {
     for (const char* modal : {"frmTrovaClienti", "frmTrovaIstruttori", "frmTrovaMagazzino", "frmTrovaChiamate",
                               "frmTrovaRegistro", "frmTrovaScadenzario", "frmInserisciTel", "frmAllegaCartella"}) {
         EXPECT_TRUE(checked.contains(QString::fromLatin1(modal))) << modal;
+    }
+}
+
+// The staff card's form scrolls: each field Return reaches comes into view,
+// however far down the form it lies.
+TEST_F(ScreenFit, ReturnBringsEachFieldOfTheStaffCardIntoView) {
+    frmIstruttori->openedFromMenu();
+    ASSERT_TRUE(showActive(*frmIstruttori));
+    settle(frmIstruttori);
+    auto* scroller = frmIstruttori->findChild<QScrollArea*>(QStringLiteral("scrScheda"));
+    ASSERT_NE(scroller, nullptr);
+    const std::vector<QWidget*>& chain = frmIstruttori->form().returnChain();
+    int below = 0;  // fields first out of view: the case under test
+    for (QWidget* field : chain) {
+        if (field->mapTo(scroller->viewport(), QPoint(0, field->height())).y() > scroller->viewport()->height()) ++below;
+    }
+    EXPECT_GT(below, 0) << "the form fits the screen: nothing to scroll";
+    chain.front()->setFocus();
+    for (size_t i = 1; i <= chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QWidget* field = chain[i % chain.size()];
+        ASSERT_TRUE(field == QApplication::focusWidget() || field->isAncestorOf(QApplication::focusWidget()))
+            << field->objectName().toStdString();
+        const QRect shown(field->mapTo(scroller->viewport(), QPoint(0, 0)), field->size());
+        EXPECT_TRUE(scroller->viewport()->rect().contains(shown)) << field->objectName().toStdString();
     }
 }
 

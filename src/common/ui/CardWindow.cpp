@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -52,6 +53,11 @@ void CardWindow::build(CardWindowSpec spec) {
     scroller->setWidgetResizable(true);
     scroller->setWidget(form_->build(panel_));
     root->addWidget(scroller, 1);
+    // Return and the save checks move the focus by code, which the scroll
+    // area follows only for Tab: bring the field with the focus into view.
+    connect(qApp, &QApplication::focusChanged, scroller, [scroller](QWidget*, QWidget* now) {
+        if (now && scroller->widget()->isAncestorOf(now)) scroller->ensureWidgetVisible(now);
+    });
 
     auto* strip = new QFrame(panel_);
     strip->setObjectName(QStringLiteral("shpInfo"));
