@@ -1,6 +1,7 @@
 // Every window fits the screen it is designed for: a 1024 by 768 screen, on
 // which a maximised window has a client area of 1016 by 713 (test_app runs on
-// an offscreen screen of that size, see tests/CMakeLists.txt). Every control
+// an offscreen screen that leaves a maximised window just that much, see
+// tests/CMakeLists.txt). Every control
 // a person can use must lie inside its window, or inside a scroll area that
 // brings it into view.
 //
@@ -176,13 +177,13 @@ protected:
         const bool wasHidden = !window->isVisible();
         if (wasHidden) window->show();
         settle(window);
-        if (window->isMaximized() || window->windowState() & Qt::WindowMaximized) {
+        if (window->isMaximized()) {
             EXPECT_EQ(sizeText(window->size()), sizeText(kDesignedClientArea)) << name.toStdString();
         }
         for (const QString& problem : misplacedControls(window)) {
             ADD_FAILURE() << name.toStdString() << ": " << problem.toStdString();
         }
-        checked << window->objectName();
+        checked_ << window->objectName();
         if (depth <= kMaxDepth) pressEveryButton(window, depth);
         if (wasHidden) window->hide();
     }
@@ -217,7 +218,7 @@ protected:
     ProbingDialogs probing_;
     std::set<QString> visited_;
     int depth_ = 0;
-    QStringList checked;
+    QStringList checked_;
 };
 
 TEST_F(ScreenFit, EveryWindowShowsEveryControlOnA1024By768Screen) {
@@ -232,12 +233,12 @@ TEST_F(ScreenFit, EveryWindowShowsEveryControlOnA1024By768Screen) {
     // behind the buttons too (a search of each archive, an entry window).
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName().startsWith(QStringLiteral("frm"))) {
-            EXPECT_TRUE(checked.contains(w->objectName())) << w->objectName().toStdString();
+            EXPECT_TRUE(checked_.contains(w->objectName())) << w->objectName().toStdString();
         }
     }
     for (const char* modal : {"frmTrovaClienti", "frmTrovaIstruttori", "frmTrovaMagazzino", "frmTrovaChiamate",
                               "frmTrovaRegistro", "frmTrovaScadenzario", "frmInserisciTel", "frmAllegaCartella"}) {
-        EXPECT_TRUE(checked.contains(QString::fromLatin1(modal))) << modal;
+        EXPECT_TRUE(checked_.contains(QString::fromLatin1(modal))) << modal;
     }
 }
 
