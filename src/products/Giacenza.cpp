@@ -19,26 +19,17 @@ namespace {
 
 const QString kZero = QStringLiteral("0");
 
-// The fields have no typing cap; instead a key that types (or is refused) in
-// a field already longer than 15 characters first empties it, so the next
-// digit starts a new number. Installed after the field's rule, so it sees the
-// text as it was before the key.
+// The fields have no typing cap; instead a key that types a character (a
+// digit, or one the rule refuses) in a field already longer than 15
+// characters first empties it, so the next digit starts a new number. Keys
+// that type nothing (moving, selecting, Tab, the editing shortcuts) leave it
+// alone. Installed after the field's rule, so it sees the text as it was
+// before the key.
 class EmptiedWhenLong final : public QObject {
 public:
     explicit EmptiedWhenLong(QLineEdit* field) : QObject(field), field_(field) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            return false;
-        default:
-            break;
-        }
+        if (event->type() != QEvent::KeyPress || !TypesCharacter(*static_cast<QKeyEvent*>(event))) return false;
         const QString before = field_->text();
         if (!Trim(before).isEmpty() && before.size() > 15) field_->clear();
         return false;

@@ -1,5 +1,6 @@
 // The card form built from its table: lookups that fail loudly, the Return
 // order, the rules run before a save, and what a control shows.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -87,6 +88,22 @@ TEST(CardForm, TheFocusedFieldAloneCanBeLeftForASave) {
     b.form.runFocusedLeaveRule();
     EXPECT_EQ(b.form.text(1), QStringLiteral("12,50"));
     EXPECT_EQ(b.form.text(2), QStringLiteral("Giugnio"));
+}
+
+// A field takes from a person no more than its record field holds, whatever
+// the way in; a longer value the program puts there (a hand-back) shows whole
+// until a save stores it.
+TEST(CardForm, FieldsAreCappedAtTheirWidthForPeopleOnly) {
+    Built b;
+    const QString longer(25, QLatin1Char('x'));
+    b.form.setText(0, longer);
+    EXPECT_EQ(b.form.text(0), longer);
+    b.form.setText(0, QString());
+    QAccessible::queryAccessibleInterface(b.form.edit(0))->editableTextInterface()->insertText(0, longer);
+    EXPECT_EQ(b.form.text(0), longer.left(20));
+    b.form.setText(1, QString());
+    QAccessible::queryAccessibleInterface(b.form.edit(1))->editableTextInterface()->insertText(0, longer);
+    EXPECT_EQ(b.form.text(1), longer.left(15)) << "an amount too";
 }
 
 TEST(CardForm, ValuesAndBindingsComeFromTheTable) {

@@ -1,10 +1,19 @@
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -90,9 +99,8 @@ TEST(FieldRules, DigitsFieldLetsOnlyDigitsAndEditingKeysThrough) {
     applyFieldRule(f.first, {.rule = FieldRule::Digits, .returnTarget = f.second, .maxLength = 5});
     ASSERT_TRUE(f.show());
     f.first->setFocus();
-    QTest::keyClicks(f.first, QStringLiteral("1a -.2\t3"));
+    QTest::keyClicks(f.first, QStringLiteral("1a -.23"));
     EXPECT_EQ(f.first->text(), S("123"));
-    EXPECT_TRUE(f.first->hasFocus()) << "Tab is swallowed";
     QTest::keyClick(f.first, Qt::Key_Left);
     QTest::keyClick(f.first, Qt::Key_Backspace);
     EXPECT_EQ(f.first->text(), S("13"));
@@ -217,6 +225,237 @@ TEST(FieldRules, TheCapHoldsForPasteAndInputMethodsButNeverCutsCodeText) {
     f.first->end(false);
     QTest::keyClick(f.first, Qt::Key_Backspace);
     EXPECT_EQ(f.first->text(), S("ABCDEFG")) << "an over-long text can still be shortened";
-    QTest::keyClicks(f.first, QStringLiteral("X"));
-    EXPECT_EQ(f.first->text(), S("ABCDEFG"));
+    QTest::keyClicks(f.first, QStringLiteral("XY"));
+    EXPECT_EQ(f.first->text(), S("ABCDEFGX")) << "typed back to its length, never past it";
+    QTest::keyClick(f.first, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClicks(f.first, QStringLiteral("Y"));
+    EXPECT_EQ(f.first->text().size(), 8) << "nor after an undo";
+}
+
+namespace {
+// One field of a kind between two plain edits, so Tab and Shift+Tab have
+// somewhere to go.
+struct KindCase {
+    const char* name;
+    FieldRule rule;
+    bool combo;
+    PickList pick;
+    int cap;
+    const char* text;     // a value the field keeps on leaving
+    const char* typedA;   // the text after typing "a" at its end
+};
+
+struct Between {
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    QWidget* field;
+    QLineEdit* after = new QLineEdit(&window);
+    explicit Between(const KindCase& k) {
+        auto* layout = new QVBoxLayout(&window);
+        if (k.combo) {
+            auto* combo = new QComboBox(&window);
+            combo->setEditable(true);
+            combo->addItems(PickListValues(k.pick));
+            field = combo;
+        } else {
+            field = new QLineEdit(&window);
+        }
+        field->setObjectName(QStringLiteral("txtCampo"));
+        for (QWidget* w : {static_cast<QWidget*>(before), field, static_cast<QWidget*>(after)}) layout->addWidget(w);
+        QWidget::setTabOrder(before, field);
+        QWidget::setTabOrder(field, after);
+        applyFieldRule(field, {.rule = k.rule, .maxLength = k.cap, .pick = k.pick});
+    }
+    QLineEdit* edit() const {
+        auto* combo = qobject_cast<QComboBox*>(field);
+        return combo ? combo->lineEdit() : static_cast<QLineEdit*>(field);
+    }
+};
+
+const KindCase kKinds[] = {
+    {"digits", FieldRule::Digits, false, PickList::None, 5, "123", "123"},
+    {"year", FieldRule::Digits, false, PickList::None, 4, "2024", "2024"},
+    {"money", FieldRule::Money, false, PickList::None, 15, "12,50", "12,50"},
+    {"whole number", FieldRule::WholeNumber, false, PickList::None, 9, "42", "42"},
+    {"locked pick list", FieldRule::LockedPick, true, PickList::Month, 10, "Marzo", "Marzo"},
+    {"date-time pick list", FieldRule::DateTimePick, true, PickList::Day, 2, "05", "05"},
+    {"code", FieldRule::Code, false, PickList::None, 16, "RSSMRA", "RSSMRAA"},
+};
+}  // namespace
+
+// Key rules judge typed characters only: moving, selecting, the editing
+// shortcuts and leaving by Tab work in every kind of field, while a letter is
+// still refused where the rule refuses it.
+TEST(FieldRules, KeysThatTypeNothingKeepTheirMeaningInEveryField) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const KindCase& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        Between f(k);
+        ASSERT_TRUE(showActive(f.window));
+        f.field->setFocus();
+        QLineEdit* edit = f.edit();
+        const QString text = S(k.text);
+        edit->setText(text);
+        const auto key = [&](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QTest::keyClick(f.field, key, mods);
+        };
+        key(Qt::Key_Home);
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        key(Qt::Key_End, Qt::ShiftModifier);
+        EXPECT_EQ(edit->selectedText(), text) << "Shift+End";
+        key(Qt::Key_End);
+        EXPECT_EQ(edit->cursorPosition(), text.size());
+        EXPECT_FALSE(edit->hasSelectedText());
+        key(Qt::Key_Home, Qt::ShiftModifier);
+        EXPECT_EQ(edit->selectedText(), text) << "Shift+Home";
+        key(Qt::Key_End);
+        key(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(edit->selectedText(), text) << "Ctrl+A";
+        clipboard->clear();
+        key(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text(), text) << "Ctrl+C";
+        key(Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QString()) << "Ctrl+X";
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), text) << "Ctrl+Z";
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_X, Qt::ControlModifier);
+        key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), text) << "Ctrl+V";
+        key(Qt::Key_End);
+        key(Qt::Key_A);
+        EXPECT_EQ(edit->text(), S(k.typedA)) << "a typed letter";
+        edit->setText(text);
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(f.after->hasFocus()) << "Tab";
+        EXPECT_EQ(edit->text(), text) << "left by Tab, the value stays";
+        f.field->setFocus();
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(f.before->hasFocus()) << "Shift+Tab";
+    }
+}
+
+// The case change of a code field is an edit like any other: undo takes back
+// a paste, and what was typed before it stays.
+TEST(FieldRules, UndoSurvivesTheCodeFieldsUpperCasing) {
+    Form f;
+    applyFieldRule(f.first, {.rule = FieldRule::Code, .maxLength = 16});
+    ASSERT_TRUE(f.show());
+    f.first->setFocus();
+    QTest::keyClicks(f.first, QStringLiteral("rss"));
+    EXPECT_EQ(f.first->text(), S("RSS"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("mra80a01 "));
+    QTest::keyClick(f.first, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.first->text(), S("RSSMRA80A01"));
+    QTest::keyClick(f.first, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.first->text(), S("RSS"));
+    QTest::keyClick(f.first, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.first->text(), S("RSSMRA80A01")) << "redo";
+}
+
+namespace {
+// Pastes through the field's context menu, as a right click and "Incolla"
+// would; the text right after the paste (closing the menu may leave the field).
+QString menuPaste(QLineEdit* edit) {
+    QString pasted;
+    QTimer::singleShot(0, [edit, &pasted] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = StandardEditAction(*menu, "&Paste");
+        if (paste) paste->trigger();
+        pasted = edit->text();
+        menu->close();
+        ASSERT_NE(paste, nullptr);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(edit, &event);
+    return pasted;
+}
+}  // namespace
+
+// Ctrl+V is a paste, not typing: in a money field it takes what the menu's
+// paste takes (letters too, for leaving to catch), cut to the room left.
+TEST(FieldRules, KeyboardPasteInAMoneyFieldIsTheMenuPaste) {
+    struct Case { const char* before; const char* clip; const char* pasted; const char* left; };
+    const Case cases[] = {
+        {"1", "2,5", "12,5", "12,50"},
+        {"", "12ab", "12ab", "0,00"},
+        {"99", "1234567890123", "9912345678", "9912345678,00"},
+        {"1234567890", "5", "1234567890", "1234567890,00"},
+    };
+    for (const bool byKeys : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << (byKeys ? "Ctrl+V " : "menu ") << c.clip);
+            Form f;
+            applyFieldRule(f.first, {.rule = FieldRule::Money, .returnTarget = f.second, .maxLength = 10});
+            ASSERT_TRUE(f.show());
+            f.first->setFocus();
+            f.first->setText(S(c.before));
+            QGuiApplication::clipboard()->setText(S(c.clip));
+            QString pasted;
+            if (byKeys) {
+                QTest::keyClick(f.first, Qt::Key_V, Qt::ControlModifier);
+                pasted = f.first->text();
+            } else {
+                pasted = menuPaste(f.first);
+            }
+            EXPECT_EQ(pasted, S(c.pasted));
+            QTest::keyClick(f.first, Qt::Key_Return);
+            EXPECT_EQ(f.first->text(), S(c.left));
+        }
+    }
+}
+
+// Every way a person or a tool puts text into a field holds to the typing
+// cap; text set by the program is never cut.
+TEST(FieldRules, TheCapHoldsForDropsAndAccessibility) {
+    const auto drop = [](QLineEdit* edit, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(edit->width() - 2, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &event);
+    };
+    const auto accessibleInsert = [](QLineEdit* edit, const QString& text) {
+        QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->insertText(int(edit->text().size()), text);
+    };
+    const auto accessibleSet = [](QLineEdit* edit, const QString& text) {
+        QAccessible::queryAccessibleInterface(edit)->setText(QAccessible::Value, edit->text() + text);
+    };
+    struct Route { const char* name; std::function<void(QLineEdit*, const QString&)> put; };
+    const Route routes[] = {{"drop", drop}, {"accessible insert", accessibleInsert}, {"accessible value", accessibleSet}};
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.name);
+        Form f;
+        f.combo->addItems(PickListValues(PickList::Month));
+        applyFieldRule(f.first, {.rule = FieldRule::Code, .maxLength = 5});
+        applyFieldRule(f.second, {.rule = FieldRule::Money, .maxLength = 5});
+        applyFieldRule(f.combo, {.rule = FieldRule::LockedPick, .maxLength = 9, .pick = PickList::Month});
+        ASSERT_TRUE(f.show());
+        f.first->setText(QStringLiteral("AB"));
+        r.put(f.first, QStringLiteral("CDEFG"));
+        EXPECT_EQ(f.first->text(), S("ABCDE")) << "what fits goes in";
+        r.put(f.first, QStringLiteral("X"));
+        EXPECT_EQ(f.first->text(), S("ABCDE")) << "a full field takes nothing";
+        r.put(f.second, QStringLiteral("1234,56"));
+        EXPECT_EQ(f.second->text(), S("1234,")) << "a money field too";
+        f.combo->setEditText(QStringLiteral("Set"));
+        r.put(f.combo->lineEdit(), QStringLiteral("tembre!!"));
+        EXPECT_EQ(f.combo->currentText(), S("Settembre")) << "a pick list's edit too";
+        f.first->setText(QStringLiteral("ABCDEFGH"));
+        EXPECT_EQ(f.first->text(), S("ABCDEFGH")) << "text set by code is never cut";
+        r.put(f.first, QStringLiteral("I"));
+        EXPECT_EQ(f.first->text(), S("ABCDEFGH")) << "nor grown by the routes";
+    }
+    // A tool that deletes or replaces keeps working within the cap.
+    Form f;
+    applyFieldRule(f.first, {.maxLength = 5});
+    f.first->setText(QStringLiteral("ABCDE"));
+    QAccessibleEditableTextInterface* tool = QAccessible::queryAccessibleInterface(f.first)->editableTextInterface();
+    tool->deleteText(1, 3);
+    EXPECT_EQ(f.first->text(), S("ADE"));
+    tool->replaceText(0, 1, QStringLiteral("XYZW"));
+    EXPECT_EQ(f.first->text(), S("XYZDE"));
 }

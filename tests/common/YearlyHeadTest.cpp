@@ -126,11 +126,17 @@ TEST_F(YearlyHeadTest, TheEntryWindowsTypeTheYearBetweenMonthAndHours) {
     year->setFocus();
     QTest::keyClicks(year, "2a0245");
     EXPECT_EQ(year->text(), QStringLiteral("2024"));
-    // Locked pick lists: not even Backspace.
+    // Locked pick lists type nothing; Backspace edits as anywhere, and leaving
+    // clears what is no longer one of the values.
     QComboBox* month = card.combo(yearly::Mese);
     month->setFocus();
-    QTest::keyClick(month, Qt::Key_Backspace);
+    QTest::keyClicks(month, "x");
     EXPECT_EQ(month->currentText(), QStringLiteral("Marzo"));
+    QTest::keyClick(month, Qt::Key_Backspace);
+    EXPECT_EQ(month->currentText(), QStringLiteral("Marz"));
+    RunLeaveRule(month);
+    EXPECT_EQ(month->currentText(), QString());
+    month->setEditText(QStringLiteral("Marzo"));
     // A window with a form of its own runs the same checks.
     card.form().setText(yearly::Ore, QStringLiteral("7"));
     EXPECT_FALSE(card.form().passes(&card, card.head->fieldChecks(kMessages)));

@@ -57,6 +57,9 @@ TEST_F(GiacenzaTest, KeysDigitsLengthReturnAndLeaving) {
     test::typeText(dialog.txtAggiunta, S("12a-3,4"));
     EXPECT_EQ(dialog.txtAggiunta->text(), S("1234"));
     dialog.txtAggiunta->setText(S("1234567890123456"));  // 16
+    QTest::keyClick(dialog.txtAggiunta, Qt::Key_Home);
+    QTest::keyClick(dialog.txtAggiunta, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(dialog.txtAggiunta->selectedText(), S("1234567890123456")) << "keys that type nothing keep it";
     test::typeText(dialog.txtAggiunta, S("x"));
     EXPECT_EQ(dialog.txtAggiunta->text(), QString()) << "a refused key empties it too";
     dialog.txtAggiunta->setText(S("123456789012345"));  // 15: not yet

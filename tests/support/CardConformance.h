@@ -73,7 +73,7 @@ private:
 };
 
 // Each record field shows in one control, and a record loaded into the card
-// comes back out byte for byte in every field.
+// shows whole and comes back out byte for byte in every field.
 TEST_P(CardConformance, EveryFieldRoundTripsThroughTheCard) {
     const RecordLayout& layout = *window().spec().layout;
     RecordBuffer record(layout);
@@ -87,6 +87,11 @@ TEST_P(CardConformance, EveryFieldRoundTripsThroughTheCard) {
     }
     for (int f = 0; f < layout.fieldCount(); ++f) EXPECT_EQ(seen[size_t(f)], 1) << "record field " << f;
     window().card().loadRecord(record, 7);
+    for (const CardBinding& b : window().form().bindings()) {
+        if (qobject_cast<QCheckBox*>(b.control)) continue;
+        EXPECT_EQ(window().form().text(b.field), record.text(b.field)) << "a loaded field shows its whole text: "
+                                                                        << layout.name(b.field);
+    }
     RecordBuffer back(layout);
     window().card().storeInto(back);
     for (int f = 0; f < layout.fieldCount(); ++f) {

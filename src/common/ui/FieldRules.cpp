@@ -1,9 +1,11 @@
 #include "common/ui/FieldRules.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QEvent>
@@ -12,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 #include <QValidator>
 #include <QWidget>
@@ -62,36 +65,212 @@ void rewrite(QWidget* field, const QString& text) {
     if (edit) edit->setCursorPosition(std::min(caret, static_cast<int>(text.size())));
 }
 
-// The typing cap. A validator sees every way text arrives by the keyboard
-// (typed keys, Ctrl+V, input methods); it refuses only growth past the cap, so
-// a longer text set by code stays whole and can still be shortened.
+// Replaces the text as the user's own editing would: only the span that
+// differs is selected and typed over, so the change joins the undo history
+// (setText wipes it) and the caret keeps its place in the text.
+void retype(QWidget* field, const QString& text) {
+    QLineEdit* edit = editOf(field);
+    if (!edit) return;
+    const QString old = edit->text();
+    if (old == text) return;
+    qsizetype head = 0;
+    while (head < old.size() && head < text.size() && old.at(head) == text.at(head)) ++head;
+    qsizetype tail = 0;
+    while (tail < old.size() - head && tail < text.size() - head &&
+           old.at(old.size() - 1 - tail) == text.at(text.size() - 1 - tail)) {
+        ++tail;
+    }
+    const qsizetype caret = edit->cursorPosition();
+    const qsizetype replaced = text.size() - head - tail;
+    qsizetype after = caret;
+    if (caret >= old.size() - tail) {
+        after = caret + text.size() - old.size();
+    } else if (caret > head) {
+        after = head + replaced;
+    }
+    edit->setSelection(int(head), int(old.size() - head - tail));
+    edit->insert(text.mid(head, replaced));
+    edit->setCursorPosition(int(after));
+}
+
+// The typing cap. A validator sees every way the user changes the text
+// (typed keys, pastes, drops, input methods). The program's own setText
+// (loading, hand-backs, normalisers) leaves the edit unmodified and is never
+// judged: its longer text stays whole, can be shortened, and may be typed
+// back up to its length, never past it.
 class CapValidator final : public QValidator {
 public:
-    CapValidator(QLineEdit* edit, int cap) : QValidator(edit), cap_(cap), length_(edit->text().size()) {
-        // The line edit asks with its text already changed, so remember the
-        // length of the last accepted text (code's or the user's).
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { length_ = text.size(); });
-    }
+    CapValidator(QLineEdit* edit, int cap)
+        : QValidator(edit), edit_(edit), cap_(cap), allowed_(std::max<qsizetype>(cap, edit->text().size())) {}
+
+    // The line edit asks with its text already changed.
     State validate(QString& input, int&) const override {
-        const bool grows = input.size() > length_;
-        return grows && input.size() > cap_ ? Invalid : Acceptable;
+        if (!edit_->isModified()) {
+            allowed_ = std::max<qsizetype>(cap_, input.size());
+            return Acceptable;
+        }
+        return input.size() > allowed_ ? Invalid : Acceptable;
+    }
+
+    // The characters that may take the place of `replaced` ones of the text.
+    qsizetype room(qsizetype replaced) const {
+        return std::max<qsizetype>(allowed_ - (edit_->text().size() - replaced), 0);
     }
 
 private:
-    int cap_;
-    qsizetype length_;
+    QLineEdit* edit_;
+    qsizetype cap_;
+    mutable qsizetype allowed_;
 };
+
+const CapValidator* capOf(const QLineEdit* edit) {
+    return edit ? dynamic_cast<const CapValidator*>(edit->validator()) : nullptr;
+}
+
+// What screen readers and automation tools see of a capped line edit. Qt's
+// own interface writes inserted or replaced text with setText, past any cap
+// and validator, so capped fields answer with this one: the same text, caret
+// and selection, and text put in by a tool holds to the cap as a paste does.
+class CappedEditAccessible final : public QAccessibleWidget,
+                                   public QAccessibleTextInterface,
+                                   public QAccessibleEditableTextInterface {
+public:
+    explicit CappedEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(QString)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        const QString shown = t == QAccessible::Value ? edit()->displayText() : QString();
+        return shown.isEmpty() ? QAccessibleWidget::text(t) : shown;
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value) {
+            replaceText(0, int(edit()->text().size()), text);
+        } else {
+            QAccessibleWidget::setText(t, text);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.editable = true;
+        st.readOnly = edit()->isReadOnly();
+        st.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        st.selectableText = true;
+        return st;
+    }
+
+    // Text: what the edit shows, its caret and its one selection.
+    QString text(int start, int end) const override {
+        return start > end ? QString() : edit()->displayText().mid(start, end - start);
+    }
+    int characterCount() const override { return int(edit()->displayText().size()); }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !edit()->hasSelectedText()) return;
+        *start = edit()->selectionStart();
+        *end = *start + int(edit()->selectedText().size());
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) edit()->setSelection(start, end - start);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return QAccessibleTextInterface::textBeforeOffset(offset == -2 ? cursorPosition() : offset, type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return QAccessibleTextInterface::textAfterOffset(offset == -2 ? cursorPosition() : offset, type, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset, type, start, end);
+    }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    // Measured from the caret, whose place already counts the scrolling.
+    QRect characterRect(int offset) const override {
+        const QString shown = edit()->displayText();
+        if (offset < 0 || offset >= shown.size()) return {};
+        const QFontMetrics metrics(edit()->font());
+        const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int caretX = caret.center().x();
+        const int x = caretX + metrics.horizontalAdvance(shown.left(offset)) -
+                      metrics.horizontalAdvance(shown.left(edit()->cursorPosition()));
+        const QRect r(x, caret.top(), metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        return r.translated(edit()->mapToGlobal(QPoint(0, 0)));
+    }
+    void scrollToSubstring(int start, int end) override {
+        edit()->setCursorPosition(end);
+        edit()->setCursorPosition(start);
+    }
+
+    // Editing: the new text takes what room the cap leaves, as a paste does.
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        QString now = edit()->text();
+        start = std::clamp(start, 0, int(now.size()));
+        end = std::clamp(end, start, int(now.size()));
+        const qsizetype room = capOf(edit())->room(end - start);
+        edit()->setText(now.replace(start, end - start, text.left(room)));
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(object()); }
+};
+
+QAccessibleInterface* cappedEditAccessible(const QString& className, QObject* object) {
+    auto* edit = qobject_cast<QLineEdit*>(object);
+    if (className != QLatin1String("QLineEdit") || !capOf(edit)) return nullptr;
+    return new CappedEditAccessible(edit);
+}
+
+// Qt resolves (and keeps) an edit's interface at its first accessibility
+// event, even with no screen reader running: one made before the cap was
+// installed (a name or a text set first) is replaced by the capped one.
+void useCappedAccessible(QLineEdit* edit) {
+    static const bool installed = (QAccessible::installFactory(cappedEditAccessible), true);
+    Q_UNUSED(installed);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
+    if (iface && !dynamic_cast<CappedEditAccessible*>(iface)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+        QAccessible::queryAccessibleInterface(edit);
+    }
+}
 
 class FieldRuleFilter final : public QObject {
 public:
     FieldRuleFilter(QWidget* field, FieldSpec spec) : QObject(field), field_(field), spec_(std::move(spec)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != field_) {
+            // A combo's own edit: only the routes that reach it directly.
+            if (event->type() == QEvent::ContextMenu) return contextMenu(*static_cast<QContextMenuEvent*>(event));
+            if (event->type() == QEvent::Drop) return drop(*static_cast<QDropEvent*>(event));
+            return false;
+        }
         switch (event->type()) {
         case QEvent::KeyPress:
             return keyPress(*static_cast<QKeyEvent*>(event));
         case QEvent::ContextMenu:
             return contextMenu(*static_cast<QContextMenuEvent*>(event));
+        case QEvent::Drop:
+            return drop(*static_cast<QDropEvent*>(event));
         case QEvent::KeyRelease:
             keyRelease();
             return false;
@@ -126,41 +305,66 @@ public:
     }
 
 private:
-    // A paste longer than the room left inserts what fits; the cap alone
-    // would refuse it whole, silently. Digits-only and pick-list fields keep
-    // refusing pasted keys.
-    bool pastesClipped() const { return spec_.maxLength > 0 && !isNumericRule(spec_.rule) && !isPickRule(spec_.rule); }
-
-    void clippedPaste() {
+    // Both pastes of a capped field, the keys' and the menu's: a text longer
+    // than the room left inserts what fits, where the cap alone would refuse
+    // it whole, silently. Key rules never judge a paste: the normalisers and
+    // the save checks catch what it brings in.
+    void paste() {
         QLineEdit* edit = editOf(field_);
-        if (!edit) return;
+        if (!edit || edit->isReadOnly()) return;
+        const CapValidator* cap = capOf(edit);
         QString text = QGuiApplication::clipboard()->text();
         // One line: what a line edit would make of line breaks.
         text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const qsizetype room = spec_.maxLength - (edit->text().size() - edit->selectedText().size());
-        if (room <= 0 && edit->selectedText().isEmpty()) return;
-        edit->insert(text.left(std::max<qsizetype>(room, 0)));
+        const qsizetype fits = cap ? cap->room(edit->selectedText().size()) : text.size();
+        if (text.size() <= fits) {
+            edit->paste();
+        } else if (fits > 0 || edit->hasSelectedText()) {
+            edit->insert(text.left(fits));
+        }
     }
 
     bool contextMenu(const QContextMenuEvent& event) {
-        auto* edit = qobject_cast<QLineEdit*>(field_);
-        if (!edit || !pastesClipped()) return false;
+        QLineEdit* edit = editOf(field_);
+        if (!edit || (spec_.maxLength <= 0 && !rewritesOnRelease())) return false;
         QMenu* menu = edit->createStandardContextMenu();
-        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-            paste->disconnect();
-            connect(paste, &QAction::triggered, this, [this] { clippedPaste(); });
+        const auto reconnect = [menu, this](const char* caption, std::function<void()> work) {
+            if (QAction* action = StandardEditAction(*menu, caption)) {
+                action->disconnect();
+                connect(action, &QAction::triggered, this, std::move(work));
+            }
+        };
+        if (spec_.maxLength > 0) reconnect("&Paste", [this] { paste(); });
+        if (rewritesOnRelease()) {
+            reconnect("&Undo", [this] { stepHistory(true); });
+            reconnect("&Redo", [this] { stepHistory(false); });
         }
         menu->exec(event.globalPos());
         delete menu;
         return true;
     }
 
+    // A dropped text from elsewhere that would pass the cap is dropped cut to
+    // what fits, as a paste is; the line edit does the rest of the drop.
+    bool drop(QDropEvent& event) {
+        QLineEdit* edit = editOf(field_);
+        const CapValidator* cap = capOf(edit);
+        if (!cap || event.source() == edit || !event.mimeData()->hasText()) return false;
+        const QString text = event.mimeData()->text();
+        const qsizetype fits = cap->room(0);  // a drop replaces no selection
+        if (text.size() <= fits || fits == 0) return false;  // nothing fits: the cap refuses it
+        QMimeData cut;
+        cut.setText(text.left(fits));
+        QDropEvent fitting(event.position(), event.possibleActions(), &cut, event.buttons(), event.modifiers());
+        QCoreApplication::sendEvent(edit, &fitting);
+        event.setDropAction(fitting.dropAction());
+        event.setAccepted(fitting.isAccepted());
+        return true;
+    }
+
     bool keyPress(const QKeyEvent& event) {
         const int key = event.key();
-        if (event.matches(QKeySequence::Paste) && pastesClipped()) {
-            clippedPaste();
-            return true;
-        }
+        afterHistoryStep_ = false;
         if (isReturn(key)) {
             if (spec_.onReturn) {
                 spec_.onReturn();
@@ -168,6 +372,15 @@ private:
                 spec_.returnTarget->setFocus(Qt::OtherFocusReason);
             }
             return true;  // never reaches a dialog's default button
+        }
+        if (event.matches(QKeySequence::Paste) && spec_.maxLength > 0) {
+            paste();
+            return true;
+        }
+        if (rewritesOnRelease() && (event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo))) {
+            stepHistory(event.matches(QKeySequence::Undo));
+            afterHistoryStep_ = true;
+            return true;
         }
         switch (spec_.rule) {
         case FieldRule::Digits:
@@ -177,31 +390,47 @@ private:
         case FieldRule::Decimal:
             return !FilterNumericKeys(event, true);
         case FieldRule::LockedPick:
-            return true;
+            return TypesCharacter(event);
         case FieldRule::DateTimePick:
             if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
                 rewrite(field_, QString());
                 return true;
             }
-            return !(key == Qt::Key_Left || key == Qt::Key_Right);
+            return TypesCharacter(event);
         default:
             return false;
         }
     }
 
-    void keyRelease() {
+    // The text as the key-release rule leaves it; the text itself for rules
+    // without one.
+    QString releaseForm(const QString& text) const {
         switch (spec_.rule) {
-        case FieldRule::Code:
-            rewrite(field_, TrimUpper(textOf(field_)));
-            break;
-        case FieldRule::UpperCase:
-            rewrite(field_, UpperAscii(textOf(field_)));
-            break;
-        case FieldRule::EMail:
-            rewrite(field_, Trim(textOf(field_)));
-            break;
-        default:
-            break;
+        case FieldRule::Code: return TrimUpper(text);
+        case FieldRule::UpperCase: return UpperAscii(text);
+        case FieldRule::EMail: return Trim(text);
+        default: return text;
+        }
+    }
+    bool rewritesOnRelease() const {
+        return spec_.rule == FieldRule::Code || spec_.rule == FieldRule::UpperCase || spec_.rule == FieldRule::EMail;
+    }
+
+    void keyRelease() {
+        // The text an undo brings back is left as it is, or redo would be lost.
+        if (!afterHistoryStep_) retype(field_, releaseForm(textOf(field_)));
+    }
+
+    // Undo and redo step over the texts the key-release rule had not yet
+    // rewritten (a paste as it came in), so each press lands on a text the
+    // field showed.
+    void stepHistory(bool back) {
+        QLineEdit* edit = editOf(field_);
+        if (!edit) return;
+        const QString before = edit->text();
+        while (back ? edit->isUndoAvailable() : edit->isRedoAvailable()) {
+            back ? edit->undo() : edit->redo();
+            if (edit->text() != before && releaseForm(edit->text()) == edit->text()) break;
         }
     }
 
@@ -243,6 +472,7 @@ public:
 private:
     QWidget* field_;
     FieldSpec spec_;
+    bool afterHistoryStep_ = false;  // the last key pressed was undo or redo
 };
 
 QWidget* makeFrame(QWidget* field) {
@@ -296,11 +526,14 @@ void applyFieldRule(QWidget* field, const FieldSpec& spec) {
         field->setAttribute(Qt::WA_InputMethodEnabled, false);
         if (QLineEdit* edit = editOf(field)) edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
-    if (spec.maxLength > 0) {
-        if (QLineEdit* edit = editOf(field)) edit->setValidator(new CapValidator(edit, spec.maxLength));
+    QLineEdit* edit = editOf(field);
+    if (spec.maxLength > 0 && edit) {
+        edit->setValidator(new CapValidator(edit, spec.maxLength));
+        useCappedAccessible(edit);
     }
     auto* filter = new FieldRuleFilter(field, spec);
     field->installEventFilter(filter);
+    if (edit && edit != field) edit->installEventFilter(filter);
     filter->placeFrame();
 }
 
@@ -311,21 +544,32 @@ void RunLeaveRule(QWidget* field) {
     }
 }
 
+QAction* StandardEditAction(const QMenu& menu, const char* caption) {
+    const QString wanted = QLineEdit::tr(caption);
+    for (QAction* action : menu.actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == wanted) return action;
+    }
+    return nullptr;
+}
+
 QWidget* highlightFrame(const QWidget* field) {
     if (!field) return nullptr;
     return qobject_cast<QWidget*>(field->property(kFrameProperty).value<QObject*>());
 }
 
+bool TypesCharacter(const QKeyEvent& event) {
+    const QString typed = event.text();
+    if (typed.isEmpty()) return false;
+    // Ctrl and Ctrl+Shift make shortcuts; Ctrl+Alt (AltGr) still types.
+    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    const QChar c = typed.at(0);
+    return c.isPrint() || c.isHighSurrogate() || c.category() == QChar::Other_Format ||
+           c.category() == QChar::Other_PrivateUse;
+}
+
 bool FilterNumericKeys(const QKeyEvent& event, bool allowComma) {
-    switch (event.key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        return true;
-    default:
-        break;
-    }
+    if (!TypesCharacter(event)) return true;
     const QString typed = event.text();
     if (typed.size() != 1) return false;
     const QChar c = typed.at(0);

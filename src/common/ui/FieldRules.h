@@ -7,24 +7,32 @@
 // Fields are QLineEdit or editable QComboBox. Key codes written as numbers in
 // the window descriptions (13, 8, 46, 37, 39) mean Return, Backspace, Delete,
 // Left and Right.
+//
+// Key rules judge only keys that type a character (TypesCharacter): Tab,
+// Shift+Tab, the arrows, Home, End, Backspace, Delete, their Shift forms and
+// the editing shortcuts (Ctrl+A, C, X, V, Z) keep their usual meaning in every
+// field. A paste is never judged by a key rule; the typing cap holds on every
+// way into the field (keys, both pastes, drops, input methods, accessibility).
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+class QAction;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QWidget;
 
 namespace qv {
 
 enum class FieldRule {
     Plain,         // Return moves the focus; other keys pass
-    Digits,        // only 0-9, Backspace, Delete, Left, Right (and Return)
+    Digits,        // types only 0-9
     Money,         // as Digits plus ","; FormatMoneyText on leaving
     WholeNumber,   // as Digits; FormatQuantityText on leaving
     Decimal,       // as Money while typing; FormatDecimalText on leaving
-    LockedPick,    // only Return; values come from the drop-down
-    DateTimePick,  // Backspace/Delete empty the whole text; Left, Right pass
+    LockedPick,    // types nothing; values come from the drop-down
+    DateTimePick,  // as LockedPick; Backspace/Delete empty the whole text
     Code,          // on key release: trimmed and upper-cased
     UpperCase,     // on key release: upper-cased, not trimmed
     EMail,         // on key release: trimmed
@@ -37,7 +45,8 @@ struct FieldSpec {
     FieldRule rule = FieldRule::Plain;
     // Where Return moves the focus; nullptr leaves the focus where it is.
     QWidget* returnTarget = nullptr;
-    // Typing cap (characters); 0 for none. Text set by code is never cut.
+    // Typing cap (characters); 0 for none. It holds for keys, pastes, drops,
+    // input methods and accessibility; text set by code is never cut.
     int maxLength = 0;
     // Pick lists clear, on leaving, a text that is not one of these values.
     PickList pick = PickList::None;
@@ -64,11 +73,20 @@ void applyFieldRule(QWidget* field, const FieldSpec& spec);
 // since clicking a picture takes no focus from the field being typed in.
 void RunLeaveRule(QWidget* field);
 
+// An action of a line edit's standard context menu by the line edit's own
+// caption for it ("&Paste", "&Undo"), shortcut text aside: Qt 6.4 names none.
+QAction* StandardEditAction(const QMenu& menu, const char* caption);
+
 // The frame of a field (nullptr when it has none). Shown while the field has
 // the focus.
 QWidget* highlightFrame(const QWidget* field);
 
-// Key filter of digits-only and money fields: true when the key passes.
+// True for a key that would type a printable character into a line edit (not
+// Ctrl or Ctrl+Shift with a letter: those are shortcuts).
+bool TypesCharacter(const QKeyEvent& event);
+
+// Key filter of digits-only and money fields: true when the key passes, that
+// is when it types a digit (or, with allowComma, ",") or types nothing at all.
 // Return is not handled here (the caller moves the focus).
 bool FilterNumericKeys(const QKeyEvent& event, bool allowComma);
 
