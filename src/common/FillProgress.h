@@ -30,7 +30,24 @@ public:
         if (cancelled()) throw FillCancelled();
     }
 
+    // The progress of the fill whose work runs on this thread; nullptr on any
+    // other thread. Shared code deep inside a fill (the pages of a report being
+    // drawn) reports and stops through it without every caller passing it on.
+    static FillProgress* current() { return current_; }
+    // Makes `progress` this thread's current one while it lives.
+    class Current {
+    public:
+        explicit Current(FillProgress* progress) : previous_(current_) { current_ = progress; }
+        ~Current() { current_ = previous_; }
+        Current(const Current&) = delete;
+        Current& operator=(const Current&) = delete;
+
+    private:
+        FillProgress* previous_;
+    };
+
 private:
+    static inline thread_local FillProgress* current_ = nullptr;
     std::atomic<qint64> total_{0};
     std::atomic<qint64> done_{0};
     std::atomic<bool> cancelled_{false};

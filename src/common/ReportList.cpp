@@ -29,14 +29,16 @@ QString oneLine(QString line) {
     return line;
 }
 
-ReportObject listText(const QStringList& lines, double x, double y, double width) {
+// The lines first .. first + count - 1, each on its own printed line.
+ReportObject listText(const ListLineSource& lines, qsizetype first, qsizetype count, double x, double y,
+                      double width) {
     QStringList printed;
-    printed.reserve(lines.size());
-    for (const QString& line : lines) printed << oneLine(line);
+    printed.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) printed << oneLine(lines.line(first + i));
     ReportObject o;
     o.name = QStringLiteral("txtRiepilogo");
-    o.text = printed.join(QLatin1Char('\n'));
-    o.rect = QRectF(x, y, width, pixelsToMm(ListTextHeight(lines.size())));
+    o.text = printed.join(QLatin1Char('\n'));  // exactly the room it needs
+    o.rect = QRectF(x, y, width, pixelsToMm(ListTextHeight(count)));
     o.font = {QStringLiteral("Courier New"), 8, false};
     o.alignment = Qt::AlignLeft | Qt::AlignTop;
     o.lineHeight = pixelsToMm(kListLineHeight);
@@ -46,6 +48,15 @@ ReportObject listText(const QStringList& lines, double x, double y, double width
 }  // namespace
 
 ReportDocument BuildListReport(const QString& title, const QStringList& lines, const QString& footer) {
+    return BuildListReport(title, {lines.size(), [&lines](qsizetype row) { return lines[row]; }}, footer);
+}
+
+ReportDocument BuildListReport(const QString& title, const ListLineSource& lines, const QString& footer,
+                               FillProgress* progress) {
+    if (progress) {
+        progress->setTotal(lines.count);
+        progress->setDone(0);
+    }
     ReportDocument doc;
     doc.name = QStringLiteral("Riepilogo dati");
     doc.orientation = QPageLayout::Landscape;
@@ -66,20 +77,22 @@ ReportDocument BuildListReport(const QString& title, const QStringList& lines, c
     qsizetype next = 0;
     do {
         qsizetype fit = qsizetype(std::floor((bottom - y) / lineMm + 1e-9));
-        if (fit <= 0 && next < lines.size()) {
+        if (fit <= 0 && next < lines.count) {
             doc.pages.append(ReportPage{});
             y = top;
             continue;
         }
-        fit = std::min(fit, lines.size() - next);
-        doc.pages.last().objects.append(listText(lines.mid(next, fit), left, y, width));
+        if (progress) progress->check();
+        fit = std::min(fit, lines.count - next);
+        doc.pages.last().objects.append(listText(lines, next, fit, left, y, width));
         y += fit * lineMm;
         next += fit;
-        if (next < lines.size()) {
+        if (progress) progress->setDone(next);
+        if (next < lines.count) {
             doc.pages.append(ReportPage{});
             y = top;
         }
-    } while (next < lines.size());
+    } while (next < lines.count);
     y += pixelsToMm(kListBandPadding);
 
     const double footerHeight = pixelsToMm(kListFooterBand - 10);

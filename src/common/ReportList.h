@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+#include "common/FillProgress.h"
 #include "common/Report.h"
 
 namespace qv {
@@ -20,9 +23,19 @@ constexpr double kListFooterBand = 32;      // Footer
 inline double ListTextHeight(qsizetype lines) { return double(lines) * kListLineHeight; }
 inline double ListBandHeight(qsizetype lines) { return ListTextHeight(lines) + kListBandPadding; }
 
+// The lines of a printed list, read one by one where the report is built
+// (on a fill's worker for a long list): how many, and the text of each.
+struct ListLineSource {
+    qsizetype count = 0;
+    std::function<QString(qsizetype row)> line;
+};
+
 // Report "Riepilogo dati": txtTitolo on page 1, one txtRiepilogo per page
 // holding that page's lines in order, txtPagina after the last line. A line
-// break or tab inside a line prints as a blank.
+// break or tab inside a line prints as a blank. With a progress, it counts
+// the lines laid out and stops when asked (FillCancelled).
+ReportDocument BuildListReport(const QString& title, const ListLineSource& lines, const QString& footer,
+                               FillProgress* progress = nullptr);
 ReportDocument BuildListReport(const QString& title, const QStringList& lines, const QString& footer);
 
 }  // namespace qv

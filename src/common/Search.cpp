@@ -181,7 +181,7 @@ int FindNextInList(const QStringList& lines, int selected, const QString& typedK
 }
 
 std::optional<qint64> ReloadChosenRecord(RecordFile& file, const ListEntry& chosen, const LineBuilder& buildLine,
-                                         RecordBuffer& record) {
+                                         RecordBuffer& record, FillProgress* progress) {
     const QString wanted = Trim(chosen.line);
     const qint64 index = chosen.recordNumber - 1;
     if (index >= 0 && index < file.count()) {
@@ -192,7 +192,12 @@ std::optional<qint64> ReloadChosenRecord(RecordFile& file, const ListEntry& chos
     // the chosen line, as a full scan would leave it.
     std::optional<qint64> found;
     RecordBuffer candidate(file.layout());
+    if (progress) progress->setTotal(file.count());
     file.scan([&](qint64 i, const char* bytes) {
+        if (progress && (i & 0xfff) == 0) {
+            progress->check();
+            progress->setDone(i);
+        }
         candidate.assign(bytes);
         if (Trim(buildLine(candidate)) == wanted) {
             record.assign(bytes);

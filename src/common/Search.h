@@ -131,8 +131,9 @@ int FindNextWalk(int n, int selected, const QString& typedKey, QString& lastKey,
 // Loads the record a chosen line came from into `record` and returns its
 // 1-based number. When that record no longer builds the same line (changed
 // elsewhere), the last record of the file that does is taken; nothing when
-// none does.
+// none does. With a progress, that scan reports the records read and stops
+// when asked (FillCancelled).
 std::optional<qint64> ReloadChosenRecord(RecordFile& file, const ListEntry& chosen, const LineBuilder& buildLine,
-                                         RecordBuffer& record);
+                                         RecordBuffer& record, FillProgress* progress = nullptr);
 
 }  // namespace qv

@@ -112,8 +112,9 @@ void TfrmRiepCosti::btnStampaClick() {
         return;
     }
     if (!dialogs().confirm(this, kProfitPrintQuestion)) return;
-    PrintListReport(this, ProfitPrintTitle(titTipologia->text()),
-                    ProfitPrintLines(entries().lines(), lblIntervallo->text(), lblTotCosti->text()));
+    // The summary's own lines follow the list's.
+    results_->printList(ProfitPrintTitle(titTipologia->text()),
+                        ProfitPrintLines({}, lblIntervallo->text(), lblTotCosti->text()));
 }
 
 void TfrmRiepCosti::imgGuidaClick() { showHelp(this, RiepCostiHelpTopic()); }

@@ -13,6 +13,7 @@
 
 #include "common/ReportCard.h"
 #include "common/ReportList.h"
+#include "common/ui/BackgroundFill.h"
 #include "common/ui/ReportPrint.h"
 #include "common/ui/ReportRenderer.h"
 #include "support/FakePrinting.h"
@@ -28,6 +29,13 @@ QStringList numberedLines(int n) {
     return lines;
 }
 
+// The list print as a window runs it: on the window's fill.
+void printList(const QString& title, const QStringList& lines) {
+    QWidget window;
+    BackgroundFill fill(&window);
+    PrintListReport(nullptr, fill, title, {lines.size(), [&lines](qsizetype row) { return lines[row]; }});
+}
+
 QString runTool(const QString& tool, const QStringList& args) {
     QProcess p;
     p.start(tool, args);
@@ -36,7 +44,7 @@ QString runTool(const QString& tool, const QStringList& args) {
 }
 
 TEST(ListReport, EmptyListGivesOnePageWithTitleAndFooter) {
-    const ReportDocument doc = BuildListReport(QStringLiteral("Riepilogo clienti"), {}, QStringLiteral("piede"));
+    const ReportDocument doc = BuildListReport(QStringLiteral("Riepilogo clienti"), QStringList(), QStringLiteral("piede"));
     ASSERT_EQ(doc.pages.size(), 1);
     EXPECT_EQ(doc.orientation, QPageLayout::Landscape);
     EXPECT_EQ(doc.pages[0].text(QStringLiteral("txtTitolo")), QStringLiteral("Riepilogo clienti"));
@@ -119,7 +127,7 @@ protected:
 
 TEST_F(ReportPrintTest, ListPrintGoesToThePrinterWithTodaysFooter) {
     clock.current = QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59));
-    PrintListReport(nullptr, QStringLiteral("Riepilogo clienti"), {QStringLiteral("uno"), QStringLiteral("due")});
+    printList(QStringLiteral("Riepilogo clienti"), {QStringLiteral("uno"), QStringLiteral("due")});
     ASSERT_EQ(printing.jobs.size(), 1u);
     EXPECT_FALSE(printing.jobs[0].preview);
     const ReportPage& page = printing.jobs[0].doc.pages.last();
@@ -130,12 +138,12 @@ TEST_F(ReportPrintTest, ListPrintGoesToThePrinterWithTodaysFooter) {
 
 TEST_F(ReportPrintTest, PrintFailureIsReportedAndCancelIsSilent) {
     printing.answer = PrintOutcome::Failed;
-    PrintListReport(nullptr, QStringLiteral("T"), {});
+    printList(QStringLiteral("T"), {});
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.last(), (test::Message{MessageKind::Error, kPrintFailedMessage}));
 
     printing.answer = PrintOutcome::Cancelled;
-    PrintCardReport(nullptr, BuildListReport(QStringLiteral("T"), {}, {}), CardOutput::Preview, {});
+    PrintCardReport(nullptr, BuildListReport(QStringLiteral("T"), QStringList(), {}), CardOutput::Preview, {});
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
@@ -256,7 +264,7 @@ TEST_F(ReportPrintTest, OnlyThePagesInTheDevicesRangeAreDrawn) {
 }
 
 TEST_F(ReportPrintTest, PdfIsWrittenThenOfferedAndOpenedUnlessNo) {
-    const ReportDocument doc = BuildListReport(QStringLiteral("T"), {}, {});
+    const ReportDocument doc = BuildListReport(QStringLiteral("T"), QStringList(), {});
     dialogs.confirmAnswers = {false, true};
     PrintCardReport(nullptr, doc, CardOutput::Pdf, QStringLiteral("Cliente.pdf"));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("Cliente.pdf"))));
@@ -270,7 +278,7 @@ TEST_F(ReportPrintTest, PdfIsWrittenThenOfferedAndOpenedUnlessNo) {
 
 TEST_F(ReportPrintTest, UnwritablePdfShowsAnErrorAndNoQuestion) {
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Cliente.pdf"))));  // a folder where the file goes
-    PrintCardReport(nullptr, BuildListReport(QStringLiteral("T"), {}, {}), CardOutput::Pdf, QStringLiteral("Cliente.pdf"));
+    PrintCardReport(nullptr, BuildListReport(QStringLiteral("T"), QStringList(), {}), CardOutput::Pdf, QStringLiteral("Cliente.pdf"));
     EXPECT_EQ(dialogs.last(), (test::Message{MessageKind::Error, kPdfFailedMessage}));
     EXPECT_TRUE(dialogs.confirmations.isEmpty());
     EXPECT_TRUE(desktop.opened.isEmpty());
@@ -304,11 +312,11 @@ TEST_F(RealPrintingTest, PreviewRendersEveryPage) {
 
 TEST_F(RealPrintingTest, PrintWithoutAUsablePrinterIsAnErrorAndCancelIsSilent) {
     dialogs.modalScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
-    PrintListReport(nullptr, QStringLiteral("T"), {});
+    printList(QStringLiteral("T"), {});
     EXPECT_TRUE(dialogs.messages.empty());
 
     dialogs.modalScripts.push_back([](QDialog&) { return int(QDialog::Accepted); });
-    PrintListReport(nullptr, QStringLiteral("T"), {});
+    printList(QStringLiteral("T"), {});
     EXPECT_EQ(dialogs.texts(), QStringList{kPrintFailedMessage});
 }
 

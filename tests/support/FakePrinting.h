@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/BackgroundFill.h"
 #include "common/ui/Printing.h"
 #include "common/ui/ReportRenderer.h"
 
@@ -29,7 +30,13 @@ public:
     FakePrinting() { setPrinting(this); }
     ~FakePrinting() override { setPrinting(nullptr); }
 
-    PrintOutcome print(QWidget*, const ReportDocument& doc) override { return run(false, doc); }
+    // With a fill, the job is rendered on its worker, as the real one is.
+    PrintOutcome print(QWidget*, const ReportDocument& doc, BackgroundFill* fill) override {
+        if (!fill) return run(false, doc);
+        PrintOutcome outcome = PrintOutcome::Failed;
+        const FillOutcome drawn = fill->run([&](FillProgress&) { outcome = run(false, doc); });
+        return drawn.cancelled ? PrintOutcome::Cancelled : outcome;
+    }
     PrintOutcome preview(QWidget*, const ReportDocument& doc) override { return run(true, doc); }
     // One job per copy, as the real printer gets them.
     PrintOutcome printCopies(QWidget*, const ReportDocument& doc, int copies) override {

@@ -62,6 +62,7 @@ FillOutcome BackgroundFill::run(const std::function<void(FillProgress&)>& work) 
     FillOutcome outcome;
     FillProgress& progress = *progress_;
     QThread* worker = QThread::create([&work, &progress, &outcome] {
+        const FillProgress::Current current(&progress);
         try {
             work(progress);
         } catch (const FillCancelled&) {

@@ -5,8 +5,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
+#include <functional>
 
 #include "common/PrintCopies.h"
+#include "common/ui/BackgroundFill.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/ReportPreview.h"
 #include "common/ui/ReportRenderer.h"
@@ -26,9 +28,19 @@ ReportDocument chosenPages(const ReportDocument& doc, const QPageRanges& ranges)
     return chosen;
 }
 
+// Runs a job's drawing on the fill's worker when there is a fill, here
+// otherwise. A closed window is Cancelled; anything thrown is a failure.
+PrintOutcome drawn(BackgroundFill* fill, const std::function<PrintOutcome()>& draw) {
+    if (!fill) return draw();
+    PrintOutcome outcome = PrintOutcome::Failed;
+    const FillOutcome run = fill->run([&](FillProgress&) { outcome = draw(); });
+    if (run.cancelled) return PrintOutcome::Cancelled;
+    return run.error ? PrintOutcome::Failed : outcome;
+}
+
 class RealPrinting final : public Printing {
 public:
-    PrintOutcome print(QWidget* parent, const ReportDocument& doc) override {
+    PrintOutcome print(QWidget* parent, const ReportDocument& doc, BackgroundFill* fill) override {
         QPrinter printer(QPrinter::HighResolution);
         SetUpPrinter(printer, doc);
         QPrintDialog dialog(&printer, parent);
@@ -41,10 +53,16 @@ public:
         if (!printer.outputFileName().isEmpty()) {
             const ReportDocument chosen = chosenPages(doc, printer.pageRanges());
             if (chosen.pages.isEmpty()) return PrintOutcome::Done;  // a range past the last page
-            return WriteReportPdf(chosen, printer.outputFileName()) ? PrintOutcome::Done : PrintOutcome::FileFailed;
+            const QString file = printer.outputFileName();
+            return drawn(fill, [&] {
+                return WriteReportPdf(chosen, file) ? PrintOutcome::Done : PrintOutcome::FileFailed;
+            });
         }
-        const bool drawn = RenderReport(doc, printer);
-        return drawn && printer.printerState() != QPrinter::Error ? PrintOutcome::Done : PrintOutcome::Failed;
+        // Qt lets a worker thread paint on a printer (not on widgets).
+        return drawn(fill, [&] {
+            const bool ok = RenderReport(doc, printer);
+            return ok && printer.printerState() != QPrinter::Error ? PrintOutcome::Done : PrintOutcome::Failed;
+        });
     }
 
     PrintOutcome printCopies(QWidget* parent, const ReportDocument& doc, int copies) override {

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace qv {
 
+class BackgroundFill;
+
 enum class PrintOutcome {
     Done,
     Cancelled,  // the user closed the print dialog: nothing to say
@@ -21,7 +23,9 @@ enum class PrintOutcome {
 class Printing {
 public:
     virtual ~Printing() = default;
-    virtual PrintOutcome print(QWidget* parent, const ReportDocument& doc) = 0;
+    // With a fill, the pages are drawn on its worker while the window keeps
+    // answering; closing the window stops them (Cancelled, no file written).
+    virtual PrintOutcome print(QWidget* parent, const ReportDocument& doc, BackgroundFill* fill = nullptr) = 0;
     virtual PrintOutcome preview(QWidget* parent, const ReportDocument& doc) = 0;
     // Asks for the printer once, proposing `copies` (the person may change
     // the number there, up to kMaxPrintCopies), then prints the document as

@@ -4,6 +4,7 @@
 #include "common/Opener.h"
 #include "common/ProgramFolder.h"
 #include "common/ReportList.h"
+#include "common/ui/BackgroundFill.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Printing.h"
 #include "common/ui/ReportRenderer.h"
@@ -17,9 +18,17 @@ void reportOutcome(QWidget* parent, PrintOutcome outcome) {
 }
 }  // namespace
 
-void PrintListReport(QWidget* parent, const QString& title, const QStringList& lines) {
-    const ReportDocument doc = BuildListReport(title, lines, ListFooterText(clock().now()));
-    reportOutcome(parent, printing().print(parent, doc));
+void PrintListReport(QWidget* parent, BackgroundFill& fill, const QString& title, const ListLineSource& lines) {
+    const QString footer = ListFooterText(clock().now());
+    ReportDocument doc;
+    const FillOutcome laidOut =
+        fill.run([&](FillProgress& progress) { doc = BuildListReport(title, lines, footer, &progress); });
+    if (laidOut.cancelled) return;  // the window was closed meanwhile
+    if (laidOut.error) {
+        showError(parent, kPrintFailedMessage);
+        return;
+    }
+    reportOutcome(parent, printing().print(parent, doc, &fill));
 }
 
 void PrintCardReport(QWidget* parent, const ReportDocument& card, CardOutput output, const QString& pdfFileName) {

@@ -5,11 +5,13 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/Report.h"
+#include "common/ReportList.h"
 
 class QWidget;
 
 namespace qv {
+
+class BackgroundFill;
 
 enum class CardOutput { Print, Preview, Pdf };
 
@@ -28,7 +30,10 @@ inline const QString kPdfDoneQuestion = QStringLiteral(
 
 // Prints the list's lines, in the order given, under the title; the footer
 // carries the date of this moment. An empty list prints title and footer.
-void PrintListReport(QWidget* parent, const QString& title, const QStringList& lines);
+// The pages are laid out, and drawn once the print dialog is accepted, on
+// the window's fill (its worker reads `lines`): the window keeps answering,
+// and closing it stops the work and prints nothing.
+void PrintListReport(QWidget* parent, BackgroundFill& fill, const QString& title, const ListLineSource& lines);
 
 // Prints, previews or writes the card to the PDF file of that name in the
 // program folder and offers to open it. A failure shows an error box and

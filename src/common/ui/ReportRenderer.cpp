@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include "common/FillProgress.h"
 #include "common/WholeFile.h"
 
 namespace qv {
@@ -129,16 +130,31 @@ bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device) {
     }
     if (pages.isEmpty()) return true;  // a range past the last page: nothing to print
 
+    // Drawn on a fill's worker, the pages count as its progress and a closed
+    // window stops the drawing between two pages.
+    FillProgress* progress = FillProgress::current();
+    if (progress) {
+        progress->setTotal(pages.size());
+        progress->setDone(0);
+    }
     QPainter painter;
     if (!painter.begin(&device)) return false;
     painter.setRenderHint(QPainter::Antialiasing);
     PageDrawer drawer(painter, device);
     bool ok = true;
     for (qsizetype n = 0; n < pages.size() && ok; ++n) {
+        if (progress && progress->cancelled()) {
+            // A printer job is withdrawn where the printer allows it; a PDF
+            // drawn in memory is simply dropped.
+            if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
+            painter.end();
+            throw FillCancelled();
+        }
         if (n > 0 && !device.newPage()) ok = false;
         for (const ReportObject& o : doc.pages[pages[n]].objects) {
             if (ok) drawer.draw(o);
         }
+        if (progress) progress->advance(1);
     }
     return painter.end() && ok;
 }

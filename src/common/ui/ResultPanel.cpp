@@ -7,14 +7,17 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/ProgramFolder.h"
 #include "common/RecordFile.h"
 #include "common/Report.h"
 #include "common/ui/ArchiveGuard.h"
+#include "common/ui/BackgroundFill.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
@@ -68,6 +71,11 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     if (!config_.look.chooseText.isEmpty()) root->addWidget(WrappedText(this, config_.look.chooseText));
     panels_ = new QVBoxLayout;
     root->addLayout(panels_);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("prgStampa"));
+    progress_->setAccessibleName(QStringLiteral("Avanzamento"));
+    root->addWidget(progress_);
+    fill_ = new BackgroundFill(this, progress_);
 
     QPushButton* btnStampa = DialogButton(this, QStringLiteral("btnStampa"), config_.look.printCaption);
     QPushButton* btnChiudi = DialogButton(this, QStringLiteral("btnChiudi"), config_.look.closeCaption);
@@ -103,7 +111,15 @@ void ResultPanel::setEntries(ResultLines lines) {
 
 const ResultLines& ResultPanel::entries() const { return model_->lines(); }
 
-void ResultPanel::clear() { model_->setLines({}); }
+void ResultPanel::clear() {
+    fill_->cancel();
+    // The work may still be reading the lines: they go once it has stopped.
+    if (fill_->running()) {
+        clearWhenDone_ = true;
+        return;
+    }
+    model_->setLines({});
+}
 
 int ResultPanel::selectedRow() const {
     const QModelIndexList selected = lstRecords_->selectionModel()->selectedIndexes();
@@ -135,19 +151,34 @@ void ResultPanel::print() {
         config_.print();
         return;
     }
-    PrintListReport(this, config_.printTitleNow ? config_.printTitleNow() : config_.printTitle, entries().lines());
+    printList(config_.printTitleNow ? config_.printTitleNow() : config_.printTitle);
+}
+
+void ResultPanel::printList(const QString& title, const QStringList& after) {
+    const ResultLines& lines = entries();
+    const qsizetype listed = qsizetype(lines.size());
+    PrintListReport(this, *fill_, title, {listed + after.size(), [&lines, &after, listed](qsizetype row) {
+                                              return row < listed ? lines.line(size_t(row)) : after[row - listed];
+                                          }});
+    if (clearWhenDone_) clear();
 }
 
 void ResultPanel::reloadChosen() {
-    guardSilently([this] {
-        const std::optional<ListEntry> chosen = selectedEntry();
-        if (!chosen) return;
-        RecordFile file = RecordFile::OpenOrCreate(config_.fileName, *config_.layout);
-        RecordBuffer record(*config_.layout);
-        const auto number = ReloadChosenRecord(file, *chosen, config_.buildLine, record);
+    const std::optional<ListEntry> chosen = selectedEntry();
+    if (!chosen) return;
+    const QString path = programPath(config_.fileName);
+    const RecordLayout& layout = *config_.layout;
+    const LineBuilder& buildLine = config_.buildLine;
+    RecordBuffer record(layout);
+    std::optional<qint64> number;
+    const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
+        RecordFile file(path, layout);
+        number = ReloadChosenRecord(file, *chosen, buildLine, record, &progress);
         file.close();
-        if (number && config_.handBack) config_.handBack(record, *number);
     });
+    if (clearWhenDone_) clear();
+    if (!outcome.ok()) return;  // closed meanwhile, or unreadable: nothing handed back
+    if (number && config_.handBack) guardSilently([&] { config_.handBack(record, *number); });
 }
 
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -18,10 +18,12 @@
 class QLabel;
 class QLineEdit;
 class QListView;
+class QProgressBar;
 class QVBoxLayout;
 
 namespace qv {
 
+class BackgroundFill;
 class ResultListModel;
 
 // How a result list looks and how a line is chosen; most lists keep these.
@@ -66,9 +68,14 @@ public:
     void clear();
 
     void findNext();
+    // The print button: the window's own print, or the list under its title.
     void print();
+    // Prints the lines, then `after`, under the title, off the GUI thread;
+    // closing the window stops it (PrintListReport).
+    void printList(const QString& title, const QStringList& after = {});
     // Hands the selected line's record back; no selection or any failure
-    // hands nothing and says nothing.
+    // hands nothing and says nothing. A record changed since the list was
+    // made is looked for in the whole file off the GUI thread.
     void reloadChosen();
 
     const ResultLines& entries() const;
@@ -95,6 +102,9 @@ private:
     ResultListModel* model_ = nullptr;  // the lines, held once
     QLabel* lblTrovate_ = nullptr;
     QVBoxLayout* panels_ = nullptr;
+    QProgressBar* progress_ = nullptr;  // above the buttons while a print or a reload is slow
+    BackgroundFill* fill_ = nullptr;    // the print's and the reload's work
+    bool clearWhenDone_ = false;        // closed while the work read the lines
     QString lastKey_;
 };
 
