@@ -1,8 +1,8 @@
 #!/bin/sh
 # Generates customer archives of 100 000 and 1 000 000 records and runs the
-# search, list, export and list-memory benchmarks on each; every figure is
-# given beside `cat FILE > /dev/null` (or dd for the export) measured in the
-# same run.
+# search, list, export, list-memory and list-print benchmarks on each; every
+# figure is given beside `cat FILE > /dev/null` (or dd for the export)
+# measured in the same run.
 #   bench/records/run.sh <bin folder> [work folder] [counts...]
 # The 1 000 000-record archive takes 3.4 GB (and its export 1.5 GB more): the
 # script checks the free space first and deletes what it generated at the end
@@ -30,6 +30,7 @@ for n in $counts; do
   "$bin/bench_records" "$dir/Clienti.pro" || true
   "$bin/bench_reports" "$dir/Clienti.pro" || true
   "$bin/bench_listmem" "$dir/Clienti.pro" || true
+  "$bin/bench_listprint" "$dir/Clienti.pro" || true
   if [ "$made" = 1 ] && [ "${KEEP:-0}" != 1 ]; then
     rm -f "$dir/Clienti.pro" "$dir/Clienti.xls"
     rmdir "$dir" 2>/dev/null || true

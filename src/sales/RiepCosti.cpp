@@ -12,7 +12,6 @@
 #include "common/ui/FieldRules.h"
 #include "common/ui/Guida.h"
 #include "common/ui/ImageButton.h"
-#include "common/ui/ReportPrint.h"
 #include "common/ui/ResultPanel.h"
 #include "sales/SalesHelp.h"
 
