@@ -135,10 +135,9 @@ bool TfrmImportaMagazzino::loadSelected() {
     if (!entry) return false;  // the panel keeps what it had
     // A click that cannot be read says nothing; an import says why.
     return guardSilently([&] {
-        RecordFile file = RecordFile::OpenOrCreate(QString::fromLatin1(kProductFileName), kProductLayout);
+        // Read by the list's panel: a changed record is looked for off the GUI thread.
         RecordBuffer record(kProductLayout);
-        const std::optional<qint64> number = ReloadChosenRecord(file, *entry, BuildArticleListLine, record);
-        file.close();
+        const std::optional<qint64> number = results()->loadChosen(record);
         if (!number) throw ArchiveError(QStringLiteral("the chosen product is no longer in the file"));
         showProduct(record, *number);
         loadedFor_ = entry;

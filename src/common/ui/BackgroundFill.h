@@ -19,6 +19,8 @@
 //     if (!guardArchive(this, MessageKind::Plain, [&] { outcome.rethrow(); })) return;
 //
 // The work must not touch widgets: read what it needs from them before run().
+// On its thread the fill's progress is also FillProgress::current(), so that
+// shared code it calls (the drawing of a report's pages) can report and stop.
 #include <QCursor>
 #include <QObject>
 #include <QPointer>

@@ -164,12 +164,19 @@ void ResultPanel::printList(const QString& title, const QStringList& after) {
 }
 
 void ResultPanel::reloadChosen() {
+    guardSilently([this] {
+        RecordBuffer record(*config_.layout);
+        const std::optional<qint64> number = loadChosen(record);
+        if (number && config_.handBack) config_.handBack(record, *number);
+    });
+}
+
+std::optional<qint64> ResultPanel::loadChosen(RecordBuffer& record) {
     const std::optional<ListEntry> chosen = selectedEntry();
-    if (!chosen) return;
+    if (!chosen) return std::nullopt;
     const QString path = programPath(config_.fileName);
     const RecordLayout& layout = *config_.layout;
     const LineBuilder& buildLine = config_.buildLine;
-    RecordBuffer record(layout);
     std::optional<qint64> number;
     const FillOutcome outcome = fill_->run([&](FillProgress& progress) {
         RecordFile file(path, layout);
@@ -177,8 +184,9 @@ void ResultPanel::reloadChosen() {
         file.close();
     });
     if (clearWhenDone_) clear();
-    if (!outcome.ok()) return;  // closed meanwhile, or unreadable: nothing handed back
-    if (number && config_.handBack) guardSilently([&] { config_.handBack(record, *number); });
+    if (outcome.cancelled) return std::nullopt;  // the window was closed meanwhile
+    outcome.rethrow();
+    return number;
 }
 
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -74,9 +74,14 @@ public:
     // closing the window stops it (PrintListReport).
     void printList(const QString& title, const QStringList& after = {});
     // Hands the selected line's record back; no selection or any failure
-    // hands nothing and says nothing. A record changed since the list was
-    // made is looked for in the whole file off the GUI thread.
+    // hands nothing and says nothing.
     void reloadChosen();
+    // Reads the selected line's own record (ReloadChosenRecord) and returns
+    // its number; a record changed since the list was made is looked for in
+    // the whole file, off the GUI thread. Nothing when no line is selected,
+    // no record builds the line any more, or the window was closed meanwhile;
+    // a file that cannot be read throws.
+    std::optional<qint64> loadChosen(RecordBuffer& record);
 
     const ResultLines& entries() const;
     // The selected line and the record it came from; nothing when none is.
