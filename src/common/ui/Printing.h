@@ -24,7 +24,8 @@ class Printing {
 public:
     virtual ~Printing() = default;
     // With a fill, the pages are drawn on its worker while the window keeps
-    // answering; closing the window stops them (Cancelled, no file written).
+    // answering; closing the window stops them (Cancelled, no file written;
+    // a printer job that cannot be withdrawn is finished, see RenderReport).
     virtual PrintOutcome print(QWidget* parent, const ReportDocument& doc, BackgroundFill* fill = nullptr) = 0;
     virtual PrintOutcome preview(QWidget* parent, const ReportDocument& doc) = 0;
     // Asks for the printer once, proposing `copies` (the person may change

@@ -32,7 +32,7 @@ inline const QString kPdfDoneQuestion = QStringLiteral(
 // carries the date of this moment. An empty list prints title and footer.
 // The pages are laid out, and drawn once the print dialog is accepted, on
 // the window's fill (its worker reads `lines`): the window keeps answering,
-// and closing it stops the work and prints nothing.
+// and closing it stops the work and writes no file (Printing::print).
 void PrintListReport(QWidget* parent, BackgroundFill& fill, const QString& title, const ListLineSource& lines);
 
 // Prints, previews or writes the card to the PDF file of that name in the

@@ -144,11 +144,16 @@ bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device) {
     bool ok = true;
     for (qsizetype n = 0; n < pages.size() && ok; ++n) {
         if (progress && progress->cancelled()) {
-            // A printer job is withdrawn where the printer allows it; a PDF
-            // drawn in memory is simply dropped.
-            if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
-            painter.end();
-            throw FillCancelled();
+            // A PDF drawn in memory is simply dropped. A printer job that
+            // cannot be withdrawn (Qt's CUPS engine sends what was drawn when
+            // the painter ends) is finished whole: half a list on paper is
+            // worse than the wait.
+            auto* printer = dynamic_cast<QPrinter*>(&device);
+            if (!printer || printer->abort()) {
+                painter.end();
+                throw FillCancelled();
+            }
+            progress = nullptr;
         }
         if (n > 0 && !device.newPage()) ok = false;
         for (const ReportObject& o : doc.pages[pages[n]].objects) {

@@ -20,7 +20,8 @@ void SetUpPrinter(QPrinter& printer, const ReportDocument& doc);
 // Draws every page, or those of the device's page ranges when it has any;
 // false when the painter cannot begin, a new page cannot be started or the
 // painter cannot end. On a fill's worker (BackgroundFill) the pages drawn are
-// its progress, and a cancelled fill stops between two pages (FillCancelled).
+// its progress, and a cancelled fill stops between two pages (FillCancelled),
+// except a printer job that the printer cannot withdraw: that one ends whole.
 bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device);
 
 // The document as PDF bytes: title and creator in the document information,
