@@ -16,6 +16,7 @@
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/SaleRecord.h"
+#include "sales/StatsEntrate.h"
 
 using namespace qv;
 using namespace qv::bench;
@@ -34,9 +35,8 @@ int main(int argc, char** argv) {
     if (!year) return 2;
     const long count = year->count;
     const QString path = year->path;
-    const RecordAmount amount = [](const RecordBuffer& rec) { return ParseNumber(rec.text(sale::Importo)); };
     MonthlySums totals;
-    const auto load = [&] { totals = SumByMonth(path, kSaleLayout, QStringLiteral("2024"), amount); };
+    const auto load = [&] { totals = SumByMonth(path, kSaleLayout, QStringLiteral("2024"), SaleRevenue); };
 
     resetPeak();
     const long before = statusKb("VmRSS:");
