@@ -131,16 +131,31 @@ void ResultLinesBuilder::add(QStringView line, qint64 recordNumber) {
 }
 
 void ResultLinesBuilder::addBytes(QByteArrayView line, qint64 recordNumber) {
+    char* out = room(line.size());
+    std::memcpy(out, line.data(), size_t(line.size()));
+    addWritten(out + line.size(), recordNumber);
+}
+
+char* ResultLinesBuilder::room(qsizetype most) {
     if (parts_.empty()) parts_.emplace_back();
+    QByteArray& folded = parts_.back().folded_;
+    const qsizetype start = folded.size();
+    const qsizetype end = start + most;
+    if (end > folded.capacity()) folded.reserve(end + end / 2);
+    folded.resize(end);
+    return folded.data() + start;
+}
+
+void ResultLinesBuilder::addWritten(const char* lineEnd, qint64 recordNumber) {
     ResultLines& l = parts_.back();
-    const quint64 start = quint64(l.folded_.size());
-    const quint64 end = start + quint64(line.size());
-    if (end > quint64(l.folded_.capacity())) l.folded_.reserve(qsizetype(end + end / 2));
-    l.folded_.resize(qsizetype(end));
+    const quint64 start = l.starts_.back();
+    const auto end = quint64(lineEnd - l.folded_.constData());
+    l.folded_.truncate(qsizetype(end));
     if (l.lowerBits_.size() * 64 <= end + 64) l.lowerBits_.resize(size_t(end / 64 + 2) * 3 / 2, 0);
+    // Folded where it was written.
     char* out = l.folded_.data() + start;
-    const char* in = line.data();
-    const auto n = size_t(line.size());
+    const char* in = out;
+    const auto n = size_t(end - start);
     size_t i = 0;
     // Eight bytes at a time: the bytes a-z (high bit clear, 61..7A) are found
     // with carry-free additions, folded by taking 20 off, and marked.
@@ -279,17 +294,50 @@ ResultLines ResultLinesBuilder::roomForParts(size_t& count) const {
 }
 
 ResultLines ResultLinesBuilder::asAdded() && {
-    // The parts one after another, as they were read.
+    // The parts one after another, as they were read, each copied into its
+    // place on a thread of its own.
     size_t count = 0;
     ResultLines out = roomForParts(count);
-    quint64 pos = 0;
+    out.starts_.resize(count + 1);
+    out.records_.resize(count);
+    std::vector<quint64> textAt{0};
+    std::vector<size_t> lineAt{0};
     for (const ResultLines& p : parts_) {
-        const auto length = quint64(p.folded_.size());
-        std::memcpy(out.folded_.data() + pos, p.folded_.constData(), size_t(length));
-        copyBits(p.lowerBits_, 0, out.lowerBits_, pos, length);
-        for (size_t i = 1; i < p.starts_.size(); ++i) out.starts_.push_back(pos + p.starts_[i]);
-        out.records_.insert(out.records_.end(), p.records_.begin(), p.records_.end());
-        pos += length;
+        textAt.push_back(textAt.back() + quint64(p.folded_.size()));
+        lineAt.push_back(lineAt.back() + p.size());
+    }
+    // The lower-case marks of a part's whole words are its own; the words it
+    // shares with a neighbour are filled once every part is done.
+    const auto wholeWords = [&](size_t i) {
+        const quint64 first = (textAt[i] + 63) & ~quint64(63);
+        const quint64 last = textAt[i + 1] & ~quint64(63);
+        return std::pair{first, std::max(first, last)};
+    };
+    const auto copyPart = [&](size_t i) {
+        const ResultLines& p = parts_[i];
+        const quint64 pos = textAt[i];
+        std::memcpy(out.folded_.data() + pos, p.folded_.constData(), size_t(p.folded_.size()));
+        const auto [first, last] = wholeWords(i);
+        copyBits(p.lowerBits_, first - pos, out.lowerBits_, first, last - first);
+        for (size_t l = 0; l < p.size(); ++l) {
+            out.starts_[lineAt[i] + l + 1] = pos + p.starts_[l + 1];
+            out.records_[lineAt[i] + l] = p.records_[l];
+        }
+    };
+    {
+        HelperThreads helpers;
+        for (size_t i = 1; i < parts_.size(); ++i) helpers.start([&copyPart, i] { copyPart(i); });
+        if (!parts_.empty()) copyPart(0);
+    }
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        const quint64 pos = textAt[i], end = textAt[i + 1];
+        const auto [first, last] = wholeWords(i);
+        if (first >= end) {
+            copyBits(parts_[i].lowerBits_, 0, out.lowerBits_, pos, end - pos);
+            continue;
+        }
+        copyBits(parts_[i].lowerBits_, 0, out.lowerBits_, pos, first - pos);
+        copyBits(parts_[i].lowerBits_, last - pos, out.lowerBits_, last, end - last);
     }
     parts_.clear();
     return out;
