@@ -90,6 +90,24 @@ TEST(ResultLines, LinesComeBackExactlyInFoldedOrderWithTiesInFileOrder) {
     std::vector<qint64> order;
     for (size_t r = 0; r < lines.size(); ++r) order.push_back(lines.recordNumber(r));
     EXPECT_EQ(order, referenceOrder(same));
+    // Beginnings shared past two keys, and runs of equal lines (either case)
+    // spread over every part, so that the merge is cut inside them.
+    QStringList deep;
+    for (int i = 0; i < 3000; ++i) {
+        deep << QStringLiteral("Rossi ").repeated(20) + QString::number(i % 7) +
+                    (i % 2 ? QStringLiteral("b") : QStringLiteral("B")).repeated((i * 31) % 5 == 0 ? i % 60 : 0);
+    }
+    for (int parts : {2, 4, 7}) {
+        SCOPED_TRACE(parts);
+        const ResultLines deepLines = build(deep, parts);
+        ASSERT_EQ(deepLines.size(), size_t(deep.size()));
+        std::vector<qint64> deepOrder;
+        for (size_t r = 0; r < deepLines.size(); ++r) {
+            deepOrder.push_back(deepLines.recordNumber(r));
+            ASSERT_EQ(deepLines.line(r), deep[deepLines.recordNumber(r)]);
+        }
+        EXPECT_EQ(deepOrder, referenceOrder(deep));
+    }
 }
 
 TEST(ResultLines, CharactersOutsideTheCharacterSetBecomeQuestionMarks) {
