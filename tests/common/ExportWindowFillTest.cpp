@@ -5,7 +5,6 @@
 #include <array>
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "common/ArchiveError.h"
@@ -93,18 +92,10 @@ TEST(ExportRows, ALargeArchiveReadInPartsGivesTheRowsOfOnePass) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Griglia.pro"));
     const int count = 100000;
-    {
-        QByteArray bytes;
-        RecordBuffer r(kLayout);
-        for (int i = 0; i < count; ++i) {
-            r.setText(Nome, i % 5 == 0 ? QString() : QStringLiteral("nome %1").arg(i));
-            r.setText(Chiave, QString::number(i % 1000));
-            bytes += r.bytes();
-        }
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
+    test::writeManyRecords(path, kLayout, count, [](RecordBuffer& r, int i) {
+        r.setText(Nome, i % 5 == 0 ? QString() : QStringLiteral("nome %1").arg(i));
+        r.setText(Chiave, QString::number(i % 1000));
+    });
     const RecordFilter everyThird = [](const char* record) {
         const QByteArrayView key = TextFieldBytes(record + kLayout.offset(Chiave), kLayout.width(Chiave));
         return key.toByteArray().toInt() % 3 == 0;

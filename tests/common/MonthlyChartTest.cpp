@@ -26,6 +26,7 @@
 #include "common/RecordFile.h"
 #include "common/TextField.h"
 #include "common/YearlyRecordHead.h"
+#include "support/Records.h"
 #include "common/SaleRecord.h"
 #include "common/ui/ChartPrint.h"
 #include "common/ui/MonthlyChart.h"
@@ -186,27 +187,19 @@ TEST(MonthlyTotals, ALargeFileSumsAsOnePassInFileOrder) {
     const RecordAmount amount = [&](const char* record) { return ParseNumber(LoadTextField(record + ora, oraWidth)); };
     MonthlyValues expected{};
     qint64 skipped = 0;
-    {
-        QByteArray bytes;
-        RecordBuffer r(kYearlyHeadLayout);
-        for (int i = 0; i < count; ++i) {
-            const int month = i % 12 + 1;
-            const bool thisYear = i % 10 != 0;
-            r.setText(yearly::Data, QStringLiteral("01/%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(thisYear ? 2024 : 2023));
-            const QString text = i % 11 == 0 ? QStringLiteral("x") : QStringLiteral("%1,%2").arg(i % 7).arg(i % 89 + 10);
-            r.setText(yearly::Ora, text);
-            bytes += r.bytes();
-            if (!thisYear) continue;
-            if (const std::optional<double> v = ParseNumber(text)) {
-                expected[size_t(month - 1)] += *v;
-            } else {
-                ++skipped;
-            }
+    test::writeManyRecords(path, kYearlyHeadLayout, count, [&](RecordBuffer& r, int i) {
+        const int month = i % 12 + 1;
+        const bool thisYear = i % 10 != 0;
+        r.setText(yearly::Data, QStringLiteral("01/%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(thisYear ? 2024 : 2023));
+        const QString text = i % 11 == 0 ? QStringLiteral("x") : QStringLiteral("%1,%2").arg(i % 7).arg(i % 89 + 10);
+        r.setText(yearly::Ora, text);
+        if (!thisYear) return;
+        if (const std::optional<double> v = ParseNumber(text)) {
+            expected[size_t(month - 1)] += *v;
+        } else {
+            ++skipped;
         }
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
+    });
     const MonthlySums sums = SumByMonth(path, kYearlyHeadLayout, QStringLiteral("2024"), amount);
     ASSERT_TRUE(sums.complete);
     EXPECT_EQ(sums.totals, expected);
