@@ -53,6 +53,13 @@ inline References measureReferences(const QString& file, const QString& word) {
     return r;
 }
 
+// A figure beside both references of the same run, judged against cat:
+// "  0.31x grep; 1.20x cat (limit 1.5x) PASS".
+inline void printAgainstCat(double ms, const References& r, double catLimit) {
+    std::printf("  %.2fx grep; %.2fx cat (limit %.1fx) %s\n", ms / r.grep, ms / r.cat, catLimit,
+                verdict(ms <= catLimit * r.cat));
+}
+
 // `dd if=/dev/zero of=file bs=1M count=..` writing `bytes` (rounded up to a
 // megabyte) into a new file, with conv=fdatasync when sync: the whole-file
 // writer syncs too.

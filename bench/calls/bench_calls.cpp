@@ -1,8 +1,8 @@
 // The calls register over a generated year of calls, against grep -c over the
 // same file in the same run (warm cache), and cat FILE > /dev/null beside it:
 //   call search, two filters          vs  grep -c for the operator's name: at most 3x
-//   yearly listing fill (900 000 rows) vs  grep -c: at most 3x, grid memory below the file size
-//   chart load (the month counts)     vs  grep -c: at most 2x
+//   yearly listing fill (900 000 rows) vs  cat: at most 3x, grid memory below the file size
+//   chart load (the month counts)     vs  cat: at most 1.5x
 // bench_calls <work folder> [records]
 #include <QCoreApplication>
 #include <QFile>
@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     const double fileMb = double(QFile(path).size()) / 1e6;
     const QString word = QStringLiteral("Neri Paola");
     std::printf("file: %ld calls, %.0f MB\n", count, fileMb);
-    const auto [cat, grep] = measureReferences(path, word);
+    const References refs = measureReferences(path, word);
+    const auto [cat, grep] = refs;
 
     // The call search: the month in letters and the operator.
     size_t found = 0;
@@ -94,8 +95,7 @@ int main(int argc, char** argv) {
     });
     const double gridMb = double(statusKb("VmHWM:") - before) * 1024 / 1e6;
     std::printf("yearly listing fill: %.1f ms, %lld rows\n", listingMs, static_cast<long long>(rows));
-    std::printf("  %.2fx grep (limit 3) %s; %.2fx cat\n", listingMs / grep, verdict(listingMs <= 3 * grep),
-                listingMs / cat);
+    printAgainstCat(listingMs, refs, 3);
     std::printf("  peak memory of the fill: %.0f MB, file %.0f MB (limit: below the file) %s\n", gridMb, fileMb,
                 verdict(gridMb < fileMb));
 
@@ -103,11 +103,10 @@ int main(int argc, char** argv) {
     MonthlySums sums;
     const double chartMs = bestMs(3, [&] {
         sums = SumByMonth(path, kCallLayout, QStringLiteral("2024"),
-                          [](const RecordBuffer&) { return std::optional<double>(1); });
+                          [](const char*) { return std::optional<double>(1); });
     });
     if (!sums.complete) return 1;
     std::printf("chart load: %.1f ms; March %.0f calls\n", chartMs, sums.totals[2]);
-    std::printf("  %.2fx grep (limit 2) %s; %.2fx cat\n", chartMs / grep, verdict(chartMs <= 2 * grep),
-                chartMs / cat);
+    printAgainstCat(chartMs, refs, 1.5);
     return 0;
 }

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Runs the calls benchmarks over a generated year (made once, 1.5 GB; delete
-# the work folder afterwards).
-#   bench/calls/run.sh <folder with bench_calls> [work folder] [records]
+# Runs the calls benchmarks over generated years of 100 000 and 1 000 000
+# calls (151 MB and 1.5 GB), each deleted after its run unless KEEP=1.
+#   bench/calls/run.sh <folder with bench_calls> [work folder] [counts...]
 set -eu
-bin=${1:?usage: run.sh <bin folder> [work folder] [records]}
+bin=${1:?usage: run.sh <bin folder> [work folder] [counts...]}
 work=${2:-${TMPDIR:-/tmp}/quorvane-calls-bench}
-mkdir -p "$work"
-"$bin/bench_calls" "$work" "${3:-1000000}"
+shift $(( $# < 2 ? $# : 2 ))
+. "$(dirname "$0")/../yearly.sh"
+run_years "$bin/bench_calls" 2024.tel 1512 "$work" "$@"

@@ -1,7 +1,9 @@
 // The revenue chart's load over a generated yearly sales file, against
 // reading the same file with cat (warm cache): bench_charts <folder> [records]
 //   SumByMonth over N records  vs  cat FILE > /dev/null: at most 3x
-//   peak memory of the load    vs  16 MB (the file is streamed, never held)
+//   peak memory of the load    vs  32 MB (the file is streamed, never held: a
+//                                  block of 4 MB per reading thread, and the
+//                                  amounts of the year, 8 bytes each)
 #include <QCoreApplication>
 #include <QFile>
 
@@ -16,6 +18,7 @@
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/SaleRecord.h"
+#include "sales/StatsEntrate.h"
 
 using namespace qv;
 using namespace qv::bench;
@@ -34,9 +37,8 @@ int main(int argc, char** argv) {
     if (!year) return 2;
     const long count = year->count;
     const QString path = year->path;
-    const RecordAmount amount = [](const RecordBuffer& rec) { return ParseNumber(rec.text(sale::Importo)); };
     MonthlySums totals;
-    const auto load = [&] { totals = SumByMonth(path, kSaleLayout, QStringLiteral("2024"), amount); };
+    const auto load = [&] { totals = SumByMonth(path, kSaleLayout, QStringLiteral("2024"), SaleRevenue); };
 
     resetPeak();
     const long before = statusKb("VmRSS:");
@@ -50,6 +52,6 @@ int main(int argc, char** argv) {
                 double(count) * kSaleLayout.size() / 1e6, loadMs, totals.totals[0]);
     std::printf("  reference cat > /dev/null: %.1f ms; ratio %.2f (limit 3) %s\n", readMs, loadMs / readMs,
                 verdict(loadMs <= 3 * readMs));
-    std::printf("  peak memory of the load: %ld kB (limit 16 MB) %s\n", peak, verdict(peak <= 16 * 1024));
+    std::printf("  peak memory of the load: %ld kB (limit 32 MB) %s\n", peak, verdict(peak <= 32 * 1024));
     return 0;
 }

@@ -3,8 +3,8 @@
 //   sale search, month and customer         vs  grep -c for the customer: at most 3x
 //   profit summary, one customer's year     vs  grep -c: at most 3x
 //   profit summary, every sale of the year  (shown, no limit)
-//   revenue chart load                      vs  grep -c: at most 2x
-//   yearly listing fill                     grid memory below the file size
+//   revenue chart load                      vs  cat: at most 1.5x
+//   yearly listing fill                     vs  cat: at most 3x, grid memory below the file size
 // bench_sales <work folder> [records]
 #include <QCoreApplication>
 #include <QFile>
@@ -27,6 +27,7 @@
 #include "common/ui/ListingWindow.h"
 #include "sales/ProfitSummary.h"
 #include "sales/RegistroGrid.h"
+#include "sales/StatsEntrate.h"
 #include "sales/TrovaRegistro.h"
 
 using namespace qv;
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
     // One customer's fiscal code: about one sale in a thousand.
     const QString code = QStringLiteral("CLNNMR80A01H042");
     std::printf("file: %ld sales, %.0f MB\n", count, fileMb);
-    const auto [cat, grep] = measureReferences(path, code);
+    const References refs = measureReferences(path, code);
+    const auto [cat, grep] = refs;
 
     // The sale search: the month in letters and the fiscal code, in file order.
     size_t found = 0;
@@ -110,12 +112,12 @@ int main(int argc, char** argv) {
     // The revenue chart's load.
     MonthlySums sums;
     const double chartMs = bestMs(3, [&] {
-        sums = SumByMonth(path, kSaleLayout, QStringLiteral("2024"),
-                          [](const RecordBuffer& r) { return ParseNumber(r.text(sale::Importo)); });
+        sums = SumByMonth(path, kSaleLayout, QStringLiteral("2024"), SaleRevenue);
     });
     if (!sums.complete) return 1;
     std::printf("(March %.2f euro, %lld left out)\n", sums.totals[2], static_cast<long long>(sums.skipped));
-    ratio("revenue chart load", chartMs, grep, cat, 2);
+    std::printf("revenue chart load: %.1f ms\n", chartMs);
+    printAgainstCat(chartMs, refs, 1.5);
 
     // The yearly listing: every sale of the year, sixteen columns.
     ExportWindowConfig config;
@@ -131,7 +133,8 @@ int main(int argc, char** argv) {
     });
     const double gridMb = double(statusKb("VmHWM:") - before) * 1024 / 1e6;
     std::printf("(%lld rows)\n", static_cast<long long>(rows));
-    ratio("yearly listing fill", listingMs, grep, cat, 0);
+    std::printf("yearly listing fill: %.1f ms\n", listingMs);
+    printAgainstCat(listingMs, refs, 3);
     std::printf("  peak memory of the fill: %.0f MB, file %.0f MB (limit: below the file) %s\n", gridMb, fileMb,
                 verdict(gridMb < fileMb));
     return 0;

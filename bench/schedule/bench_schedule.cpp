@@ -1,8 +1,9 @@
 // The schedule over a generated year of deadlines, against grep -c over the
 // same file in the same run (warm cache), and cat FILE > /dev/null beside it:
-//   start screen count (opening from the menu)  vs  grep -c: at most 2x
+//   start screen count (opening from the menu)  vs  cat: at most 1.5x
 //   imminent grid fill and sort (the window)     vs  grep -c: at most 3x, memory below the file size
 //   schedule search, one criterion (the window)  vs  grep -c for the same name: at most 3x
+//   schedule search, no criterion (the window)   vs  cat: at most 3x
 // bench_schedule <work folder> [records]
 #include <QApplication>
 #include <QFile>
@@ -111,15 +112,15 @@ int main(int argc, char** argv) {
     const double fileMb = double(QFile(path).size()) / 1e6;
     const QString word = QStringLiteral("Neri Paola");
     std::printf("file: %ld deadlines, %.0f MB\n", count, fileMb);
-    const auto [cat, grep] = measureReferences(path, word);
+    const References refs = measureReferences(path, word);
+    const auto [cat, grep] = refs;
 
     // The start screen: the window opened from the menu counts the year.
     TfrmScadenzario window;
     const double countMs = bestMs(5, [&] { window.openedFromMenu(); });
     std::printf("start screen count (openedFromMenu): %.1f ms, imminent shown: %s, sound asked %d times\n", countMs,
                 window.startScreen().btnOK->isEnabled() ? "yes" : "no", silence.played);
-    std::printf("  %.2fx grep (limit 2) %s; %.2fx cat\n", countMs / grep, verdict(countMs <= 2 * grep),
-                countMs / cat);
+    printAgainstCat(countMs, refs, 1.5);
 
     // The imminent grid: fill and sort through the window, as OK opens it.
     qsizetype rows = 0;
@@ -161,8 +162,8 @@ int main(int argc, char** argv) {
         search.cmdCerca();
         found = search.entries().size();
     });
-    std::printf("schedule search, no criterion: %.1f ms, %zu lines; %.2fx grep, %.2fx cat\n", allMs, found,
-                allMs / grep, allMs / cat);
+    std::printf("schedule search, no criterion: %.1f ms, %zu lines\n", allMs, found);
+    printAgainstCat(allMs, refs, 3);
     setClock(nullptr);
     setSound(nullptr);
     return 0;

@@ -43,7 +43,7 @@ const HelpTopic& CallsChartHelpTopic() {
 
 MonthlyValues CountCallsByMonth(QWidget* parent, const QString& path, const QString& year) {
     const MonthlySums sums =
-        SumByMonthInBackground(parent, path, kCallLayout, year, [](const RecordBuffer&) { return std::optional<double>(1); });
+        SumByMonthInBackground(parent, path, kCallLayout, year, [](const char*) { return std::optional<double>(1); });
     if (!sums.complete) showError(parent, kArchiveAccessMessage);
     return sums.totals;
 }

@@ -3,6 +3,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -24,33 +26,65 @@ quint64 takeBits(const std::vector<quint64>& words, quint64 at, unsigned count) 
     return count == 64 ? v : v & ((quint64(1) << count) - 1);
 }
 
-void putBits(std::vector<quint64>& words, quint64 at, unsigned count, quint64 v) {  // the target bits are 0
-    const size_t w = size_t(at >> 6);
-    const unsigned off = unsigned(at & 63);
-    words[w] |= v << off;
-    if (off + count > 64) words[w + 1] |= v >> (64 - off);
+// Words that two threads copying side by side may both write into (the
+// words at the two ends of one thread's stretch): OR-ed atomically.
+struct SharedWords {
+    size_t first = SIZE_MAX;
+    size_t last = SIZE_MAX;
+};
+
+void orWord(std::vector<quint64>& words, size_t w, quint64 v, const SharedWords& shared) {
+    if (w == shared.first || w == shared.last) {
+        std::atomic_ref<quint64>(words[w]).fetch_or(v, std::memory_order_relaxed);
+    } else {
+        words[w] |= v;
+    }
 }
 
-void copyBits(const std::vector<quint64>& from, quint64 at, std::vector<quint64>& to, quint64 dest, quint64 count) {
+void putBits(std::vector<quint64>& words, quint64 at, unsigned count, quint64 v,
+             const SharedWords& shared) {  // the target bits are 0
+    const size_t w = size_t(at >> 6);
+    const unsigned off = unsigned(at & 63);
+    orWord(words, w, v << off, shared);
+    if (off + count > 64) orWord(words, w + 1, v >> (64 - off), shared);
+}
+
+void copyBits(const std::vector<quint64>& from, quint64 at, std::vector<quint64>& to, quint64 dest, quint64 count,
+              const SharedWords& shared = {}) {
     while (count > 0) {
         const unsigned n = unsigned(std::min<quint64>(count, 64));
-        putBits(to, dest, n, takeBits(from, at, n));
+        putBits(to, dest, n, takeBits(from, at, n), shared);
         at += n;
         dest += n;
         count -= n;
     }
 }
 
+// The words at the ends of the bits [from, to).
+SharedWords endsOf(quint64 from, quint64 to) {
+    return to > from ? SharedWords{size_t(from >> 6), size_t((to - 1) >> 6)} : SharedWords{};
+}
+
+// A line's folded bytes, compared as the list orders them: by memcmp, a line
+// before the longer lines it begins.
+bool lineLess(const char* a, quint64 aLength, const char* b, quint64 bLength) {
+    const int c = std::memcmp(a, b, size_t(std::min(aLength, bLength)));
+    return c < 0 || (c == 0 && aLength < bLength);
+}
+
 char foldUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
 
-// Sorting by keys taken 16 bytes at a time: one level sorts by the bytes from
-// `depth` on, then each run still equal there is sorted by the next 16 bytes.
+// Sorting by keys taken 48 bytes at a time: one level sorts by the bytes from
+// `depth` on, then each run still equal there is sorted by the next 48 bytes.
 // Each line is read once per level instead of once per comparison, which
-// matters when many lines share a long beginning (the same name).
+// matters when many lines share a long beginning (the same name); the first
+// level reads the lines in the order they lie, and 48 bytes take most lines
+// past their common beginnings, so that few are looked up again out of order.
+constexpr int kKeyWords = 6;
+constexpr quint32 kKeyBytes = kKeyWords * 8;
 struct SortItem {
-    quint64 k0 = 0;
-    quint64 k1 = 0;
-    quint32 rest = 0;  // bytes left from depth, at most 17: 17 means "longer, look deeper"
+    quint64 k[kKeyWords] = {};
+    quint32 rest = 0;  // bytes left from depth, at most kKeyBytes + 1: more means "longer, look deeper"
     quint32 index = 0;
 };
 
@@ -67,28 +101,31 @@ private:
         const quint64 begin = starts_[item.index] + depth;
         const quint64 end = starts_[item.index + 1];
         const quint64 left = end > begin ? end - begin : 0;
-        uchar buf[16] = {};
-        std::memcpy(buf, folded_.constData() + begin, size_t(std::min<quint64>(left, 16)));
-        item.k0 = qFromBigEndian<quint64>(buf);
-        item.k1 = qFromBigEndian<quint64>(buf + 8);
-        item.rest = quint32(std::min<quint64>(left, 17));
+        uchar buf[kKeyBytes] = {};
+        std::memcpy(buf, folded_.constData() + begin, size_t(std::min<quint64>(left, kKeyBytes)));
+        for (int w = 0; w < kKeyWords; ++w) item.k[w] = qFromBigEndian<quint64>(buf + 8 * w);
+        item.rest = quint32(std::min<quint64>(left, kKeyBytes + 1));
     }
 
-    static bool less(const SortItem& a, const SortItem& b) {
-        if (a.k0 != b.k0) return a.k0 < b.k0;
-        if (a.k1 != b.k1) return a.k1 < b.k1;
-        return a.rest < b.rest;
+    static bool same(const SortItem& a, const SortItem& b) {
+        return a.rest == b.rest && std::equal(std::begin(a.k), std::end(a.k), std::begin(b.k));
     }
-    static bool same(const SortItem& a, const SortItem& b) { return a.k0 == b.k0 && a.k1 == b.k1 && a.rest == b.rest; }
+    // Equal keys by the order added: lines equal to the end keep that order.
+    static bool less(const SortItem& a, const SortItem& b) {
+        for (int w = 0; w < kKeyWords; ++w) {
+            if (a.k[w] != b.k[w]) return a.k[w] < b.k[w];
+        }
+        if (a.rest != b.rest) return a.rest < b.rest;
+        return a.index < b.index;
+    }
 
     void sortRange(It first, It last, quint64 depth) {
         for (It i = first; i != last; ++i) key(*i, depth);
-        // Stable: lines equal to the end keep the order they were added in.
-        std::stable_sort(first, last, less);
+        std::sort(first, last, less);
         for (It run = first; run != last;) {
             It next = run + 1;
             while (next != last && same(*run, *next)) ++next;
-            if (next - run > 1 && run->rest == 17) sortRange(run, next, depth + 16);
+            if (next - run > 1 && run->rest == kKeyBytes + 1) sortRange(run, next, depth + kKeyBytes);
             run = next;
         }
     }
@@ -131,16 +168,31 @@ void ResultLinesBuilder::add(QStringView line, qint64 recordNumber) {
 }
 
 void ResultLinesBuilder::addBytes(QByteArrayView line, qint64 recordNumber) {
+    char* out = room(line.size());
+    std::memcpy(out, line.data(), size_t(line.size()));
+    addWritten(out + line.size(), recordNumber);
+}
+
+char* ResultLinesBuilder::room(qsizetype most) {
     if (parts_.empty()) parts_.emplace_back();
+    QByteArray& folded = parts_.back().folded_;
+    const qsizetype start = folded.size();
+    const qsizetype end = start + most;
+    if (end > folded.capacity()) folded.reserve(end + end / 2);
+    folded.resize(end);
+    return folded.data() + start;
+}
+
+void ResultLinesBuilder::addWritten(const char* lineEnd, qint64 recordNumber) {
     ResultLines& l = parts_.back();
-    const quint64 start = quint64(l.folded_.size());
-    const quint64 end = start + quint64(line.size());
-    if (end > quint64(l.folded_.capacity())) l.folded_.reserve(qsizetype(end + end / 2));
-    l.folded_.resize(qsizetype(end));
+    const quint64 start = l.starts_.back();
+    const auto end = quint64(lineEnd - l.folded_.constData());
+    l.folded_.truncate(qsizetype(end));
     if (l.lowerBits_.size() * 64 <= end + 64) l.lowerBits_.resize(size_t(end / 64 + 2) * 3 / 2, 0);
+    // Folded where it was written.
     char* out = l.folded_.data() + start;
-    const char* in = line.data();
-    const auto n = size_t(line.size());
+    const char* in = out;
+    const auto n = size_t(end - start);
     size_t i = 0;
     // Eight bytes at a time: the bytes a-z (high bit clear, 61..7A) are found
     // with carry-free additions, folded by taking 20 off, and marked.
@@ -152,7 +204,7 @@ void ResultLinesBuilder::addBytes(QByteArrayView line, qint64 recordNumber) {
         const quint64 lower = (low7 + (0x1F * kOnes)) & ~(low7 + (0x05 * kOnes)) & ~w & (0x80 * kOnes);
         w -= lower >> 2;
         std::memcpy(out + i, &w, 8);
-        if (lower) putBits(l.lowerBits_, start + i, 8, ((lower >> 7) * 0x0102040810204080ULL) >> 56);
+        if (lower) putBits(l.lowerBits_, start + i, 8, ((lower >> 7) * 0x0102040810204080ULL) >> 56, {});
     }
     for (; i < n; ++i) {
         char c = in[i];
@@ -207,36 +259,90 @@ ResultLines ResultLinesBuilder::merged() && {
 
     size_t count = 0;
     ResultLines out = roomForParts(count);
+    out.starts_.resize(count + 1);
+    out.records_.resize(count);
+    const size_t nParts = parts_.size();
 
-    // Merge: the smallest head line of the parts, the earlier part on a tie
-    // (parts are in file order), so equal lines keep the order added.
-    std::vector<size_t> heads(parts_.size(), 0);
-    quint64 pos = 0;
-    for (size_t taken = 0; taken < count; ++taken) {
-        size_t best = parts_.size();
-        const char* bestText = nullptr;
-        quint64 bestLength = 0;
-        for (size_t p = 0; p < parts_.size(); ++p) {
-            const ResultLines& part = parts_[p];
-            const size_t h = heads[p];
-            if (h == part.size()) continue;
-            const char* text = part.folded_.constData() + part.starts_[h];
-            const quint64 length = part.starts_[h + 1] - part.starts_[h];
-            if (best != parts_.size()) {
-                const int c = std::memcmp(text, bestText, size_t(std::min(length, bestLength)));
-                if (c > 0 || (c == 0 && length >= bestLength)) continue;
+    // The merged list cut into stretches, each merged on a thread of its
+    // own: a stretch ends before a line S of the largest part, and in each
+    // part before the lines that come after S in the merged order (equal
+    // lines of an earlier part come before S, of a later part after it).
+    const size_t largest = size_t(std::max_element(parts_.begin(), parts_.end(), [](const auto& a, const auto& b) {
+                                      return a.size() < b.size();
+                                  }) - parts_.begin());
+    const auto lineOf = [this](size_t p, size_t i) {
+        const ResultLines& part = parts_[p];
+        return std::pair{part.folded_.constData() + part.starts_[i], part.starts_[i + 1] - part.starts_[i]};
+    };
+    const size_t stretches = size_t(HelperThreads::most());
+    std::vector<std::vector<size_t>> cuts(stretches + 1, std::vector<size_t>(nParts, 0));
+    for (size_t p = 0; p < nParts; ++p) cuts[stretches][p] = parts_[p].size();
+    for (size_t s = 1; s < stretches; ++s) {
+        const size_t at = parts_[largest].size() * s / stretches;
+        const auto [cut, cutLength] = lineOf(largest, at);
+        for (size_t p = 0; p < nParts; ++p) {
+            if (p == largest) {
+                cuts[s][p] = at;
+                continue;
             }
-            best = p;
-            bestText = text;
-            bestLength = length;
+            // The first line of part p that comes after S.
+            size_t low = 0, high = parts_[p].size();
+            while (low < high) {
+                const size_t mid = (low + high) / 2;
+                const auto [text, length] = lineOf(p, mid);
+                const bool before = p < largest ? !lineLess(cut, cutLength, text, length)
+                                                : lineLess(text, length, cut, cutLength);
+                if (before) {
+                    low = mid + 1;
+                } else {
+                    high = mid;
+                }
+            }
+            cuts[s][p] = low;
         }
-        const ResultLines& from = parts_[best];
-        const size_t h = heads[best]++;
-        std::memcpy(out.folded_.data() + pos, bestText, size_t(bestLength));
-        copyBits(from.lowerBits_, from.starts_[h], out.lowerBits_, pos, bestLength);
-        pos += bestLength;
-        out.starts_.push_back(pos);
-        out.records_.push_back(from.records_[h]);
+    }
+
+    const auto mergeStretch = [&](size_t s) {
+        std::vector<size_t> heads = cuts[s];
+        const std::vector<size_t>& ends = cuts[s + 1];
+        size_t row = 0;
+        quint64 pos = 0;
+        for (size_t p = 0; p < nParts; ++p) {
+            row += heads[p];
+            pos += parts_[p].starts_[heads[p]];
+        }
+        quint64 end = 0;
+        for (size_t p = 0; p < nParts; ++p) end += parts_[p].starts_[ends[p]];
+        const SharedWords shared = endsOf(pos, end);
+        for (;;) {
+            // The smallest head line, the earlier part on a tie (parts are in
+            // file order), so equal lines keep the order added.
+            size_t best = nParts;
+            const char* bestText = nullptr;
+            quint64 bestLength = 0;
+            for (size_t p = 0; p < nParts; ++p) {
+                if (heads[p] == ends[p]) continue;
+                const auto [text, length] = lineOf(p, heads[p]);
+                if (best != nParts && !lineLess(text, length, bestText, bestLength)) continue;
+                best = p;
+                bestText = text;
+                bestLength = length;
+            }
+            if (best == nParts) break;
+            const ResultLines& from = parts_[best];
+            const size_t h = heads[best]++;
+            std::memcpy(out.folded_.data() + pos, bestText, size_t(bestLength));
+            copyBits(from.lowerBits_, from.starts_[h], out.lowerBits_, pos, bestLength, shared);
+            pos += bestLength;
+            out.starts_[row + 1] = pos;
+            out.records_[row] = from.records_[h];
+            ++row;
+        }
+    };
+    {
+        HelperThreads helpers;
+        for (size_t s = 1; s < stretches; ++s) helpers.start([&mergeStretch, s] { mergeStretch(s); });
+        mergeStretch(0);
     }
     parts_.clear();
     return out;
@@ -279,17 +385,32 @@ ResultLines ResultLinesBuilder::roomForParts(size_t& count) const {
 }
 
 ResultLines ResultLinesBuilder::asAdded() && {
-    // The parts one after another, as they were read.
+    // The parts one after another, as they were read, each copied into its
+    // place on a thread of its own.
     size_t count = 0;
     ResultLines out = roomForParts(count);
-    quint64 pos = 0;
+    out.starts_.resize(count + 1);
+    out.records_.resize(count);
+    std::vector<quint64> textAt{0};
+    std::vector<size_t> lineAt{0};
     for (const ResultLines& p : parts_) {
-        const auto length = quint64(p.folded_.size());
-        std::memcpy(out.folded_.data() + pos, p.folded_.constData(), size_t(length));
-        copyBits(p.lowerBits_, 0, out.lowerBits_, pos, length);
-        for (size_t i = 1; i < p.starts_.size(); ++i) out.starts_.push_back(pos + p.starts_[i]);
-        out.records_.insert(out.records_.end(), p.records_.begin(), p.records_.end());
-        pos += length;
+        textAt.push_back(textAt.back() + quint64(p.folded_.size()));
+        lineAt.push_back(lineAt.back() + p.size());
+    }
+    const auto copyPart = [&](size_t i) {
+        const ResultLines& p = parts_[i];
+        const quint64 pos = textAt[i];
+        std::memcpy(out.folded_.data() + pos, p.folded_.constData(), size_t(p.folded_.size()));
+        copyBits(p.lowerBits_, 0, out.lowerBits_, pos, textAt[i + 1] - pos, endsOf(pos, textAt[i + 1]));
+        for (size_t l = 0; l < p.size(); ++l) {
+            out.starts_[lineAt[i] + l + 1] = pos + p.starts_[l + 1];
+            out.records_[lineAt[i] + l] = p.records_[l];
+        }
+    };
+    {
+        HelperThreads helpers;
+        for (size_t i = 1; i < parts_.size(); ++i) helpers.start([&copyPart, i] { copyPart(i); });
+        if (!parts_.empty()) copyPart(0);
     }
     parts_.clear();
     return out;

@@ -79,6 +79,10 @@ public:
     void add(QStringView line, qint64 recordNumber);
     // A line given as its Windows-1252 bytes.
     void addBytes(QByteArrayView line, qint64 recordNumber);
+    // Or written in place: room(most) gives where at most `most` bytes of
+    // the line go; addWritten(end) adds the line written up to `end`.
+    char* room(qsizetype most);
+    void addWritten(const char* lineEnd, qint64 recordNumber);
     size_t size() const;
     // Adds another builder's lines after these (the parts of a parted scan);
     // nothing is copied until sorted().

@@ -59,18 +59,20 @@ LineBuilder LineBuilder::Pieces(const RecordLayout& layout, const std::vector<Li
     LineBuilder b;
     for (const LinePiece& p : pieces) {
         b.pieces_.push_back({QByteArray(p.before), layout.offset(p.field), layout.width(p.field), p.width});
+        // A piece is at most its literal and its width (or the field's whole width).
+        b.most_ += b.pieces_.back().before.size() + std::max(p.width, layout.width(p.field));
     }
     return b;
 }
 
 void LineBuilder::appendBytes(const char* record, QByteArray& line) const {
-    // Written into room made once: the pieces are at most their literal and
-    // their width (or the field's whole width).
-    qsizetype most = line.size();
-    for (const Piece& p : pieces_) most += p.before.size() + std::max(p.pad, p.width);
+    // Written into room made once.
     const qsizetype start = line.size();
-    line.resize(most);
-    char* out = line.data() + start;
+    line.resize(start + most_);
+    line.truncate(writeBytes(record, line.data() + start) - line.constData());
+}
+
+char* LineBuilder::writeBytes(const char* record, char* out) const {
     for (const Piece& p : pieces_) {
         std::memcpy(out, p.before.constData(), size_t(p.before.size()));
         out += p.before.size();
@@ -84,7 +86,7 @@ void LineBuilder::appendBytes(const char* record, QByteArray& line) const {
             out += p.pad - kept;
         }
     }
-    line.truncate(out - line.constData());
+    return out;
 }
 
 QString LineBuilder::operator()(const RecordBuffer& record) const {
@@ -113,10 +115,9 @@ void GatherLines(const QString& path, const RecordLayout& layout, const RecordFi
         ResultLinesBuilder lines;
         QStringList texts;
         RecordBuffer record;
-        QByteArray bytes;
     };
     std::vector<Part> parts;
-    for (int i = 0; i < scan.parts(); ++i) parts.push_back({{}, {}, RecordBuffer(layout), {}});
+    for (int i = 0; i < scan.parts(); ++i) parts.push_back({{}, {}, RecordBuffer(layout)});
     const auto join = [&] {
         for (Part& part : parts) {
             lines.append(std::move(part.lines));
@@ -129,9 +130,8 @@ void GatherLines(const QString& path, const RecordLayout& layout, const RecordFi
             Part& part = parts[size_t(index)];
             if (also) part.texts << LoadTextField(bytes + layout.offset(also->field), layout.width(also->field));
             if (buildLine.hasBytes()) {
-                part.bytes.clear();
-                buildLine.appendBytes(bytes, part.bytes);
-                part.lines.addBytes(part.bytes, number + 1);
+                char* out = part.lines.room(buildLine.most());
+                part.lines.addWritten(buildLine.writeBytes(bytes, out), number + 1);
             } else {
                 part.record.assign(bytes);
                 part.lines.add(buildLine(part.record), number + 1);

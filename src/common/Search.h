@@ -70,9 +70,12 @@ public:
 
     QString operator()(const RecordBuffer& record) const;
     explicit operator bool() const { return bool(text_) || !pieces_.empty(); }
-    // For pieces only: appends the line's Windows-1252 bytes.
+    // For pieces only: appends the line's Windows-1252 bytes, or writes them
+    // at `out`, which has room for most() bytes, and returns their end.
     bool hasBytes() const { return !pieces_.empty(); }
     void appendBytes(const char* record, QByteArray& line) const;
+    qsizetype most() const { return most_; }
+    char* writeBytes(const char* record, char* out) const;
 
 private:
     struct Piece {
@@ -83,6 +86,7 @@ private:
     };
     std::function<QString(const RecordBuffer&)> text_;
     std::vector<Piece> pieces_;
+    qsizetype most_ = 0;  // the pieces' literals and widths
 };
 
 // List order (ResultLinesBuilder): by the Windows-1252 code with the letters

@@ -1,5 +1,6 @@
 #include "common/SpreadsheetGrid.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "common/ResultLines.h"
@@ -8,44 +9,76 @@
 namespace qv {
 
 void GridRows::endRow() {
-    const size_t want = (rowStarts_.size()) * size_t(columns_);
-    while (cellEnds_.size() < want) endCell();
-    cellEnds_.resize(want);
-    rowStarts_.push_back(quint64(text_.size()));
+    Block& b = blocks_.back();
+    const size_t want = b.rowStarts.size() * size_t(columns_);
+    while (b.cellEnds.size() < want) endCell();
+    b.cellEnds.resize(want);
+    b.rowStarts.push_back(quint64(b.text.size()));
+    ++rows_;
+}
+
+char* GridRows::room(qsizetype most) {
+    QByteArray& text = blocks_.back().text;
+    const qsizetype size = text.size();
+    // Growing by half at least, so that a row costs no copy on average.
+    if (text.capacity() < size + most) text.reserve(std::max(size + most, text.capacity() * 3 / 2));
+    text.resize(size + most);
+    return text.data() + size;
+}
+
+void GridRows::endRowAt(const char* end) {
+    QByteArray& text = blocks_.back().text;
+    text.truncate(end - text.constData());
+    endRow();
 }
 
 void GridRows::appendRow(const QStringList& cells) {
     for (int c = 0; c < columns_; ++c) {
-        if (c < cells.size()) text_ += EncodeWin1252(cells[c]);
+        if (c < cells.size()) text() += EncodeWin1252(cells[c]);
         endCell();
     }
     endRow();
 }
 
 void GridRows::reserveRows(qsizetype rows) {
-    rowStarts_.reserve(size_t(rows) + 1);
-    cellEnds_.reserve(size_t(rows) * size_t(columns_));
+    Block& b = blocks_.back();
+    b.rowStarts.reserve(b.rowStarts.size() + size_t(rows));
+    b.cellEnds.reserve(b.cellEnds.size() + size_t(rows) * size_t(columns_));
 }
 
 void GridRows::append(GridRows&& other) {
-    if (rows() == 0) {
-        *this = std::move(other);
-        other = GridRows(columns_);
-        return;
+    if (other.rows_ > 0) {
+        if (rows_ == 0) blocks_.clear();
+        for (Block& b : other.blocks_) {
+            if (b.rowStarts.size() == 1) continue;  // no row
+            b.firstRow = rows_;
+            rows_ += qsizetype(b.rowStarts.size()) - 1;
+            blocks_.push_back(std::move(b));
+        }
     }
-    const quint64 base = quint64(text_.size());
-    text_.append(other.text_);
-    for (size_t i = 1; i < other.rowStarts_.size(); ++i) rowStarts_.push_back(base + other.rowStarts_[i]);
-    cellEnds_.insert(cellEnds_.end(), other.cellEnds_.begin(), other.cellEnds_.end());
     other = GridRows(columns_);
 }
 
+void GridRows::squeeze() {
+    for (Block& b : blocks_) b.text.squeeze();
+}
+
+const GridRows::Block& GridRows::blockOf(qsizetype row) const {
+    if (blocks_.size() == 1) return blocks_.front();
+    // The last block that starts at or before the row.
+    const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), row,
+                                        [](qsizetype r, const Block& b) { return r < b.firstRow; });
+    return *(after - 1);
+}
+
 QByteArrayView GridRows::cell(qsizetype row, int column) const {
-    const size_t i = size_t(row) * size_t(columns_) + size_t(column);
-    const quint64 base = rowStarts_[size_t(row)];
-    const quint64 begin = base + (column == 0 ? 0 : cellEnds_[i - 1]);
-    const quint64 end = base + cellEnds_[i];
-    return QByteArrayView(text_.constData() + begin, qsizetype(end - begin));
+    const Block& b = blockOf(row);
+    const qsizetype local = row - b.firstRow;
+    const size_t i = size_t(local) * size_t(columns_) + size_t(column);
+    const quint64 base = b.rowStarts[size_t(local)];
+    const quint64 begin = base + (column == 0 ? 0 : b.cellEnds[i - 1]);
+    const quint64 end = base + b.cellEnds[i];
+    return QByteArrayView(b.text.constData() + begin, qsizetype(end - begin));
 }
 
 SpreadsheetGridModel::SpreadsheetGridModel(const QStringList& headers, QObject* parent)
@@ -75,7 +108,7 @@ std::vector<quint32> GridRowOrder(const GridRows& rows, int column) {
 void SpreadsheetGridModel::setRows(GridRows rows, std::vector<quint32> order) {
     beginResetModel();
     rows_ = std::move(rows);
-    rows_.text_.squeeze();
+    rows_.squeeze();
     order_ = std::move(order);
     edits_.clear();
     endResetModel();

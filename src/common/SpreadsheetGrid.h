@@ -16,31 +16,53 @@
 namespace qv {
 
 // Rows as a fill builds them, off the GUI thread: plain data, no Qt object.
+// The rows are held in blocks, one per part of a parted scan: joining the
+// parts moves their blocks and copies no text.
 class GridRows {
 public:
-    explicit GridRows(int columns = 0) : columns_(columns) {}
+    explicit GridRows(int columns = 0) : columns_(columns), blocks_(1) {}
     int columns() const { return columns_; }
-    qsizetype rows() const { return qsizetype(rowStarts_.size()) - 1; }
+    qsizetype rows() const { return rows_; }
 
     // A row is built cell by cell: append a cell's bytes, then endCell();
     // endRow() after the last cell (missing cells are empty).
-    QByteArray& text() { return text_; }
-    void endCell() { cellEnds_.push_back(quint32(quint64(text_.size()) - rowStarts_.back())); }
+    QByteArray& text() { return blocks_.back().text; }
+    void endCell() {
+        Block& b = blocks_.back();
+        b.cellEnds.push_back(quint32(quint64(b.text.size()) - b.rowStarts.back()));
+    }
     void endRow();
+    // Or written straight into the text: room(most) gives where at most
+    // `most` bytes of the row go; endCellAt(end) ends a cell where its bytes
+    // end, and endRowAt(end) the row after its last cell.
+    char* room(qsizetype most);
+    void endCellAt(const char* end) {
+        Block& b = blocks_.back();
+        b.cellEnds.push_back(quint32(quint64(end - b.text.constData()) - b.rowStarts.back()));
+    }
+    void endRowAt(const char* end);
     // A whole row of texts (converted to Windows-1252, "?" for what it lacks).
     void appendRow(const QStringList& cells);
     void reserveRows(qsizetype rows);
     // Adds another part's rows after these (the parts of a parted scan).
     void append(GridRows&& other);
+    // Gives back the room the text no longer needs.
+    void squeeze();
 
     QByteArrayView cell(qsizetype row, int column) const;  // column from 0 = the grid's column 1
 
 private:
-    friend class SpreadsheetGridModel;
+    struct Block {
+        qsizetype firstRow = 0;
+        QByteArray text;
+        std::vector<quint64> rowStarts{0};  // start of each row, then the end of the last
+        std::vector<quint32> cellEnds;      // end of each cell, counted from its row's start
+    };
+    const Block& blockOf(qsizetype row) const;
+
     int columns_;
-    QByteArray text_;
-    std::vector<quint64> rowStarts_{0};  // start of each row, then the end of the last
-    std::vector<quint32> cellEnds_;      // end of each cell, counted from its row's start
+    qsizetype rows_ = 0;
+    std::vector<Block> blocks_;  // never empty; rows are added to the last
 };
 
 // The order that sorts the rows by the text of one stored column (from 0),

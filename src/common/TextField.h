@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
+
 namespace qv {
 
 // Trimmed (code 32 and below at both ends), converted to Windows-1252 ("?" for
@@ -18,8 +20,18 @@ QString LoadTextField(const char* field, int width);
 // The stored bytes of the text, clamped and trimmed, without decoding: what
 // searches compare against.
 QByteArray LoadTextBytes(const char* field, int width);
-// The same bytes in place, valid while the record is.
-QByteArrayView TextFieldBytes(const char* field, int width);
+// The same bytes in place, valid while the record is. Inline: a fill over a
+// million records takes a dozen fields of each.
+inline QByteArrayView TextFieldBytes(const char* field, int width) {
+    // The length byte clamped to the width; then bytes 0..32 (in
+    // Windows-1252 exactly the characters of code 32 and below) trimmed.
+    const int length = std::min(static_cast<int>(static_cast<unsigned char>(field[0])), width);
+    const char* begin = field + 1;
+    const char* end = begin + length;
+    while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
+    while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
+    return QByteArrayView(begin, end - begin);
+}
 
 // Yes/no flags: "Sì" (02 53 EC) for true, "No" (02 4E 6F) for false.
 inline const QString kFlagYes = QStringLiteral("S\u00ec");

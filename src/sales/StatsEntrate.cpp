@@ -2,8 +2,8 @@
 
 #include "common/ArchiveError.h"
 #include "common/Numbers.h"
-#include "common/RecordBuffer.h"
 #include "common/SaleRecord.h"
+#include "common/TextField.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Guida.h"
 #include "sales/SalesHelp.h"
@@ -38,9 +38,14 @@ QString SkippedSalesMessage(qint64 skipped) {
                           "numero valido.");
 }
 
+std::optional<double> SaleRevenue(const char* record) {
+    static const int offset = kSaleLayout.offset(sale::Importo);
+    static const int width = kSaleLayout.width(sale::Importo);
+    return ParseNumber(LoadTextField(record + offset, width));
+}
+
 MonthlyValues SumRevenueByMonth(QWidget* parent, const QString& path, const QString& year) {
-    const MonthlySums sums = SumByMonthInBackground(parent, path, kSaleLayout, year,
-                                        [](const RecordBuffer& r) { return ParseNumber(r.text(sale::Importo)); });
+    const MonthlySums sums = SumByMonthInBackground(parent, path, kSaleLayout, year, SaleRevenue);
     if (!sums.complete) showError(parent, kArchiveAccessMessage);
     if (sums.skipped > 0) showWarning(parent, SkippedSalesMessage(sums.skipped));
     return sums.totals;

@@ -13,6 +13,9 @@ namespace qv {
 // a number.
 QString SkippedSalesMessage(qint64 skipped);
 
+// What one sale adds to the chart: its amount, nothing when that is not a number.
+std::optional<double> SaleRevenue(const char* record);
+
 // The amounts of the sales of `year` in the file at `path`, month by month. A
 // sale whose amount is not a number is left out and, after the load, a
 // warning on parent says how many were; a file that cannot be opened or read

@@ -1,10 +1,11 @@
 #include "schedule/Imminenti.h"
 
 #include <exception>
+#include <vector>
 
 #include "common/AppointmentRecord.h"
 #include "common/Deadlines.h"
-#include "common/RecordFile.h"
+#include "common/PartedScan.h"
 #include "common/TextField.h"
 
 namespace qv {
@@ -22,15 +23,22 @@ RecordFilter ImminentFilter(const QDate& today) {
 ImminentCount CountImminent(const QString& path, const QDate& today) {
     ImminentCount count;
     const RecordFilter imminent = ImminentFilter(today);
+    // Each part counts its own share; the counts add up whatever the order.
+    // A cache line each: the parts do not slow one another down.
+    struct alignas(64) Count {
+        qint64 n = 0;
+    };
+    std::vector<Count> counts;
     try {
-        RecordFile file(path, kAppointmentLayout);
-        file.scan([&](qint64, const char* record) {
-            if (imminent(record)) ++count.imminent;
+        PartedScan scan(path, kAppointmentLayout);
+        counts.resize(size_t(scan.parts()));
+        scan.run(nullptr, [&](int part, qint64, const char* record) {
+            if (imminent(record)) ++counts[size_t(part)].n;
         });
-        file.close();
     } catch (const std::exception&) {
         count.failed = true;
     }
+    for (const Count& c : counts) count.imminent += c.n;
     return count;
 }
 

@@ -19,8 +19,9 @@ struct ImminentCount {
     bool failed = false;  // the file could not be opened or read to its end
 };
 
-// Counts the imminent records of the file (created empty when missing), in
-// one pass. A failure ends the count with what was counted so far.
+// Counts the imminent records of the file (created empty when missing), a
+// large file with several threads (PartedScan). A failure ends the count with
+// what was counted so far.
 ImminentCount CountImminent(const QString& path, const QDate& today);
 
 }  // namespace qv

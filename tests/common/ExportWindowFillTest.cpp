@@ -5,9 +5,12 @@
 #include <array>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "common/ArchiveError.h"
 #include "common/RecordLayout.h"
 #include "common/SpreadsheetGrid.h"
+#include "common/TextField.h"
 #include "common/ui/ExportWindow.h"
 #include "support/Fakes.h"
 #include "support/Records.h"
@@ -80,6 +83,46 @@ TEST_F(ExportWindowFillTest, AFailedReadKeepsTheRowsReadSaysSoAndIsNotExported) 
     EXPECT_TRUE(dialogs.confirmations.isEmpty());
     EXPECT_EQ(test::fileBytes(c.fileName), earlier);
     dialogs.confirmAnswers.clear();
+}
+
+// A file large enough to be read by several threads: the rows come in file
+// order, each cell whole, whether the row is copied straight from the record
+// (fields only) or built cell by cell (a column of its own).
+TEST(ExportRows, ALargeArchiveReadInPartsGivesTheRowsOfOnePass) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Griglia.pro"));
+    const int count = 100000;
+    test::writeManyRecords(path, kLayout, count, [](RecordBuffer& r, int i) {
+        r.setText(Nome, i % 5 == 0 ? QString() : QStringLiteral("nome %1").arg(i));
+        r.setText(Chiave, QString::number(i % 1000));
+    });
+    const RecordFilter everyThird = [](const char* record) {
+        const QByteArrayView key = TextFieldBytes(record + kLayout.offset(Chiave), kLayout.width(Chiave));
+        return key.toByteArray().toInt() % 3 == 0;
+    };
+    const GridCell ownColumn = [](const char* record, QByteArray& cell) { cell += record[kLayout.offset(Chiave) + 1]; };
+    for (bool fieldsOnly : {true, false}) {
+        SCOPED_TRACE(fieldsOnly);
+        ExportWindowConfig c;
+        c.layout = &kLayout;
+        c.columns = {{QStringLiteral("Nome"), 100, FieldCell(kLayout, Nome)},
+                     {QStringLiteral("Insieme"), 100, FieldsCell(kLayout, {Nome, Chiave})}};
+        if (!fieldsOnly) c.columns.push_back({QStringLiteral("Cifra"), 50, ownColumn});
+        GridRows rows(int(c.columns.size()));
+        EXPECT_EQ(FillExportRows(c, path, everyThird, rows), count);
+        qsizetype row = 0;
+        for (int i = 0; i < count; ++i) {
+            if (i % 1000 % 3 != 0) continue;
+            ASSERT_LT(row, rows.rows());
+            const QByteArray name = i % 5 == 0 ? QByteArray() : "nome " + QByteArray::number(i);
+            const QByteArray key = QByteArray::number(i % 1000);
+            ASSERT_EQ(rows.cell(row, 0), name) << i;
+            ASSERT_EQ(rows.cell(row, 1), name + ' ' + key) << i;
+            if (!fieldsOnly) ASSERT_EQ(rows.cell(row, 2), key.left(1)) << i;
+            ++row;
+        }
+        EXPECT_EQ(rows.rows(), row);
+    }
 }
 
 }  // namespace

@@ -15,12 +15,18 @@
 #include <QPieSlice>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <vector>
 
 #include "common/CallRecord.h"
 #include "common/MonthlyTotals.h"
 #include "common/Numbers.h"
 #include "common/PrintCopies.h"
 #include "common/RecordFile.h"
+#include "common/TextField.h"
+#include "common/YearlyRecordHead.h"
+#include "support/Records.h"
 #include "common/SaleRecord.h"
 #include "common/ui/ChartPrint.h"
 #include "common/ui/MonthlyChart.h"
@@ -48,6 +54,40 @@ TEST(ChartMonth, TakesTheMonthOfDatesOfTheYearOnly) {
     for (const Case& c : cases) {
         EXPECT_EQ(ChartMonth(QString::fromLatin1(c.date), QString::fromLatin1(c.year)), c.month)
             << '"' << c.date << "\" in " << c.year;
+    }
+}
+
+TEST(ChartMonth, TheRuleOverStoredBytesAgreesWithTheTextRule) {
+    // Every month and those around, dates cut or written oddly, and each
+    // place of a good date taken in turn by blanks, controls, letters of
+    // either case and bytes of the upper half (undefined ones included).
+    std::vector<QByteArray> dates;
+    for (int m = 0; m <= 13; ++m) dates.push_back("05/" + QByteArray::number(m).rightJustified(2, '0') + "/2024");
+    for (const char* d : {"05/1 /2024", "05/ 1/2024", "05/o1/2024", "05/O3/2024", "5/3/2024", "05032024", "05/03",
+                          "05/03/", "05/03/20", "05/03/2024x", "05/03/ 2024", "05/03/202 4", "05-03-2024", "", "0"}) {
+        dates.push_back(d);
+    }
+    const char kOdd[] = {'\0', '\t', ' ', '0', '1', '9', 'a', 'A', 'o', '\x80', '\x81', '\x9d', '\xa0', '\xb2', '\xe9', '\xff'};
+    for (int at = 0; at < 10; ++at) {
+        for (char b : kOdd) {
+            QByteArray d("05/03/2024");
+            d[at] = b;
+            dates.push_back(d);
+        }
+    }
+    const QString years[] = {QStringLiteral("2024"), QStringLiteral(" 2024 "), QString(), QStringLiteral("2023"),
+                             QStringLiteral("202"),  QStringLiteral("20245"),  QStringLiteral("2O24"),
+                             QStringLiteral("20 24"), QStringLiteral("2024\u00e9"), QStringLiteral("\u00b2024"),
+                             QStringLiteral("\u20ac024")};
+    for (const QString& year : years) {
+        const ChartMonthRule rule(year);
+        for (const QByteArray& d : dates) {
+            // As stored: the length byte, then the text.
+            const QByteArray field = char(d.size()) + d;
+            EXPECT_EQ(rule(TextFieldBytes(field.constData(), int(d.size()))),
+                      ChartMonth(LoadTextField(field.constData(), int(d.size())), year))
+                << d.toHex(' ').constData() << " in " << qPrintable(year);
+        }
     }
 }
 
@@ -86,8 +126,10 @@ protected:
             f.append(r);
         }
     }
-    static std::optional<double> one(const RecordBuffer&) { return 1; }
-    static std::optional<double> amount(const RecordBuffer& r) { return ParseNumber(r.text(sale::Importo)); }
+    static std::optional<double> one(const char*) { return 1; }
+    static std::optional<double> amount(const char* record) {
+        return ParseNumber(LoadTextField(record + kSaleLayout.offset(sale::Importo), kSaleLayout.width(sale::Importo)));
+    }
 };
 
 TEST_F(MonthlyTotalsTest, CountsTheRecordsOfTheYearMonthByMonth) {
@@ -132,6 +174,36 @@ TEST_F(MonthlyTotalsTest, AFileThatCannotBeOpenedIsReportedWithNoTotals) {
     const MonthlySums sums = SumByMonth(path(QStringLiteral("2024.tel")), kCallLayout, QStringLiteral("2024"), one);
     EXPECT_FALSE(sums.complete);
     EXPECT_EQ(sums.totals, MonthlyValues{});
+}
+
+// A file large enough to be read by several threads: the totals are those of
+// one pass in file order to the last bit (amounts such as 0,1 round
+// differently when added in another order), and the skipped ones all counted.
+TEST(MonthlyTotals, ALargeFileSumsAsOnePassInFileOrder) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("2024.tel"));
+    const int count = 100000;
+    const int ora = kYearlyHeadLayout.offset(yearly::Ora), oraWidth = kYearlyHeadLayout.width(yearly::Ora);
+    const RecordAmount amount = [&](const char* record) { return ParseNumber(LoadTextField(record + ora, oraWidth)); };
+    MonthlyValues expected{};
+    qint64 skipped = 0;
+    test::writeManyRecords(path, kYearlyHeadLayout, count, [&](RecordBuffer& r, int i) {
+        const int month = i % 12 + 1;
+        const bool thisYear = i % 10 != 0;
+        r.setText(yearly::Data, QStringLiteral("01/%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(thisYear ? 2024 : 2023));
+        const QString text = i % 11 == 0 ? QStringLiteral("x") : QStringLiteral("%1,%2").arg(i % 7).arg(i % 89 + 10);
+        r.setText(yearly::Ora, text);
+        if (!thisYear) return;
+        if (const std::optional<double> v = ParseNumber(text)) {
+            expected[size_t(month - 1)] += *v;
+        } else {
+            ++skipped;
+        }
+    });
+    const MonthlySums sums = SumByMonth(path, kYearlyHeadLayout, QStringLiteral("2024"), amount);
+    ASSERT_TRUE(sums.complete);
+    EXPECT_EQ(sums.totals, expected);
+    EXPECT_EQ(sums.skipped, skipped);
 }
 
 const MonthlyChartTexts kTexts{

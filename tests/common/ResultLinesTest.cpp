@@ -69,27 +69,35 @@ TEST(ResultLines, InOrderKeepsTheOrderAddedAcrossParts) {
     }
 }
 
-TEST(ResultLines, LinesComeBackExactlyInFoldedOrderWithTiesInFileOrder) {
-    for (int parts : {1, 2, 3, 5}) {
-        SCOPED_TRACE(parts);
-        const ResultLines lines = build(kLines, parts);
-        ASSERT_EQ(lines.size(), size_t(kLines.size()));
-        std::vector<qint64> order;
-        for (size_t r = 0; r < lines.size(); ++r) {
-            order.push_back(lines.recordNumber(r));
-            EXPECT_EQ(lines.line(r), kLines[lines.recordNumber(r)]) << "case and accents restored";
-        }
-        EXPECT_EQ(order, referenceOrder(kLines));
+// Sorted from that many parts: each line back exactly, in the reference order.
+void expectSorted(const QStringList& lines, int parts) {
+    SCOPED_TRACE(parts);
+    const ResultLines sorted = build(lines, parts);
+    ASSERT_EQ(sorted.size(), size_t(lines.size()));
+    std::vector<qint64> order;
+    for (size_t r = 0; r < sorted.size(); ++r) {
+        order.push_back(sorted.recordNumber(r));
+        ASSERT_EQ(sorted.line(r), lines[sorted.recordNumber(r)]) << "case and accents restored";
     }
-    // Many lines sharing long beginnings, so the keys are refined past 16 and 32 bytes.
+    EXPECT_EQ(order, referenceOrder(lines));
+}
+
+TEST(ResultLines, LinesComeBackExactlyInFoldedOrderWithTiesInFileOrder) {
+    for (int parts : {1, 2, 3, 5}) expectSorted(kLines, parts);
+    // Many lines sharing long beginnings: the same name, told apart by the number.
     QStringList same;
     for (int i = 0; i < 300; ++i) {
         same << QStringLiteral("Rossi Mario               Tel. 0543 %1 tail").arg((i * 7919) % 97, 3, 10, QLatin1Char('0'));
     }
-    const ResultLines lines = build(same, 4);
-    std::vector<qint64> order;
-    for (size_t r = 0; r < lines.size(); ++r) order.push_back(lines.recordNumber(r));
-    EXPECT_EQ(order, referenceOrder(same));
+    expectSorted(same, 4);
+    // Beginnings shared past two keys, and runs of equal lines (either case)
+    // spread over every part, so that the merge is cut inside them.
+    QStringList deep;
+    for (int i = 0; i < 3000; ++i) {
+        deep << QStringLiteral("Rossi ").repeated(20) + QString::number(i % 7) +
+                    (i % 2 ? QStringLiteral("b") : QStringLiteral("B")).repeated((i * 31) % 5 == 0 ? i % 60 : 0);
+    }
+    for (int parts : {2, 4, 7}) expectSorted(deep, parts);
 }
 
 TEST(ResultLines, CharactersOutsideTheCharacterSetBecomeQuestionMarks) {

@@ -2,7 +2,6 @@
 // lines with a field of each listed record.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -10,6 +9,7 @@
 #include "common/Search.h"
 #include "common/TextField.h"
 #include "common/YearlyRecordHead.h"
+#include "support/Records.h"
 
 namespace qv {
 namespace {
@@ -106,19 +106,11 @@ TEST(Search, GatheredLinesAndTheirFieldKeepFileOrderAcrossParts) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("2024.tel"));
     const int count = 100000;
-    {
-        QByteArray bytes;
-        RecordBuffer r(kYearlyHeadLayout);
-        for (int i = 0; i < count; ++i) {
-            r.setText(yearly::Data, QString::number(i));
-            r.setText(yearly::Ora, i % 3 == 0 ? QStringLiteral("x") : QStringLiteral("y"));
-            r.setText(yearly::Minuti, QString::number(i % 97));
-            bytes += r.bytes();
-        }
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
+    test::writeManyRecords(path, kYearlyHeadLayout, count, [](RecordBuffer& r, int i) {
+        r.setText(yearly::Data, QString::number(i));
+        r.setText(yearly::Ora, i % 3 == 0 ? QStringLiteral("x") : QStringLiteral("y"));
+        r.setText(yearly::Minuti, QString::number(i % 97));
+    });
     const int ora = kYearlyHeadLayout.offset(yearly::Ora);
     ResultLinesBuilder builder;
     GatheredField minutes{yearly::Minuti, {}};

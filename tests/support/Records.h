@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,23 @@ void writeRecords(const QString& fileName, const RecordLayout& layout, const QLi
     RecordFile file = RecordFile::OpenOrCreate(fileName, layout);
     for (const auto& texts : records) file.append(makeRecord(layout, texts));
     file.close();
+}
+
+// Writes `count` records to the file at path at once (no sync per record),
+// record i made by make(record, i) on an emptied buffer: a file large enough
+// to be read by several threads. A test failure when the write fails.
+inline void writeManyRecords(const QString& path, const RecordLayout& layout, int count,
+                             const std::function<void(RecordBuffer& record, int i)>& make) {
+    QByteArray bytes;
+    RecordBuffer record(layout);
+    for (int i = 0; i < count; ++i) {
+        record.clear();
+        make(record, i);
+        bytes += record.bytes();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // The whole file as stored; empty when there is none.

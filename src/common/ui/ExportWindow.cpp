@@ -10,6 +10,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstring>
+
 #include "common/PartedScan.h"
 #include "common/ProgramFolder.h"
 #include "common/SpreadsheetGrid.h"
@@ -22,21 +25,42 @@
 
 namespace qv {
 
-GridCell FieldCell(const RecordLayout& layout, int field) {
-    const int offset = layout.offset(field);
-    const int width = layout.width(field);
-    return [offset, width](const char* record, QByteArray& cell) { cell.append(TextFieldBytes(record + offset, width)); };
+namespace {
+// Writes the fields' trimmed bytes, joined by one blank, at `out` (room for
+// most() bytes) and returns their end.
+char* writeFields(const std::vector<GridCell::Field>& fields, const char* record, char* out) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) *out++ = ' ';
+        const QByteArrayView text = TextFieldBytes(record + fields[i].offset, fields[i].width);
+        std::memcpy(out, text.data(), size_t(text.size()));
+        out += text.size();
+    }
+    return out;
+}
+}  // namespace
+
+void GridCell::operator()(const char* record, QByteArray& cell) const {
+    if (append_) {
+        append_(record, cell);
+        return;
+    }
+    const qsizetype size = cell.size();
+    cell.resize(size + most());
+    cell.truncate(writeFields(fields_, record, cell.data() + size) - cell.constData());
 }
 
+qsizetype GridCell::most() const {
+    qsizetype n = qsizetype(fields_.size()) - 1;  // the blanks between
+    for (const Field& f : fields_) n += f.width;
+    return std::max<qsizetype>(n, 0);
+}
+
+GridCell FieldCell(const RecordLayout& layout, int field) { return FieldsCell(layout, {field}); }
+
 GridCell FieldsCell(const RecordLayout& layout, std::initializer_list<int> fields) {
-    std::vector<std::pair<int, int>> spans;
-    for (int f : fields) spans.emplace_back(layout.offset(f), layout.width(f));
-    return [spans](const char* record, QByteArray& cell) {
-        for (size_t i = 0; i < spans.size(); ++i) {
-            if (i > 0) cell.append(' ');
-            cell.append(TextFieldBytes(record + spans[i].first, spans[i].second));
-        }
-    };
+    GridCell cell;
+    for (int f : fields) cell.fields_.push_back({layout.offset(f), layout.width(f)});
+    return cell;
 }
 
 std::function<QString()> InProgramFolder(const QString& fileName) {
@@ -64,15 +88,34 @@ qint64 FillExportRows(const ExportWindowConfig& config, const QString& archivePa
     std::vector<GridRows> parts;
     for (int i = 0; i < scan.parts(); ++i) {
         parts.emplace_back(rows.columns());
-        if (!accepts) parts.back().reserveRows(scan.records() / scan.parts() + 1);
+        // Room for every record of the part: what a filter leaves out is
+        // never touched, so it takes no memory.
+        parts.back().reserveRows(scan.records() / scan.parts() + 1);
     }
     const auto join = [&] {
         for (GridRows& part : parts) rows.append(std::move(part));
     };
+    // A row made of fields only is written straight from the record, in
+    // room made once for its widest.
+    bool fieldsOnly = true;
+    qsizetype widest = 0;
+    for (const ExportColumn& c : config.columns) {
+        fieldsOnly = fieldsOnly && c.cell.hasFields();
+        if (c.cell.hasFields()) widest += c.cell.most();
+    }
     try {
         scan.run(progress, [&](int part, qint64, const char* record) {
             if (accepts && !accepts(record)) return;
             GridRows& into = parts[size_t(part)];
+            if (fieldsOnly) {
+                char* out = into.room(widest);
+                for (const ExportColumn& c : config.columns) {
+                    out = writeFields(c.cell.fields(), record, out);
+                    into.endCellAt(out);
+                }
+                into.endRowAt(out);
+                return;
+            }
             for (const ExportColumn& c : config.columns) {
                 c.cell(record, into.text());
                 into.endCell();

@@ -29,6 +29,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 #include "common/HelpTopic.h"
@@ -48,8 +49,34 @@ class GridRows;
 class SpreadsheetGridModel;
 
 // Appends one cell's Windows-1252 bytes for a record. Runs on the fill's
-// worker thread: pure functions of the record only.
-using GridCell = std::function<void(const char* record, QByteArray& cell)>;
+// worker threads: pure functions of the record only. Either any function of
+// the record, or fields' texts (FieldCell, FieldsCell), which a fill copies
+// straight from the record: that matters for a register of a million records.
+class GridCell {
+public:
+    GridCell() = default;
+    template <typename Fn>
+        requires std::is_invocable_r_v<void, const Fn&, const char*, QByteArray&>
+    GridCell(Fn fn) : append_(std::move(fn)) {}
+
+    void operator()(const char* record, QByteArray& cell) const;
+    explicit operator bool() const { return bool(append_) || !fields_.empty(); }
+
+    // The fields' bytes, for the cells made of fields only.
+    struct Field {
+        int offset;
+        int width;
+    };
+    bool hasFields() const { return !fields_.empty(); }
+    const std::vector<Field>& fields() const { return fields_; }
+    // The most bytes the cell can take (fields only).
+    qsizetype most() const;
+
+private:
+    friend GridCell FieldsCell(const RecordLayout& layout, std::initializer_list<int> fields);
+    std::function<void(const char* record, QByteArray& cell)> append_;
+    std::vector<Field> fields_;
+};
 // The field's text, trimmed (as LoadTextField gives it).
 GridCell FieldCell(const RecordLayout& layout, int field);
 // The fields' texts, each trimmed, joined by one blank: a town with no
