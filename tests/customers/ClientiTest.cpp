@@ -630,6 +630,10 @@ TEST_F(ClientiTest, CommandsCarryTheirHints) {
     EXPECT_EQ(ui.panInfo->text(), S("Annota che il cliente è da ricontattare per questioni in sospeso."));
     QCoreApplication::sendEvent(&form, &enter);
     EXPECT_EQ(ui.panInfo->text(), QString());
+    // Off the check box onto its box or the form: no Enter comes, the line empties all the same.
+    ASSERT_TRUE(showActive(form));
+    expectHintClearedAround(form, ui.panInfo, "chkRicontatta",
+                            S("Annota che il cliente è da ricontattare per questioni in sospeso."));
 }
 
 }  // namespace

@@ -442,6 +442,10 @@ TEST_F(IstruttoriTest, HintsHelpAndClosing) {
     };
     for (const auto& [name, hint] : hints) EXPECT_EQ(child<QWidget>(form, name)->accessibleName(), S(hint)) << name;
     EXPECT_EQ(form.status()->text(), S("Pronto per salvare una nuova scheda..."));
+    // Off a button onto its box or the form, the status line empties.
+    ASSERT_TRUE(showActive(form));
+    expectHintClearedAround(form, form.status(), "btnCodFisc", S("Controlla il codice fiscale."));
+    expectHintClearedAround(form, form.status(), "btnEmail", S("Invia una e-mail all'indirizzo indicato."));
 
     const HelpTopic& topic = TfrmIstruttori::helpTopic();
     EXPECT_EQ(topic.title, S("Applicazione Operatori e Agenti."));
