@@ -23,6 +23,7 @@
 #include "StaffFiles.h"
 #include "support/CardSaves.h"
 #include "support/Fakes.h"
+#include "support/MailLinks.h"
 #include "support/Widgets.h"
 #include "support/WritesFail.h"
 
@@ -364,11 +365,12 @@ TEST_F(IstruttoriTest, CheckAndEmailButtons) {
                                            {S("frmPartitaIva"), S("12345678901")},
                                            {S("frmCarta"), S("4111")},
                                            {S("frmIban"), S("IT60X")}}));
-    set(Email, S(" m.rossi@posta.it "));
-    click("btnEmail");
-    set(Email, QString());
-    click("btnEmail");
-    EXPECT_EQ(desktop.opened, (QStringList{S("mailto:m.rossi@posta.it"), S("mailto:")}));
+    for (const auto& [address, link] : MailtoCases()) {
+        desktop.opened.clear();
+        set(Email, address);
+        click("btnEmail");
+        EXPECT_EQ(desktop.opened.join(u'|').toStdString(), link.toStdString()) << address.toStdString();
+    }
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
