@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 #include <QtTest/QTest>
@@ -66,14 +67,24 @@ inline void expectReadAsShown(std::initializer_list<QLabel*> labels) {
     }
 }
 
-// A point of the widget with none of its children under it, or a null point.
+// A point of the widget in view with none of its children under it, or a
+// null point.
 inline QPoint bareSpot(QWidget* w) {
-    for (int y = 3; y < w->height() - 3; y += 3) {
-        for (int x = 3; x < w->width() - 3; x += 3) {
-            if (!w->childAt(x, y)) return {x, y};
+    const QRegion seen = w->visibleRegion();
+    const QRect area = seen.boundingRect();
+    for (int y = area.top() + 3; y < area.bottom() - 3; y += 3) {
+        for (int x = area.left() + 3; x < area.right() - 3; x += 3) {
+            if (seen.contains(QPoint(x, y)) && !w->childAt(x, y)) return {x, y};
         }
     }
     return {};
+}
+
+// Scrolls every scroll area holding the widget so that it is in view.
+inline void bringIntoView(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(p)) scroller->ensureWidgetVisible(w);
+    }
 }
 
 // The mouse moved as a person moves it (the window shown): onto the named
@@ -82,6 +93,7 @@ inline QPoint bareSpot(QWidget* w) {
 inline void expectHintClearedAround(QWidget& window, QLabel* status, const char* name, const QString& hint) {
     QWidget* control = child(window, name);
     ASSERT_TRUE(control && status);
+    bringIntoView(control);
     for (QWidget* background : {control->parentWidget(), control->parentWidget()->parentWidget()}) {
         QTest::mouseMove(control);
         EXPECT_EQ(status->text().toStdString(), hint.toStdString()) << name;
