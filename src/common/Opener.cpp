@@ -1,9 +1,11 @@
 #include "common/Opener.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QUrl>
 
 #include "common/Desktop.h"
+#include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "common/Win1252.h"
 
@@ -33,6 +35,12 @@ void OpenWithDesktop(const QString& text) {
 
 QString MailtoLink(const QString& address) {
     return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(Trim(address), "@"));
+}
+
+QString FileLink(const QString& path) {
+    if (path.isEmpty()) return {};
+    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir(programFolder()).absoluteFilePath(path);
+    return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded);
 }
 
 }  // namespace qv

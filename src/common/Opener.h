@@ -17,4 +17,10 @@ void OpenWithDesktop(const QString& text);
 // into something else (a subject, a second recipient, a cut link).
 QString MailtoLink(const QString& address);
 
+// The file URL ("file:///...", percent-encoded) of a stored path, to open it
+// as a local file: a path reading "--help" or "https://..." is never taken for
+// an option or a web address. A relative path is taken in the program folder;
+// an empty path gives the empty text.
+QString FileLink(const QString& path);
+
 }  // namespace qv

@@ -52,7 +52,6 @@ EntryWindow::EntryWindow(EntryWindowConfig config, QWidget* parent) : QDialog(pa
     root->addWidget(lblIstruzioni);
     auto* lblScadenzario = new QLabel(config_.heading, this);
     lblScadenzario->setObjectName(QStringLiteral("lblScadenzario"));
-    lblScadenzario->setAccessibleName(config_.heading);
     QFont big = lblScadenzario->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.6);

@@ -26,10 +26,11 @@ namespace qv {
 
 namespace {
 
+// No accessible name of its own: a screen reader reads the text shown, also
+// after it changes.
 QLabel* namedLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleName(text);
     label->setWordWrap(true);
     return label;
 }
@@ -71,6 +72,7 @@ SummaryWindow::SummaryWindow(SummaryWindowConfig config, QWidget* parent)
     bold.setBold(true);
     titValoreTotale->setFont(bold);
     lblTotale_->setFont(bold);
+    titValoreTotale->setBuddy(lblTotale_);
     totalsRow->addWidget(titValoreTotale);
     totalsRow->addWidget(lblTotale_);
     results_->addPanel(totals);

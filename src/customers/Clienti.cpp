@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "common/CustomerRecord.h"
+#include "common/Opener.h"
 #include "common/ProgramFolder.h"
 #include "common/Provinces.h"
 #include "common/Text.h"
@@ -174,7 +175,9 @@ TfrmClienti::~TfrmClienti() {
 }
 
 void TfrmClienti::btnEmailClick() {
-    TMisc::Open(QStringLiteral("\"mailto:") + Trim(form().text(customer::Email)) + QLatin1Char('"'));
+    // Percent-encoded: "?", "&" or a line break in the stored address cannot
+    // add a recipient, a subject or a body.
+    TMisc::Open(QLatin1Char('"') + MailtoLink(form().text(customer::Email)) + QLatin1Char('"'));
 }
 
 void TfrmClienti::cmdTrovaClick() {

@@ -83,7 +83,6 @@ QWidget* TfrmImportaMagazzino::buildPanel() {
     for (const auto& [caption, value] : shown) {
         QLabel* title = namedLabel(panel, titles[row], QString::fromUtf8(caption));
         title->setBuddy(value);
-        value->setAccessibleName(QString::fromUtf8(caption));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grid->addWidget(title, row, 0);
         grid->addWidget(value, row, 1, 1, 3);

@@ -18,10 +18,12 @@
 namespace qv {
 
 namespace {
-QLabel* valueLabel(QWidget* parent, const char* name, const QString& accessibleName) {
+// A bold value after its caption. It has no accessible name of its own, so a
+// screen reader reads the value shown; the caption is its label.
+QLabel* valueLabel(QWidget* parent, const char* name, QLabel* caption) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleName(accessibleName);
+    caption->setBuddy(label);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -36,8 +38,9 @@ TfrmRiepCosti::TfrmRiepCosti(ProfitRequest request, QWidget* parent) : QDialog(p
     auto* root = new QVBoxLayout(this);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(new QLabel(QStringLiteral("C.F. cliente:"), this));
-    titTipologia = valueLabel(this, "titTipologia", QStringLiteral("C.F. cliente"));
+    auto* titCliente = new QLabel(QStringLiteral("C.F. cliente:"), this);
+    header->addWidget(titCliente);
+    titTipologia = valueLabel(this, "titTipologia", titCliente);
     header->addWidget(titTipologia);
     header->addStretch(1);
     auto* imgGuida = GlyphButton(this, QStringLiteral("imgGuida"), art::Glyph::Help, kHintGuida);
@@ -60,12 +63,14 @@ TfrmRiepCosti::TfrmRiepCosti(ProfitRequest request, QWidget* parent) : QDialog(p
     auto* totals = new QWidget(results_);
     auto* row = new QHBoxLayout(totals);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("Intervallo selezionato:"), totals));
-    lblIntervallo = valueLabel(totals, "lblIntervallo", QStringLiteral("Intervallo selezionato"));
+    auto* titIntervallo = new QLabel(QStringLiteral("Intervallo selezionato:"), totals);
+    row->addWidget(titIntervallo);
+    lblIntervallo = valueLabel(totals, "lblIntervallo", titIntervallo);
     row->addWidget(lblIntervallo);
     row->addStretch(1);
-    row->addWidget(new QLabel(QStringLiteral("Totale profitti: €"), totals));
-    lblTotCosti = valueLabel(totals, "lblTotCosti", QStringLiteral("Totale profitti in euro"));
+    auto* titTotCosti = new QLabel(QStringLiteral("Totale profitti: €"), totals);
+    row->addWidget(titTotCosti);
+    lblTotCosti = valueLabel(totals, "lblTotCosti", titTotCosti);
     lblTotCosti->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotCosti->setMinimumWidth(120);
     lblTotCosti->setText(QStringLiteral("0,00"));

@@ -224,6 +224,8 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent) : CardWindow(parent) {
     takesPicksFrom<StaffPickTargets>(Marker::ScadenzarioOp, [this](const RecordPick& pick) {
         form().setText(appointment::Anticipi, StaffFullName(pick.record));
     });
+    // Read now, so the warning starts at once and whole when the window shows.
+    sound().prepare(programPath(kWarningSoundFile));
     frmScadenzario = this;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/Clock.h"
 #include "common/Dates.h"
+#include "common/Opener.h"
 #include "common/ProgramFolder.h"
 #include "common/Provinces.h"
 #include "common/StaffRecord.h"
@@ -236,8 +237,9 @@ TfrmIstruttori::~TfrmIstruttori() {
 }
 
 void TfrmIstruttori::btnEmailClick() {
-    // An empty address still opens a new message.
-    TMisc::Open(QStringLiteral("\"mailto:") + Trim(form().text(staff::Email)) + QLatin1Char('"'));
+    // An empty address still opens a new message. Percent-encoded: "?", "&"
+    // or a line break in the stored address cannot add a recipient or a body.
+    TMisc::Open(QLatin1Char('"') + MailtoLink(form().text(staff::Email)) + QLatin1Char('"'));
 }
 
 void TfrmIstruttori::cmdTrovaClick() {

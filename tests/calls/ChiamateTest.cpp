@@ -153,6 +153,7 @@ TEST_F(ChiamateTest, BrowsingShowsTheStoredYearDateAndTime) {
     openYear(QStringLiteral("2024"));
     card().commands().first->click();
     EXPECT_EQ(text(call::AnnoRit), QStringLiteral("2023"));
+    expectReadAsShown({qobject_cast<QLabel*>(card().form().control(call::AnnoRit))});
     EXPECT_EQ(text(call::DataRit), QStringLiteral("31/12/2023"));
     EXPECT_EQ(text(call::OraRit), QStringLiteral("09:30"));
     EXPECT_EQ(text(call::MeseRit), QStringLiteral("dicembre"));

@@ -56,7 +56,29 @@ TEST_F(AllegaCartellaTest, OpenButtonsFollowThePathBoxes) {
     EXPECT_EQ(child<QLineEdit>(dlg, "txtDesc02")->text(), QStringLiteral("solo descrizione"));
 
     child<QPushButton>(dlg, "btnApri01")->click();
-    EXPECT_EQ(desktop.opened, QStringList{QStringLiteral("/doc/a.pdf")});
+    EXPECT_EQ(desktop.opened, QStringList{QStringLiteral("file:///doc/a.pdf")});
+}
+
+// Whatever a stored path reads, it is opened as a local file: never an
+// option of the desktop's command, a web address or a mail link. A relative
+// path is taken in the program folder.
+TEST_F(AllegaCartellaTest, AStoredPathOpensAsALocalFile) {
+    const std::pair<QString, QString> cases[] = {
+        {"--help", "file://" + folder() + "--help"},
+        {"https://esempio.example/a?b=1#c", "file://" + folder() + "https://esempio.example/a%3Fb=1%23c"},
+        {"mailto:a@b.it?bcc=x@y.it", "file://" + folder() + "mailto:a@b.it%3Fbcc=x@y.it"},
+        {QString::fromUtf8("/dati/Città 50% #1?.pdf"), "file:///dati/Citt%C3%A0%2050%25%20%231%3F.pdf"},
+        {"/dati/-x;$(rm).pdf", "file:///dati/-x;$(rm).pdf"},
+    };
+    TfrmAllegaCartella dlg;
+    for (const auto& [stored, link] : cases) {
+        AttachmentSlots slots;
+        slots.files[0] = stored;
+        dlg.setSlots(slots);
+        desktop.opened.clear();
+        child<QPushButton>(dlg, "btnApri01")->click();
+        EXPECT_EQ(desktop.opened.join(u'|').toStdString(), link.toStdString()) << stored.toStdString();
+    }
 }
 
 TEST_F(AllegaCartellaTest, BrowseKeepsThePathWhenCancelledOrNotStorable) {

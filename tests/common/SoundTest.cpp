@@ -1,6 +1,7 @@
 // The real warning-sound player on a machine that may have no audio device
-// (the tests' machine): a missing file plays nothing and makes no player; our
-// own sound loads and plays, or fails quietly, without hanging; stop stops.
+// (the tests' machine): a missing file reads and plays nothing; our own sound
+// is decoded whole into memory once, plays or stays silent without hanging,
+// and stop stops; something that is not a sound fails quietly.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtTest/QTest>
@@ -17,39 +18,45 @@ class SoundTest : public SeamTest {};
 
 TEST_F(SoundTest, AMissingFilePlaysNothing) {
     MediaSound player;
+    player.prepare(path(QStringLiteral("Avviso.mp3")));
     player.play(path(QStringLiteral("Avviso.mp3")));
-    EXPECT_FALSE(player.hasPlayer());
+    EXPECT_FALSE(player.decoding());
     EXPECT_FALSE(player.waitingToPlay());
+    EXPECT_EQ(player.readyMilliseconds(), 0);
     player.stop();
 }
 
-TEST_F(SoundTest, OurSoundPlaysOrFailsQuietlyAndStops) {
+TEST_F(SoundTest, OurSoundIsReadOnceAndPlaysOrFailsQuietlyAndStops) {
     const QString sound = qEnvironmentVariable("QV_PROGRAM_DIR") + QStringLiteral("/Avviso.mp3");
     ASSERT_TRUE(QFile::exists(sound)) << "the build puts Avviso.mp3 in the program folder";
     MediaSound player;
     QElapsedTimer t;
     t.start();
-    player.play(sound);
-    EXPECT_LT(t.elapsed(), 2000) << "play() does not wait for the sound";
-    EXPECT_TRUE(player.hasPlayer());
-    // Loaded and playing, or given up for want of a device: either way soon.
-    QTest::qWaitFor([&] { return player.playing() || !player.waitingToPlay(); }, 10000);
-    EXPECT_FALSE(player.waitingToPlay());
-    player.stop();
-    EXPECT_FALSE(player.playing());
-    // A second time from the start, as each opening of the schedule does.
-    player.play(sound);
-    QTest::qWaitFor([&] { return player.playing() || !player.waitingToPlay(); }, 10000);
-    player.stop();
-    EXPECT_FALSE(player.playing());
+    player.prepare(sound);
+    EXPECT_LT(t.elapsed(), 2000) << "prepare() does not wait for the file";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.decoding(); }, 10000));
+    // The whole chime (1.5 s) is in memory before the first play asks for it.
+    EXPECT_NEAR(double(player.readyMilliseconds()), 1500.0, 60.0);
+
+    // Each opening of the schedule plays it from the start, from memory:
+    // nothing is read again, and without an audio device nothing plays.
+    for (int showing = 0; showing < 2; ++showing) {
+        t.restart();
+        player.play(sound);
+        EXPECT_LT(t.elapsed(), 2000) << "play() does not wait for the sound";
+        EXPECT_FALSE(player.decoding());
+        EXPECT_FALSE(player.waitingToPlay());
+        player.stop();
+        EXPECT_FALSE(player.playing());
+    }
+
     // Something that is not a sound at all.
     QFile bad(path(QStringLiteral("Rotto.mp3")));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("not a sound");
     bad.close();
     player.play(bad.fileName());
-    QTest::qWaitFor([&] { return !player.waitingToPlay(); }, 10000);
-    EXPECT_FALSE(player.waitingToPlay());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !player.decoding() && !player.waitingToPlay(); }, 10000));
     EXPECT_FALSE(player.playing());
 }
 

@@ -121,6 +121,7 @@ TEST_P(SummaryTest, ListsTheCustomersRecordsWithTheirTotal) {
         EXPECT_TRUE(lines[i].contains(c.labels[i])) << lines[i].toStdString();
     }
     EXPECT_EQ(window().total(), c.total);
+    expectReadAsShown({child<QLabel>(window(), "lblTotale")});
     EXPECT_EQ(window().file(), path(c.fileName));
     if (c.badAmountWarned) {
         EXPECT_EQ(dialogs.texts(),

@@ -35,6 +35,7 @@
 #include "common/ui/SearchWindow.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
+#include "support/MailLinks.h"
 #include "support/Widgets.h"
 
 namespace qv::test {
@@ -306,11 +307,12 @@ TEST_F(ClientiTest, CheckAndEmailButtonsPassTheTrimmedText) {
     EXPECT_EQ(calls, (std::vector<Call>{{S("frmPartitaIva"), S("01234567890")}, {S("frmCarta"), S("4111")},
                                         {S("frmIban"), S("IT60X")}}));
 
-    ui.txtEmail->setText(S(" mario@posta.it "));
-    click("btnEmail");
-    ui.txtEmail->clear();
-    click("btnEmail");
-    EXPECT_EQ(desktop.opened, (QStringList{S("mailto:mario@posta.it"), S("mailto:")}));
+    for (const auto& [address, link] : MailtoCases()) {
+        desktop.opened.clear();
+        ui.txtEmail->setText(address);
+        click("btnEmail");
+        EXPECT_EQ(desktop.opened.join(u'|').toStdString(), link.toStdString()) << address.toStdString();
+    }
 }
 
 // Each action button opens its window with the customer as the card shows
@@ -630,6 +632,10 @@ TEST_F(ClientiTest, CommandsCarryTheirHints) {
     EXPECT_EQ(ui.panInfo->text(), S("Annota che il cliente è da ricontattare per questioni in sospeso."));
     QCoreApplication::sendEvent(&form, &enter);
     EXPECT_EQ(ui.panInfo->text(), QString());
+    // Off the check box onto its box or the form: no Enter comes, the line empties all the same.
+    ASSERT_TRUE(showActive(form));
+    expectHintClearedAround(form, ui.panInfo, "chkRicontatta",
+                            S("Annota che il cliente è da ricontattare per questioni in sospeso."));
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST_F(ImportaMagazzinoTest, LinesShowTheNetPriceAndTheSaleGetsThePriceWithVat) 
     select(0);
     EXPECT_EQ(window.lblCodice->text(), S("PZ-001"));
     EXPECT_EQ(window.lblGiacenza->text(), S("4"));
+    test::expectReadAsShown({window.lblCodice, window.lblDescrizione, window.lblGiacenza});
     EXPECT_EQ(window.lblPosizione->text(), S("1"));
     window.btnNonAggiornareClick();
     ASSERT_EQ(picks.size(), 1u);

@@ -247,6 +247,7 @@ TEST_F(RiepCostiTest, TheListShowsAndPrintsTheSummary) {
         EXPECT_EQ(list.lblConta->text(), S("1"));
         EXPECT_EQ(list.lblIntervallo->text(), S("Dal   01/01/2024   al   31/12/2024"));
         EXPECT_EQ(list.lblTotCosti->text(), S("10,75"));
+        expectReadAsShown({list.titTipologia, list.lblConta, list.lblIntervallo, list.lblTotCosti});
         shown = listLines(list);
         dialogs.confirmAnswers.push_back(true);
         click(list, "btnStampa");

@@ -85,6 +85,9 @@ TEST_F(ScadenzarioTest, BeforeAnyCountTheWindowIsAsDesigned) {
     EXPECT_TRUE(w.cardPanel()->isHidden());
     EXPECT_FALSE(start().isHidden());
     EXPECT_EQ(w.file(), S("FilePath"));
+    // The warning sound is read when the window is made, played only on a count.
+    EXPECT_EQ(sound.prepared, QStringList{path(S("Avviso.mp3"))});
+    EXPECT_TRUE(sound.played.isEmpty());
 }
 
 // Today is 05/03/2024. Each row: the current year's records and whether they

@@ -23,6 +23,7 @@
 #include "StaffFiles.h"
 #include "support/CardSaves.h"
 #include "support/Fakes.h"
+#include "support/MailLinks.h"
 #include "support/Widgets.h"
 #include "support/WritesFail.h"
 
@@ -364,11 +365,12 @@ TEST_F(IstruttoriTest, CheckAndEmailButtons) {
                                            {S("frmPartitaIva"), S("12345678901")},
                                            {S("frmCarta"), S("4111")},
                                            {S("frmIban"), S("IT60X")}}));
-    set(Email, S(" m.rossi@posta.it "));
-    click("btnEmail");
-    set(Email, QString());
-    click("btnEmail");
-    EXPECT_EQ(desktop.opened, (QStringList{S("mailto:m.rossi@posta.it"), S("mailto:")}));
+    for (const auto& [address, link] : MailtoCases()) {
+        desktop.opened.clear();
+        set(Email, address);
+        click("btnEmail");
+        EXPECT_EQ(desktop.opened.join(u'|').toStdString(), link.toStdString()) << address.toStdString();
+    }
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -442,6 +444,10 @@ TEST_F(IstruttoriTest, HintsHelpAndClosing) {
     };
     for (const auto& [name, hint] : hints) EXPECT_EQ(child<QWidget>(form, name)->accessibleName(), S(hint)) << name;
     EXPECT_EQ(form.status()->text(), S("Pronto per salvare una nuova scheda..."));
+    // Off a button onto its box or the form, the status line empties.
+    ASSERT_TRUE(showActive(form));
+    expectHintClearedAround(form, form.status(), "btnCodFisc", S("Controlla il codice fiscale."));
+    expectHintClearedAround(form, form.status(), "btnEmail", S("Invia una e-mail all'indirizzo indicato."));
 
     const HelpTopic& topic = TfrmIstruttori::helpTopic();
     EXPECT_EQ(topic.title, S("Applicazione Operatori e Agenti."));

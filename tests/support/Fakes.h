@@ -71,8 +71,10 @@ public:
 // Records the sounds asked for; plays nothing.
 class FakeSound : public Sound {
 public:
+    QStringList prepared;
     QStringList played;
     int stops = 0;
+    void prepare(const QString& path) override { prepared << path; }
     void play(const QString& path) override { played << path; }
     void stop() override { ++stops; }
 };

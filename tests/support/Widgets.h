@@ -1,9 +1,11 @@
 #pragma once
 // Finding and driving a window's controls by object name, as a person would.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 #include <QtTest/QTest>
@@ -48,6 +50,58 @@ inline bool showActive(QWidget& w) {
     w.show();
     w.activateWindow();
     return QTest::qWaitForWindowActive(&w);
+}
+
+// What a screen reader reads as the control's name (through the same
+// accessibility interface Orca asks).
+inline QString spokenName(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// Labels whose text changes are read as they are shown, not as they started.
+inline void expectReadAsShown(std::initializer_list<QLabel*> labels) {
+    for (QLabel* label : labels) {
+        ASSERT_TRUE(label);
+        EXPECT_EQ(spokenName(label).toStdString(), label->text().toStdString()) << label->objectName().toStdString();
+    }
+}
+
+// A point of the widget in view with none of its children under it, or a
+// null point.
+inline QPoint bareSpot(QWidget* w) {
+    const QRegion seen = w->visibleRegion();
+    const QRect area = seen.boundingRect();
+    for (int y = area.top() + 3; y < area.bottom() - 3; y += 3) {
+        for (int x = area.left() + 3; x < area.right() - 3; x += 3) {
+            if (seen.contains(QPoint(x, y)) && !w->childAt(x, y)) return {x, y};
+        }
+    }
+    return {};
+}
+
+// Scrolls every scroll area holding the widget so that it is in view.
+inline void bringIntoView(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(p)) scroller->ensureWidgetVisible(w);
+    }
+}
+
+// The mouse moved as a person moves it (the window shown): onto the named
+// control, whose hint shows in the status line, then onto a bare spot of
+// the box that holds it and of the form around the box, which empty it.
+inline void expectHintClearedAround(QWidget& window, QLabel* status, const char* name, const QString& hint) {
+    QWidget* control = child(window, name);
+    ASSERT_TRUE(control && status);
+    bringIntoView(control);
+    for (QWidget* background : {control->parentWidget(), control->parentWidget()->parentWidget()}) {
+        QTest::mouseMove(control);
+        EXPECT_EQ(status->text().toStdString(), hint.toStdString()) << name;
+        const QPoint bare = bareSpot(background);
+        ASSERT_FALSE(bare.isNull()) << "no bare spot around " << name;
+        QTest::mouseMove(background, bare);
+        EXPECT_EQ(status->text().toStdString(), "") << name << " then " << background->metaObject()->className();
+    }
 }
 
 // Types text key by key; characters outside ASCII go one at a time, since

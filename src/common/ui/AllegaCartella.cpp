@@ -125,7 +125,8 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot) {
 }
 
 void TfrmAllegaCartella::btnApriClick(int slot) {
-    OpenWithDesktop(QLatin1Char('"') + Trim(slots_[size_t(slot)].txtFile->text()) + QLatin1Char('"'));
+    // Always a local file, whatever the stored text looks like.
+    OpenWithDesktop(FileLink(Trim(slots_[size_t(slot)].txtFile->text())));
 }
 
 void TfrmAllegaCartella::imgCancellaClick(int slot) { slots_[size_t(slot)].txtFile->clear(); }

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -503,9 +504,17 @@ class HintFilter final : public QObject {
 public:
     HintFilter(QObject* parent, QLabel* panInfo) : QObject(parent), panInfo_(panInfo) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Enter && panInfo_) {
-            const QVariant hint = watched->property(kHintProperty);
+        if (!panInfo_) return QObject::eventFilter(watched, event);
+        const QVariant hint = watched->property(kHintProperty);
+        if (event->type() == QEvent::Enter) {
             panInfo_->setText(hint.isValid() ? hint.toString() : QString());
+        } else if (event->type() == QEvent::MouseMove && !hint.isValid()) {
+            // Back from a control onto the box or form that holds it, no Enter
+            // comes (the mouse never left the box): a move over the background
+            // itself, not over one of its controls, clears the line.
+            auto* background = static_cast<QWidget*>(watched);
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (!background->childAt(at)) panInfo_->clear();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -642,7 +651,9 @@ void installStatusHints(QWidget* window, QLabel* panInfo, const QList<QWidget*>&
         if (w->property(kHintProperty).isValid()) w->installEventFilter(filter);
     }
     for (QWidget* w : backgrounds) {
-        if (w) w->installEventFilter(filter);  // no hint: clears the line
+        if (!w) continue;
+        w->installEventFilter(filter);  // no hint: clears the line
+        w->setMouseTracking(true);      // moves with no button pressed reach it
     }
 }
 

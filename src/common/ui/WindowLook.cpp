@@ -46,7 +46,6 @@ QFont sansFont(int pointSize, bool bold) {
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setAccessibleName(text);
     label->move(x, y);
     label->adjustSize();
     return label;

@@ -22,7 +22,7 @@ QLabel* addPicture(QWidget* parent, const QString& name, const QPixmap& picture)
 void addWhitePlate(QWidget* parent, const QRect& area);
 // Liberation Sans (the metric twin of Arial) in points.
 QFont sansFont(int pointSize, bool bold);
-// A label with its text as accessible name.
+// A label placed at x, y; a screen reader reads the text it shows.
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int x, int y);
 
 }  // namespace qv
