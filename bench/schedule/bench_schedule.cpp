@@ -89,6 +89,7 @@ public:
 class Silence : public Sound {
 public:
     int played = 0;
+    void prepare(const QString&) override {}
     void play(const QString&) override { ++played; }
     void stop() override {}
 };

@@ -118,7 +118,9 @@ TEST(ExportRows, ALargeArchiveReadInPartsGivesTheRowsOfOnePass) {
             const QByteArray key = QByteArray::number(i % 1000);
             ASSERT_EQ(rows.cell(row, 0), name) << i;
             ASSERT_EQ(rows.cell(row, 1), name + ' ' + key) << i;
-            if (!fieldsOnly) ASSERT_EQ(rows.cell(row, 2), key.left(1)) << i;
+            if (!fieldsOnly) {
+                ASSERT_EQ(rows.cell(row, 2), key.left(1)) << i;
+            }
             ++row;
         }
         EXPECT_EQ(rows.rows(), row);
