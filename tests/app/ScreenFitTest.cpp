@@ -179,6 +179,13 @@ protected:
         settle(window);
         if (window->isMaximized()) {
             EXPECT_EQ(sizeText(window->size()), sizeText(kDesignedClientArea)) << name.toStdString();
+            // Scrolling down is allowed; a form wider than the screen is not.
+            for (const QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+                if (qobject_cast<const QScrollArea*>(area)) {
+                    EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
+                        << name.toStdString() << ": " << describe(area, window).toStdString() << " scrolls sideways";
+                }
+            }
         }
         for (const QString& problem : misplacedControls(window)) {
             ADD_FAILURE() << name.toStdString() << ": " << problem.toStdString();

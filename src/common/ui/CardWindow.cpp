@@ -45,11 +45,12 @@ void CardWindow::build(CardWindowSpec spec) {
     auto* root = new QVBoxLayout(panel_);
     root->addWidget(buildBar(panel_));
     // A form taller than the screen scrolls under the command bar, which
-    // stays in view; its columns are made to fit the width.
+    // stays in view; its columns are made to fit the width of the screens the
+    // cards are designed for, and scroll sideways only in a window made
+    // narrower than that.
     auto* scroller = new QScrollArea(panel_);
     scroller->setObjectName(QStringLiteral("scrScheda"));
     scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setWidgetResizable(true);
     scroller->setWidget(form_->build(panel_));
     root->addWidget(scroller, 1);
