@@ -128,6 +128,21 @@ TEST(FieldRules, MoneyFieldTakesACommaAndNormalisesOnLeaving) {
     EXPECT_FALSE(frame->isVisible());
 }
 
+// A window destroyed with the focus in a field deletes the field's frame
+// first; the field's last focus-out must find no frame to hide.
+TEST(FieldRules, AFieldOutlivingItsFrameHasNoFrameToHide) {
+    Form f;
+    applyFieldRule(f.first, {.rule = FieldRule::Money, .returnTarget = f.second});
+    ASSERT_TRUE(f.show());
+    f.first->setFocus();
+    QWidget* frame = highlightFrame(f.first);
+    ASSERT_NE(frame, nullptr);
+    delete frame;
+    EXPECT_EQ(highlightFrame(f.first), nullptr);
+    f.second->setFocus();  // the leave rule runs without its frame
+    EXPECT_EQ(f.first->text(), S("0,00"));
+}
+
 TEST(FieldRules, KeyReleaseRewritesKeepTheCaret) {
     Form f;
     applyFieldRule(f.first, {.rule = FieldRule::Code});

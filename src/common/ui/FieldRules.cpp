@@ -528,7 +528,13 @@ private:
 void applyFieldRule(QWidget* field, const FieldSpec& spec) {
     if (!field) return;
     if (spec.highlight && !highlightFrame(field)) {
-        if (QWidget* frame = makeFrame(field)) field->setProperty(kFrameProperty, QVariant::fromValue<QObject*>(frame));
+        if (QWidget* frame = makeFrame(field)) {
+            field->setProperty(kFrameProperty, QVariant::fromValue<QObject*>(frame));
+            // The frame is the field's sibling and may go first when their
+            // window is destroyed; the field's last focus-out must not reach it.
+            QObject::connect(frame, &QObject::destroyed, field,
+                             [field] { field->setProperty(kFrameProperty, QVariant()); });
+        }
     }
     if (isNumericRule(spec.rule) || isPickRule(spec.rule)) {
         // Input methods and composed text bypass the key filter.
