@@ -39,6 +39,7 @@
 #include "sales/ProfitSummary.h"
 #include "sales/RegistroGrid.h"
 #include "sales/SaleEmail.h"
+#include "sales/StatsEntrate.h"
 #include "sales/TrovaRegistro.h"
 #include "schedule/Imminenti.h"
 #include "schedule/ScheduleGrid.h"
@@ -177,8 +178,7 @@ void saleFile(RecordFile& file, const QString& path, const QString& key,
         (void)ProfitTotalText(s.total);
     } catch (const ArchiveError&) {
     }
-    (void)SumByMonth(path, kSaleLayout, key.left(4),
-                     [](const RecordBuffer& r) { return ParseNumber(r.text(sale::Importo)); });
+    (void)SumByMonth(path, kSaleLayout, key.left(4), SaleRevenue);
     yearlyListing(path, key, kSaleLayout, SaleColumns());
     RecordBuffer record(kSaleLayout);
     const QStringList names = SaleEmailControlNames();
@@ -225,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             readYearly(record, key.left(4));
         });
         if (yearly::StartsWithHead(layout)) {
-            (void)SumByMonth(path, layout, key.left(4), [](const RecordBuffer&) { return std::optional<double>(1); });
+            (void)SumByMonth(path, layout, key.left(4), [](const char*) { return std::optional<double>(1); });
         }
         if (&layout == &kCustomerLayout) searchFile(file, path, key, criteria, BuildCustomerListLine);
         if (&layout == &kProductLayout) productFile(file, path, key, criteria);
