@@ -103,6 +103,15 @@ SaveNumbers PrepareProductNumbers(const ProductNumbers& in) {
         if (!n) return refuse(SaveRefusal::Stock, {{&t.giacenza, Giacenza}, {&t.sottoscorta, Sottoscorta}});
         *whole = FormatNumber(Rounder(*n, 0));
     }
+    // The stock dialog can add past the field's width; the record would keep
+    // only the first digits of the stock.
+    for (const auto& [whole, field] : {std::pair{&t.giacenza, Giacenza}, std::pair{&t.sottoscorta, Sottoscorta}}) {
+        if (whole->size() > kProductLayout.width(field)) {
+            out.refusal = SaveRefusal::Stock;
+            out.badField = field;
+            return out;
+        }
+    }
     const auto price = CalcolaPrezzo({t.prezzo, t.percIva, t.prezzoConIva});
     if (!price) {
         return refuse(SaveRefusal::Price, {{&t.prezzo, Prezzo}, {&t.percIva, PercIva}, {&t.prezzoConIva, Prezzo_con_Iva}});

@@ -121,6 +121,10 @@ TEST(PriceCalc, SaveNormalisesInOrderOrRefusesNamingTheStep) {
         {texts("1", "1", "22", "1", "0", "1", "1,,2"), std::nullopt, SaveRefusal::Price, Prezzo_con_Iva},
         {texts("1", "1", "22", "1,2,3", "0", "1", "0"), std::nullopt, SaveRefusal::Value, Costo},
         {texts("x", "1", "22", "1,2,3", "0", "1,2", "x"), std::nullopt, SaveRefusal::Stock, Giacenza},
+        // A stock summed past the field's 15 characters is refused, not cut.
+        {texts("1000000000000000", "0", "22", "0", "0", "1", "0"), std::nullopt, SaveRefusal::Stock, Giacenza},
+        {texts("0", "-100000000000000", "22", "0", "0", "1", "0"), std::nullopt, SaveRefusal::Stock, Sottoscorta},
+        {texts("999999999999999", "0", "22", "0", "0", "1", "0"), texts("999999999999999", "0", "22", "0", "0,00", "1", "1,22")},
     };
     for (const auto& c : cases) {
         const SaveNumbers out = PrepareProductNumbers(c.in);
