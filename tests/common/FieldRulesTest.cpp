@@ -138,6 +138,9 @@ TEST(FieldRules, AFieldOutlivingItsFrameHasNoFrameToHide) {
     QWidget* frame = highlightFrame(f.first);
     ASSERT_NE(frame, nullptr);
     delete frame;
+    // The field's link to its frame goes with the frame: asking the freed
+    // frame would read freed memory, which only a sanitizer would notice.
+    EXPECT_FALSE(f.first->property("qvHighlightFrame").isValid());
     EXPECT_EQ(highlightFrame(f.first), nullptr);
     f.second->setFocus();  // the leave rule runs without its frame
     EXPECT_EQ(f.first->text(), S("0,00"));
