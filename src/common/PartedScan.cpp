@@ -1,8 +1,6 @@
 #include "common/PartedScan.h"
 
 #include <algorithm>
-#include <exception>
-#include <vector>
 
 #include "common/HelperThreads.h"
 #include "common/RecordFile.h"
@@ -27,37 +25,24 @@ PartedScan::PartedScan(const QString& path, const RecordLayout& layout) : path_(
 void PartedScan::run(FillProgress* progress,
                      const std::function<void(int part, qint64 index, const char* record)>& visit) {
     if (progress) progress->setTotal(records_);
-    std::vector<std::exception_ptr> failures(static_cast<size_t>(parts_));
-    const auto scanPart = [&](int part) {
-        try {
-            const qint64 first = records_ * part / parts_;
-            const qint64 last = records_ * (part + 1) / parts_;
-            RecordFile file(path_, *layout_);
-            qint64 seen = 0;
-            file.scan(first, last - first, [&](qint64 index, const char* record) {
-                if (progress) {
-                    progress->check();
-                    if (++seen == kProgressStep) {
-                        progress->advance(seen);
-                        seen = 0;
-                    }
+    HelperThreads::runParts(parts_, [&](int part) {
+        const qint64 first = records_ * part / parts_;
+        const qint64 last = records_ * (part + 1) / parts_;
+        RecordFile file(path_, *layout_);
+        qint64 seen = 0;
+        file.scan(first, last - first, [&](qint64 index, const char* record) {
+            if (progress) {
+                progress->check();
+                if (++seen == kProgressStep) {
+                    progress->advance(seen);
+                    seen = 0;
                 }
-                visit(part, index, record);
-            });
-            if (progress) progress->advance(seen);
-            file.close();
-        } catch (...) {
-            failures[size_t(part)] = std::current_exception();
-        }
-    };
-    {
-        HelperThreads helpers;
-        for (int part = 1; part < parts_; ++part) helpers.start([&scanPart, part] { scanPart(part); });
-        scanPart(0);
-    }
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) std::rethrow_exception(failure);
-    }
+            }
+            visit(part, index, record);
+        });
+        if (progress) progress->advance(seen);
+        file.close();
+    });
 }
 
 }  // namespace qv

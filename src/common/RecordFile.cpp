@@ -23,32 +23,46 @@ constexpr qint64 kScanBlockBytes = 4 << 20;
 
 // Holds a whole-file write lock while an append counts and writes, or an
 // update reads and writes back.
+//
+// The lock belongs to this descriptor's opening of the file, not to the
+// process: a classic record lock goes as soon as any descriptor of the file
+// closes in the process, and other threads open and close the same register
+// (a parted scan, the reload of a chosen line, a chart) while a save holds
+// it. These locks conflict with the classic ones another program takes and
+// also work over NFS. A kernel without them (before 3.15) refuses the request
+// as invalid: there the classic lock is the best to be had.
 class FileLock {
 public:
     explicit FileLock(int fd) : fd_(fd) {
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        int rc;
-        do {
-            rc = ::fcntl(fd_, F_SETLKW, &lock);
-        } while (rc < 0 && errno == EINTR);
+        int rc = set(F_OFD_SETLKW, F_WRLCK);
+        if (rc != 0 && errno == EINVAL) {
+            classic_ = true;
+            rc = set(F_SETLKW, F_WRLCK);
+        }
         // A file system without locks still gets the append; only the lock is lost.
         locked_ = rc == 0;
     }
     ~FileLock() {
-        if (!locked_) return;
-        struct flock lock {};
-        lock.l_type = F_UNLCK;
-        lock.l_whence = SEEK_SET;
-        ::fcntl(fd_, F_SETLK, &lock);
+        if (locked_) (void)set(classic_ ? F_SETLK : F_OFD_SETLK, F_UNLCK);
     }
     bool held() const { return locked_; }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
 private:
+    int set(int command, short type) {
+        struct flock lock {};  // l_pid stays 0, as an open-file-description lock requires
+        lock.l_type = type;
+        lock.l_whence = SEEK_SET;
+        int rc;
+        do {
+            rc = ::fcntl(fd_, command, &lock);
+        } while (rc < 0 && errno == EINTR);
+        return rc;
+    }
+
     int fd_;
+    bool classic_ = false;
     bool locked_ = false;
 };
 }  // namespace

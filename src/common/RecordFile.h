@@ -44,7 +44,9 @@ public:
     // and a failed write puts the old bytes back (and the old size).
     qint64 overwrite(qint64 index, const RecordBuffer& buffer);
     // Appends under an advisory lock, so that two workstations appending at
-    // once never take the same number; a partial tail is overwritten. Returns
+    // once never take the same number; the lock is this handle's, so other
+    // handles on the file opened and closed meanwhile (on other threads too)
+    // leave it in place. A partial tail is overwritten. Returns
     // the 1-based number of the new record. Synced under the lock; a record
     // whose write or sync fails is cut off again (the tail as it was).
     qint64 append(const RecordBuffer& buffer);

@@ -234,18 +234,10 @@ void ResultLinesBuilder::append(ResultLinesBuilder&& other) {
 ResultLines ResultLinesBuilder::sorted() && {
     // Each part sorted and laid out in its order on a thread of its own, so
     // that the merge below reads every part front to back.
-    {
-        HelperThreads helpers;
-        for (size_t i = 0; i < parts_.size(); ++i) {
-            ResultLines& part = parts_[i];
-            auto sortPart = [&part] { part = part.permuted(FoldedOrder(part.folded_, part.starts_)); };
-            if (i + 1 == parts_.size()) {
-                sortPart();
-            } else {
-                helpers.start(sortPart);
-            }
-        }
-    }
+    HelperThreads::runParts(int(parts_.size()), [this](int i) {
+        ResultLines& part = parts_[size_t(i)];
+        part = part.permuted(FoldedOrder(part.folded_, part.starts_));
+    });
     return std::move(*this).merged();
 }
 
@@ -339,11 +331,7 @@ ResultLines ResultLinesBuilder::merged() && {
             ++row;
         }
     };
-    {
-        HelperThreads helpers;
-        for (size_t s = 1; s < stretches; ++s) helpers.start([&mergeStretch, s] { mergeStretch(s); });
-        mergeStretch(0);
-    }
+    HelperThreads::runParts(int(stretches), [&mergeStretch](int s) { mergeStretch(size_t(s)); });
     parts_.clear();
     return out;
 }
@@ -407,11 +395,7 @@ ResultLines ResultLinesBuilder::asAdded() && {
             out.records_[lineAt[i] + l] = p.records_[l];
         }
     };
-    {
-        HelperThreads helpers;
-        for (size_t i = 1; i < parts_.size(); ++i) helpers.start([&copyPart, i] { copyPart(i); });
-        if (!parts_.empty()) copyPart(0);
-    }
+    HelperThreads::runParts(int(parts_.size()), [&copyPart](int i) { copyPart(size_t(i)); });
     parts_.clear();
     return out;
 }

@@ -6,9 +6,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <set>
 
 #include "common/ArchiveError.h"
@@ -36,6 +39,18 @@ protected:
         QFile f(path(kCustomerFileName));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
+    }
+    // Whether a second workstation would find the file locked now: a process
+    // of its own tries the classic lock another program would take.
+    bool lockedForAnotherProcess() {
+        const QByteArray native = QFile::encodeName(path(kCustomerFileName));
+        return test::RunInProcesses(1, [&native](int) {
+            const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            return fd >= 0 && ::fcntl(fd, F_SETLK, &lock) != 0 && (errno == EAGAIN || errno == EACCES);
+        });
     }
     void writeBytes(const QByteArray& bytes) {
         QFile f(path(kCustomerFileName));
@@ -251,6 +266,57 @@ TEST_F(RecordFileTest, ConcurrentAppendsFromTwoProcessesLoseAndTearNothing) {
         tags.insert(tag);
     });
     EXPECT_EQ(tags.size(), static_cast<size_t>(2 * kEach));
+}
+
+// The lock of a write holds while the program opens and closes the same file
+// elsewhere (a parted scan, a reload, a chart on another thread): it belongs
+// to the write's own handle, not to the process. Otherwise a second
+// workstation could append into the same slot meanwhile.
+TEST_F(RecordFileTest, TheWriteLockHoldsWhileAnotherHandleOnTheFileIsOpenedAndClosed) {
+    using WhileLocked = std::function<void()>;
+    const struct {
+        const char* what;
+        std::function<void(RecordFile&, const WhileLocked&)> write;
+    } writes[] = {
+        {"an append, during its sync",
+         [this](RecordFile& file, const WhileLocked& whileLocked) {
+             test::FakeSync sync;
+             sync.onSync = [&](SyncTarget) { whileLocked(); };
+             file.append(customer("Nuovo"));
+         }},
+        {"an overwrite, during its sync",
+         [this](RecordFile& file, const WhileLocked& whileLocked) {
+             test::FakeSync sync;
+             sync.onSync = [&](SyncTarget) { whileLocked(); };
+             file.overwrite(0, customer("Cambiato"));
+         }},
+        {"an update, during its change",
+         [](RecordFile& file, const WhileLocked& whileLocked) {
+             file.update(0, [&](RecordBuffer& r) {
+                 whileLocked();
+                 r.setText(customer::Note, QStringLiteral("cambiato"));
+                 return true;
+             });
+         }},
+    };
+    RecordFile file = RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout);
+    file.append(customer("Primo"));
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.what);
+        int checked = 0;
+        w.write(file, [&] {
+            ++checked;
+            EXPECT_TRUE(lockedForAnotherProcess());
+            RecordFile::OpenOrCreate(kCustomerFileName, kCustomerLayout).close();
+            EXPECT_TRUE(lockedForAnotherProcess()) << "after a second record file was closed";
+            QFile reader(path(kCustomerFileName));
+            ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+            reader.close();
+            EXPECT_TRUE(lockedForAnotherProcess()) << "after a plain reader was closed";
+        });
+        EXPECT_EQ(checked, 1);
+        EXPECT_FALSE(lockedForAnotherProcess()) << "released when the write ends";
+    }
 }
 
 // An update reads, changes and writes one record back under the lock; a
