@@ -387,6 +387,9 @@ QString menuPaste(QLineEdit* edit) {
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(edit, &event);
+    // The offscreen platform leaves no window active once a popup closes; a
+    // desktop gives the activation back to the field's window.
+    EXPECT_TRUE(showActive(*edit->window()));
     return pasted;
 }
 }  // namespace

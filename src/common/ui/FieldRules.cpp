@@ -279,8 +279,7 @@ public:
             if (QWidget* frame = highlightFrame(field_)) frame->show();
             return false;
         case QEvent::FocusOut:
-            // Opening a combo's drop-down is not leaving the field.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) leave();
+            leave(static_cast<QFocusEvent*>(event)->reason());
             return false;
         case QEvent::Wheel:
             // Pick lists change only by picking.
@@ -435,9 +434,14 @@ private:
         }
     }
 
-    void leave() {
+    void leave(Qt::FocusReason reason) {
+        // Opening a combo's drop-down is not leaving the field.
+        if (reason == Qt::PopupFocusReason) return;
         if (QWidget* frame = highlightFrame(field_)) frame->hide();
-        normalise();
+        // Nor is a box or another window taking the activation: the focus
+        // comes back here, and a save's warning must not turn the amount it
+        // has just put back into "0,00".
+        if (reason != Qt::ActiveWindowFocusReason) normalise();
     }
 
 public:
