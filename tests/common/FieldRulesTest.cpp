@@ -261,6 +261,7 @@ struct KindCase {
     int cap;
     const char* text;     // a value the field keeps on leaving
     const char* typedA;   // the text after typing "a" at its end
+    const char* takes;    // of the keypad's "+-*5,", what the field lets be typed
 };
 
 struct Between {
@@ -291,13 +292,13 @@ struct Between {
 };
 
 const KindCase kKinds[] = {
-    {"digits", FieldRule::Digits, false, PickList::None, 5, "123", "123"},
-    {"year", FieldRule::Digits, false, PickList::None, 4, "2024", "2024"},
-    {"money", FieldRule::Money, false, PickList::None, 15, "12,50", "12,50"},
-    {"whole number", FieldRule::WholeNumber, false, PickList::None, 9, "42", "42"},
-    {"locked pick list", FieldRule::LockedPick, true, PickList::Month, 10, "Marzo", "Marzo"},
-    {"date-time pick list", FieldRule::DateTimePick, true, PickList::Day, 2, "05", "05"},
-    {"code", FieldRule::Code, false, PickList::None, 16, "RSSMRA", "RSSMRAA"},
+    {"digits", FieldRule::Digits, false, PickList::None, 5, "123", "123", "5"},
+    {"year", FieldRule::Digits, false, PickList::None, 4, "202", "202", "5"},
+    {"money", FieldRule::Money, false, PickList::None, 15, "12,50", "12,50", "5,"},
+    {"whole number", FieldRule::WholeNumber, false, PickList::None, 9, "42", "42", "5"},
+    {"locked pick list", FieldRule::LockedPick, true, PickList::Month, 10, "Marzo", "Marzo", ""},
+    {"date-time pick list", FieldRule::DateTimePick, true, PickList::Day, 2, "05", "05", ""},
+    {"code", FieldRule::Code, false, PickList::None, 16, "RSSMRA", "RSSMRAA", "+-*5,"},
 };
 }  // namespace
 
@@ -350,6 +351,31 @@ TEST(FieldRules, KeysThatTypeNothingKeepTheirMeaningInEveryField) {
         f.field->setFocus();
         key(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_TRUE(f.before->hasFocus()) << "Shift+Tab";
+    }
+}
+
+// The keypad's keys, alone or with Ctrl, are judged by what they type: a
+// field that refuses "+" from the main keyboard refuses it from the keypad,
+// with Ctrl held too (the line edit types it then).
+TEST(FieldRules, KeypadKeysAreJudgedByWhatTheyType) {
+    struct Key { Qt::Key key; const char* text; };
+    const Key keys[] = {{Qt::Key_Plus, "+"}, {Qt::Key_Minus, "-"}, {Qt::Key_Asterisk, "*"},
+                        {Qt::Key_5, "5"},    {Qt::Key_Comma, ","}};
+    for (const KindCase& k : kKinds) {
+        Between f(k);
+        ASSERT_TRUE(showActive(f.window));
+        f.field->setFocus();
+        for (const Key& key : keys) {
+            for (const Qt::KeyboardModifiers mods : {Qt::KeypadModifier | Qt::NoModifier,
+                                                     Qt::KeypadModifier | Qt::ControlModifier}) {
+                SCOPED_TRACE(::testing::Message() << k.name << ": " << (mods & Qt::ControlModifier ? "Ctrl+" : "")
+                                                  << "keypad " << key.text);
+                f.edit()->setText(S(k.text));
+                QTest::sendKeyEvent(QTest::Click, f.field, key.key, S(key.text), mods);
+                const bool takes = QByteArray(k.takes).contains(key.text);
+                EXPECT_EQ(f.edit()->text().toStdString(), std::string(k.text) + (takes ? key.text : ""));
+            }
+        }
     }
 }
 

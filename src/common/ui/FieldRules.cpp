@@ -577,14 +577,17 @@ QWidget* highlightFrame(const QWidget* field) {
 }
 
 bool TypesCharacter(const QKeyEvent& event) {
+    // The line edit's own test, on the event's full modifiers: Ctrl or
+    // Ctrl+Shift alone make a shortcut, any other flag with them (the keypad's,
+    // AltGr's Alt) lets the character be typed.
     const QString typed = event.text();
     if (typed.isEmpty()) return false;
-    // Ctrl and Ctrl+Shift make shortcuts; Ctrl+Alt (AltGr) still types.
-    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
     const QChar c = typed.at(0);
-    return c.isPrint() || c.isHighSurrogate() || c.category() == QChar::Other_Format ||
-           c.category() == QChar::Other_PrivateUse;
+    if (c.category() == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && typed.size() > 1 && typed.at(1).isLowSurrogate());
 }
 
 bool FilterNumericKeys(const QKeyEvent& event, bool allowComma) {

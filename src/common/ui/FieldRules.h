@@ -81,8 +81,9 @@ QAction* StandardEditAction(const QMenu& menu, const char* caption);
 // the focus.
 QWidget* highlightFrame(const QWidget* field);
 
-// True for a key that would type a printable character into a line edit (not
-// Ctrl or Ctrl+Shift with a letter: those are shortcuts).
+// True for a key that a line edit would type as a character, judged as the
+// line edit judges it, on all the key's modifiers: Ctrl or Ctrl+Shift alone
+// make a shortcut; with the keypad's flag they still type.
 bool TypesCharacter(const QKeyEvent& event);
 
 // Key filter of digits-only and money fields: true when the key passes, that
