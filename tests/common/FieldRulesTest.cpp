@@ -19,11 +19,11 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/FieldRules.h"
+#include "support/TextRoutes.h"
 #include "support/Widgets.h"
 
 using namespace qv;
-using qv::test::showActive;
-using qv::test::typeText;
+using namespace qv::test;
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
@@ -397,29 +397,6 @@ TEST(FieldRules, UndoSurvivesTheCodeFieldsUpperCasing) {
     EXPECT_EQ(f.first->text(), S("RSSMRA80A01")) << "redo";
 }
 
-namespace {
-// Pastes through the field's context menu, as a right click and "Incolla"
-// would; the text right after the paste (closing the menu may leave the field).
-QString menuPaste(QLineEdit* edit) {
-    QString pasted;
-    QTimer::singleShot(0, [edit, &pasted] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        QAction* paste = StandardEditAction(*menu, "&Paste");
-        if (paste) paste->trigger();
-        pasted = edit->text();
-        menu->close();
-        ASSERT_NE(paste, nullptr);
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(edit, &event);
-    // The offscreen platform leaves no window active once a popup closes; a
-    // desktop gives the activation back to the field's window.
-    EXPECT_TRUE(showActive(*edit->window()));
-    return pasted;
-}
-}  // namespace
-
 // Ctrl+V is a paste, not typing: in a money field it takes what the menu's
 // paste takes (letters too, for leaving to catch), cut to the room left.
 TEST(FieldRules, KeyboardPasteInAMoneyFieldIsTheMenuPaste) {
@@ -456,23 +433,8 @@ TEST(FieldRules, KeyboardPasteInAMoneyFieldIsTheMenuPaste) {
 // Every way a person or a tool puts text into a field holds to the typing
 // cap; text set by the program is never cut.
 TEST(FieldRules, TheCapHoldsForDropsAndAccessibility) {
-    const auto drop = [](QLineEdit* edit, const QString& text) {
-        QMimeData data;
-        data.setText(text);
-        const QPoint at(edit->width() - 2, edit->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &enter);
-        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &event);
-    };
-    const auto accessibleInsert = [](QLineEdit* edit, const QString& text) {
-        QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->insertText(int(edit->text().size()), text);
-    };
-    const auto accessibleSet = [](QLineEdit* edit, const QString& text) {
-        QAccessible::queryAccessibleInterface(edit)->setText(QAccessible::Value, edit->text() + text);
-    };
     struct Route { const char* name; std::function<void(QLineEdit*, const QString&)> put; };
-    const Route routes[] = {{"drop", drop}, {"accessible insert", accessibleInsert}, {"accessible value", accessibleSet}};
+    const Route routes[] = {{"drop", dropText}, {"accessible insert", accessibleInsert}, {"accessible value", accessibleValue}};
     for (const Route& r : routes) {
         SCOPED_TRACE(r.name);
         Form f;

@@ -11,8 +11,10 @@
 // Key rules judge only keys that type a character (TypesCharacter): Tab,
 // Shift+Tab, the arrows, Home, End, Backspace, Delete, their Shift forms and
 // the editing shortcuts (Ctrl+A, C, X, V, Z) keep their usual meaning in every
-// field. A paste is never judged by a key rule; the typing cap holds on every
-// way into the field (keys, both pastes, drops, input methods, accessibility).
+// field. A paste is never judged by a key rule: it takes the field's
+// key-release form (trimmed, upper-cased) and then the typing cap, which holds
+// on every way into the field (keys, both pastes, drops, input methods,
+// accessibility; see EditInput.h).
 #include <QString>
 #include <QStringList>
 #include <functional>
