@@ -13,6 +13,7 @@
 #include "common/WholeFile.h"
 #include "common/ui/Application.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/Artwork.h"
 #include "common/ui/Clickables.h"
 #include "common/ui/Guida.h"
@@ -210,6 +211,9 @@ int RunProgram(QApplication& app) {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         app.installTranslator(&qtItalian);
     }
+    // Before the first window: a screen reader never holds Qt's own interface
+    // of a line edit, which would let a tool's text past the field's cap.
+    UseEditAccessible();
     StartProgram();
     const int code = app.exec();
     DestroyWindowSet();

@@ -19,11 +19,11 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/FieldRules.h"
+#include "support/TextRoutes.h"
 #include "support/Widgets.h"
 
 using namespace qv;
-using qv::test::showActive;
-using qv::test::typeText;
+using namespace qv::test;
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
@@ -261,6 +261,7 @@ struct KindCase {
     int cap;
     const char* text;     // a value the field keeps on leaving
     const char* typedA;   // the text after typing "a" at its end
+    const char* takes;    // of the keypad's "+-*5,", what the field lets be typed
 };
 
 struct Between {
@@ -291,13 +292,13 @@ struct Between {
 };
 
 const KindCase kKinds[] = {
-    {"digits", FieldRule::Digits, false, PickList::None, 5, "123", "123"},
-    {"year", FieldRule::Digits, false, PickList::None, 4, "2024", "2024"},
-    {"money", FieldRule::Money, false, PickList::None, 15, "12,50", "12,50"},
-    {"whole number", FieldRule::WholeNumber, false, PickList::None, 9, "42", "42"},
-    {"locked pick list", FieldRule::LockedPick, true, PickList::Month, 10, "Marzo", "Marzo"},
-    {"date-time pick list", FieldRule::DateTimePick, true, PickList::Day, 2, "05", "05"},
-    {"code", FieldRule::Code, false, PickList::None, 16, "RSSMRA", "RSSMRAA"},
+    {"digits", FieldRule::Digits, false, PickList::None, 5, "123", "123", "5"},
+    {"year", FieldRule::Digits, false, PickList::None, 4, "202", "202", "5"},
+    {"money", FieldRule::Money, false, PickList::None, 15, "12,50", "12,50", "5,"},
+    {"whole number", FieldRule::WholeNumber, false, PickList::None, 9, "42", "42", "5"},
+    {"locked pick list", FieldRule::LockedPick, true, PickList::Month, 10, "Marzo", "Marzo", ""},
+    {"date-time pick list", FieldRule::DateTimePick, true, PickList::Day, 2, "05", "05", ""},
+    {"code", FieldRule::Code, false, PickList::None, 16, "RSSMRA", "RSSMRAA", "+-*5,"},
 };
 }  // namespace
 
@@ -353,6 +354,31 @@ TEST(FieldRules, KeysThatTypeNothingKeepTheirMeaningInEveryField) {
     }
 }
 
+// The keypad's keys, alone or with Ctrl, are judged by what they type: a
+// field that refuses "+" from the main keyboard refuses it from the keypad,
+// with Ctrl held too (the line edit types it then).
+TEST(FieldRules, KeypadKeysAreJudgedByWhatTheyType) {
+    struct Key { Qt::Key key; const char* text; };
+    const Key keys[] = {{Qt::Key_Plus, "+"}, {Qt::Key_Minus, "-"}, {Qt::Key_Asterisk, "*"},
+                        {Qt::Key_5, "5"},    {Qt::Key_Comma, ","}};
+    for (const KindCase& k : kKinds) {
+        Between f(k);
+        ASSERT_TRUE(showActive(f.window));
+        f.field->setFocus();
+        for (const Key& key : keys) {
+            for (const Qt::KeyboardModifiers mods : {Qt::KeypadModifier | Qt::NoModifier,
+                                                     Qt::KeypadModifier | Qt::ControlModifier}) {
+                SCOPED_TRACE(::testing::Message() << k.name << ": " << (mods & Qt::ControlModifier ? "Ctrl+" : "")
+                                                  << "keypad " << key.text);
+                f.edit()->setText(S(k.text));
+                QTest::sendKeyEvent(QTest::Click, f.field, key.key, S(key.text), mods);
+                const bool takes = QByteArray(k.takes).contains(key.text);
+                EXPECT_EQ(f.edit()->text().toStdString(), std::string(k.text) + (takes ? key.text : ""));
+            }
+        }
+    }
+}
+
 // The case change of a code field is an edit like any other: undo takes back
 // a paste, and what was typed before it stays.
 TEST(FieldRules, UndoSurvivesTheCodeFieldsUpperCasing) {
@@ -370,26 +396,6 @@ TEST(FieldRules, UndoSurvivesTheCodeFieldsUpperCasing) {
     QTest::keyClick(f.first, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(f.first->text(), S("RSSMRA80A01")) << "redo";
 }
-
-namespace {
-// Pastes through the field's context menu, as a right click and "Incolla"
-// would; the text right after the paste (closing the menu may leave the field).
-QString menuPaste(QLineEdit* edit) {
-    QString pasted;
-    QTimer::singleShot(0, [edit, &pasted] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        QAction* paste = StandardEditAction(*menu, "&Paste");
-        if (paste) paste->trigger();
-        pasted = edit->text();
-        menu->close();
-        ASSERT_NE(paste, nullptr);
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(edit, &event);
-    return pasted;
-}
-}  // namespace
 
 // Ctrl+V is a paste, not typing: in a money field it takes what the menu's
 // paste takes (letters too, for leaving to catch), cut to the room left.
@@ -427,23 +433,8 @@ TEST(FieldRules, KeyboardPasteInAMoneyFieldIsTheMenuPaste) {
 // Every way a person or a tool puts text into a field holds to the typing
 // cap; text set by the program is never cut.
 TEST(FieldRules, TheCapHoldsForDropsAndAccessibility) {
-    const auto drop = [](QLineEdit* edit, const QString& text) {
-        QMimeData data;
-        data.setText(text);
-        const QPoint at(edit->width() - 2, edit->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &enter);
-        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &event);
-    };
-    const auto accessibleInsert = [](QLineEdit* edit, const QString& text) {
-        QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->insertText(int(edit->text().size()), text);
-    };
-    const auto accessibleSet = [](QLineEdit* edit, const QString& text) {
-        QAccessible::queryAccessibleInterface(edit)->setText(QAccessible::Value, edit->text() + text);
-    };
     struct Route { const char* name; std::function<void(QLineEdit*, const QString&)> put; };
-    const Route routes[] = {{"drop", drop}, {"accessible insert", accessibleInsert}, {"accessible value", accessibleSet}};
+    const Route routes[] = {{"drop", dropText}, {"accessible insert", accessibleInsert}, {"accessible value", accessibleValue}};
     for (const Route& r : routes) {
         SCOPED_TRACE(r.name);
         Form f;

@@ -246,6 +246,31 @@ TEST_P(EntryWindowTest, WhatCannotBeStoredAsGivenIsRefused) {
     }
 }
 
+// The warning's box takes the focus from the amount while it is open: the
+// amount the user gave is still in the field afterwards, and a second
+// "Applica e chiudi" refuses it again instead of storing zero.
+TEST_P(EntryWindowTest, ARefusedAmountIsStillThereAfterTheBox) {
+    const EntryCase& c = GetParam();
+    if (!c.amount) GTEST_SKIP() << "no amount";
+    ActivatingDialogs boxes;
+    setDialogs(&boxes);
+    const Message refused{MessageKind::Warning, InvalidValuesMessage(QStringLiteral("l'importo"))};
+    for (const QString& amount : kNotAmounts) {
+        SCOPED_TRACE(amount.toStdString());
+        fresh();
+        ASSERT_TRUE(showActive(window()));
+        c.fillValid(window());
+        pasteInto(child(window(), c.amount), amount);
+        for (int save = 0; save < 2; ++save) {
+            boxes.messages.clear();
+            click(window(), "btnChiudi");
+            EXPECT_EQ(boxes.messages, std::vector<Message>{refused});
+            EXPECT_EQ(textOf(window(), c.amount).toStdString(), amount.toStdString());
+        }
+        EXPECT_FALSE(QFile::exists(path(c.fileName)));
+    }
+}
+
 // Return walks day, month, year, hours, minutes, then the window's own
 // fields, and back to the day; neither Return nor Escape closes the window.
 TEST_P(EntryWindowTest, ReturnWalksTheChainAndNoKeyCloses) {

@@ -181,6 +181,31 @@ TEST_F(RegistroTest, AnAmountItCannotStoreAsGivenIsRefused) {
     EXPECT_EQ(storedSale(2).text(sale::Importo), S("0,00"));
 }
 
+// The warning's box takes the focus from the amount while it is open: the
+// amount the user gave is still in the field afterwards, and a second Save
+// refuses it again instead of storing zero.
+TEST_F(RegistroTest, ARefusedAmountIsStillThereAfterTheBox) {
+    ActivatingDialogs boxes;
+    setDialogs(&boxes);
+    ASSERT_TRUE(showActive(card));
+    QLineEdit* importo = card.form().edit(sale::Importo);
+    for (const QString& amount : kNotAmounts) {
+        SCOPED_TRACE(amount.toStdString());
+        card.card().newCard();
+        fillValid();
+        pasteInto(importo, amount);
+        for (int save = 0; save < 2; ++save) {
+            boxes.messages.clear();
+            card.commands().save->click();
+            EXPECT_EQ(boxes.messages,
+                      (std::vector<Message>{{MessageKind::Warning, InvalidValuesMessage(S("l'importo"))}}));
+            EXPECT_EQ(importo->text().toStdString(), amount.toStdString());
+            EXPECT_TRUE(importo->hasFocus());
+        }
+        EXPECT_FALSE(QFile::exists(path(kSales2024)));
+    }
+}
+
 // A month pasted in another case is judged at Save by the month's check, as
 // the day is by the date's: the list is exact-case. A record's own month
 // passes in any case and is stored as it stands.

@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <QWidget>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include "common/RecordBuffer.h"
 #include "common/ui/CardWindow.h"
+#include "support/Fakes.h"
 
 namespace qv::test {
 
@@ -39,5 +42,24 @@ inline const QStringList kNotAmounts = {QStringLiteral("12.50"), QStringLiteral(
 // Sixteen digits, past the typing cap (an accessibility tool sets the text
 // whole): with its ",00" it fits no 15-character amount field.
 inline const QString kTooLongAmount = QStringLiteral("1000000000000000");
+
+// Records every box as FakeDialogs does and, as a real box does, takes the
+// activation from the window while it is open: the field being typed in
+// sees the focus go and come back.
+class ActivatingDialogs : public FakeDialogs {
+public:
+    void message(QWidget* parent, MessageKind kind, const QString& text) override {
+        FakeDialogs::message(parent, kind, text);
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        box.close();
+        if (QWidget* window = parent ? parent->window() : nullptr) {
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+    }
+};
 
 }  // namespace qv::test

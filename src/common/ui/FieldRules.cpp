@@ -1,6 +1,7 @@
 #include "common/ui/FieldRules.h"
 
-#include <QAccessibleWidget>
+#include "common/ui/EditInput.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -94,163 +95,14 @@ void retype(QWidget* field, const QString& text) {
     edit->setCursorPosition(int(after));
 }
 
-// The typing cap. A validator sees every way the user changes the text
-// (typed keys, pastes, drops, input methods). The program's own setText
-// (loading, hand-backs, normalisers) leaves the edit unmodified and is never
-// judged: its longer text stays whole, can be shortened, and may be typed
-// back up to its length, never past it.
-class CapValidator final : public QValidator {
-public:
-    CapValidator(QLineEdit* edit, int cap)
-        : QValidator(edit), edit_(edit), cap_(cap), allowed_(std::max<qsizetype>(cap, edit->text().size())) {}
-
-    // The line edit asks with its text already changed.
-    State validate(QString& input, int&) const override {
-        if (!edit_->isModified()) {
-            allowed_ = std::max<qsizetype>(cap_, input.size());
-            return Acceptable;
-        }
-        return input.size() > allowed_ ? Invalid : Acceptable;
-    }
-
-    // The characters that may take the place of `replaced` ones of the text.
-    qsizetype room(qsizetype replaced) const {
-        return std::max<qsizetype>(allowed_ - (edit_->text().size() - replaced), 0);
-    }
-
-private:
-    QLineEdit* edit_;
-    qsizetype cap_;
-    mutable qsizetype allowed_;
-};
-
-const CapValidator* capOf(const QLineEdit* edit) {
-    return edit ? dynamic_cast<const CapValidator*>(edit->validator()) : nullptr;
-}
-
-// What screen readers and automation tools see of a capped line edit. Qt's
-// own interface writes inserted or replaced text with setText, past any cap
-// and validator, so capped fields answer with this one: the same text, caret
-// and selection, and text put in by a tool holds to the cap as a paste does.
-class CappedEditAccessible final : public QAccessibleWidget,
-                                   public QAccessibleTextInterface,
-                                   public QAccessibleEditableTextInterface {
-public:
-    explicit CappedEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
-        addControllingSignal(QStringLiteral("textChanged(QString)"));
-        addControllingSignal(QStringLiteral("returnPressed()"));
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override {
-        const QString shown = t == QAccessible::Value ? edit()->displayText() : QString();
-        return shown.isEmpty() ? QAccessibleWidget::text(t) : shown;
-    }
-    void setText(QAccessible::Text t, const QString& text) override {
-        if (t == QAccessible::Value) {
-            replaceText(0, int(edit()->text().size()), text);
-        } else {
-            QAccessibleWidget::setText(t, text);
-        }
-    }
-    QAccessible::State state() const override {
-        QAccessible::State st = QAccessibleWidget::state();
-        st.editable = true;
-        st.readOnly = edit()->isReadOnly();
-        st.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
-        st.selectableText = true;
-        return st;
-    }
-
-    // Text: what the edit shows, its caret and its one selection.
-    QString text(int start, int end) const override {
-        return start > end ? QString() : edit()->displayText().mid(start, end - start);
-    }
-    int characterCount() const override { return int(edit()->displayText().size()); }
-    int cursorPosition() const override { return edit()->cursorPosition(); }
-    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
-    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
-    void selection(int index, int* start, int* end) const override {
-        *start = *end = 0;
-        if (index != 0 || !edit()->hasSelectedText()) return;
-        *start = edit()->selectionStart();
-        *end = *start + int(edit()->selectedText().size());
-    }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int index) override {
-        if (index == 0) edit()->deselect();
-    }
-    void setSelection(int index, int start, int end) override {
-        if (index == 0) edit()->setSelection(start, end - start);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        return QAccessibleTextInterface::textBeforeOffset(offset == -2 ? cursorPosition() : offset, type, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        return QAccessibleTextInterface::textAfterOffset(offset == -2 ? cursorPosition() : offset, type, start, end);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset, type, start, end);
-    }
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
-        return {};
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
-    }
-    // Measured from the caret, whose place already counts the scrolling.
-    QRect characterRect(int offset) const override {
-        const QString shown = edit()->displayText();
-        if (offset < 0 || offset >= shown.size()) return {};
-        const QFontMetrics metrics(edit()->font());
-        const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int caretX = caret.center().x();
-        const int x = caretX + metrics.horizontalAdvance(shown.left(offset)) -
-                      metrics.horizontalAdvance(shown.left(edit()->cursorPosition()));
-        const QRect r(x, caret.top(), metrics.horizontalAdvance(shown.at(offset)), metrics.height());
-        return r.translated(edit()->mapToGlobal(QPoint(0, 0)));
-    }
-    void scrollToSubstring(int start, int end) override {
-        edit()->setCursorPosition(end);
-        edit()->setCursorPosition(start);
-    }
-
-    // Editing: the new text takes what room the cap leaves, as a paste does.
-    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
-    void replaceText(int start, int end, const QString& text) override {
-        QString now = edit()->text();
-        start = std::clamp(start, 0, int(now.size()));
-        end = std::clamp(end, start, int(now.size()));
-        const qsizetype room = capOf(edit())->room(end - start);
-        edit()->setText(now.replace(start, end - start, text.left(room)));
-    }
-
-private:
-    QLineEdit* edit() const { return static_cast<QLineEdit*>(object()); }
-};
-
-QAccessibleInterface* cappedEditAccessible(const QString& className, QObject* object) {
-    auto* edit = qobject_cast<QLineEdit*>(object);
-    if (className != QLatin1String("QLineEdit") || !capOf(edit)) return nullptr;
-    return new CappedEditAccessible(edit);
-}
-
-// Qt resolves (and keeps) an edit's interface at its first accessibility
-// event, even with no screen reader running: one made before the cap was
-// installed (a name or a text set first) is replaced by the capped one.
-void useCappedAccessible(QLineEdit* edit) {
-    static const bool installed = (QAccessible::installFactory(cappedEditAccessible), true);
-    Q_UNUSED(installed);
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
-    if (iface && !dynamic_cast<CappedEditAccessible*>(iface)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-        QAccessible::queryAccessibleInterface(edit);
+// The text a paste brings in as the field's key-release rule leaves it; no
+// rule leaves it as it comes.
+PasteForm pasteFormOf(FieldRule rule) {
+    switch (rule) {
+    case FieldRule::Code: return TrimUpper;
+    case FieldRule::UpperCase: return UpperAscii;
+    case FieldRule::EMail: return Trim;
+    default: return nullptr;
     }
 }
 
@@ -259,19 +111,21 @@ public:
     FieldRuleFilter(QWidget* field, FieldSpec spec) : QObject(field), field_(field), spec_(std::move(spec)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != field_) {
-            // A combo's own edit: only the routes that reach it directly.
-            if (event->type() == QEvent::ContextMenu) return contextMenu(*static_cast<QContextMenuEvent*>(event));
-            if (event->type() == QEvent::Drop) return drop(*static_cast<QDropEvent*>(event));
-            return false;
-        }
+        // The ways text comes in whole reach a combo's own edit directly.
         switch (event->type()) {
-        case QEvent::KeyPress:
-            return keyPress(*static_cast<QKeyEvent*>(event));
         case QEvent::ContextMenu:
             return contextMenu(*static_cast<QContextMenuEvent*>(event));
         case QEvent::Drop:
             return drop(*static_cast<QDropEvent*>(event));
+        case QEvent::MouseButtonRelease:
+            return middleClick(*static_cast<QMouseEvent*>(event));
+        default:
+            break;
+        }
+        if (watched != field_) return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyPress(*static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease:
             keyRelease();
             return false;
@@ -279,8 +133,7 @@ public:
             if (QWidget* frame = highlightFrame(field_)) frame->show();
             return false;
         case QEvent::FocusOut:
-            // Opening a combo's drop-down is not leaving the field.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) leave();
+            leave(static_cast<QFocusEvent*>(event)->reason());
             return false;
         case QEvent::Wheel:
             // Pick lists change only by picking.
@@ -306,28 +159,31 @@ public:
     }
 
 private:
-    // Both pastes of a capped field, the keys' and the menu's: a text longer
-    // than the room left inserts what fits, where the cap alone would refuse
-    // it whole, silently. Key rules never judge a paste: the normalisers and
-    // the save checks catch what it brings in.
-    void paste() {
+    // Fields with a cap or a paste form take pastes themselves: the text in
+    // its paste form, then what fits the room left, where the line edit would
+    // cut it first or the cap would refuse it whole, silently. Key rules never
+    // judge a paste: the normalisers and the save checks catch what it brings.
+    bool takesPastes() const { return spec_.maxLength > 0 || pasteFormOf(spec_.rule); }
+
+    void paste(QClipboard::Mode mode) {
+        if (QLineEdit* edit = editOf(field_)) InsertWhole(edit, QGuiApplication::clipboard()->text(mode));
+    }
+
+    // The X selection's paste, as the line edit's own: at the clicked place.
+    bool middleClick(const QMouseEvent& event) {
         QLineEdit* edit = editOf(field_);
-        if (!edit || edit->isReadOnly()) return;
-        const CapValidator* cap = capOf(edit);
-        QString text = QGuiApplication::clipboard()->text();
-        // One line: what a line edit would make of line breaks.
-        text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const qsizetype fits = cap ? cap->room(edit->selectedText().size()) : text.size();
-        if (text.size() <= fits) {
-            edit->paste();
-        } else if (fits > 0 || edit->hasSelectedText()) {
-            edit->insert(text.left(fits));
+        if (!edit || !takesPastes() || event.button() != Qt::MiddleButton || edit->isReadOnly() ||
+            !QGuiApplication::clipboard()->supportsSelection() || !edit->rect().contains(event.position().toPoint())) {
+            return false;
         }
+        edit->deselect();
+        paste(QClipboard::Selection);
+        return true;
     }
 
     bool contextMenu(const QContextMenuEvent& event) {
         QLineEdit* edit = editOf(field_);
-        if (!edit || (spec_.maxLength <= 0 && !rewritesOnRelease())) return false;
+        if (!edit || !takesPastes()) return false;
         QMenu* menu = edit->createStandardContextMenu();
         const auto reconnect = [menu, this](const char* caption, std::function<void()> work) {
             if (QAction* action = StandardEditAction(*menu, caption)) {
@@ -335,7 +191,7 @@ private:
                 connect(action, &QAction::triggered, this, std::move(work));
             }
         };
-        if (spec_.maxLength > 0) reconnect("&Paste", [this] { paste(); });
+        reconnect("&Paste", [this] { paste(QClipboard::Clipboard); });
         if (rewritesOnRelease()) {
             reconnect("&Undo", [this] { stepHistory(true); });
             reconnect("&Redo", [this] { stepHistory(false); });
@@ -345,21 +201,24 @@ private:
         return true;
     }
 
-    // A dropped text from elsewhere that would pass the cap is dropped cut to
-    // what fits, as a paste is; the line edit does the rest of the drop.
+    // A text dropped from elsewhere is dropped as a paste goes in; the line
+    // edit does the rest of the drop.
     bool drop(QDropEvent& event) {
         QLineEdit* edit = editOf(field_);
-        const CapValidator* cap = capOf(edit);
-        if (!cap || event.source() == edit || !event.mimeData()->hasText()) return false;
+        if (!edit || !takesPastes() || event.source() == edit || !event.mimeData()->hasText()) return false;
         const QString text = event.mimeData()->text();
-        const qsizetype fits = cap->room(0);  // a drop replaces no selection
-        if (text.size() <= fits || fits == 0) return false;  // nothing fits: the cap refuses it
+        const QString fitting = FittingText(edit, text, 0);  // a drop replaces no selection
+        if (fitting == text) return false;
+        if (fitting.isEmpty()) {  // nothing fits: refused
+            event.ignore();
+            return true;
+        }
         QMimeData cut;
-        cut.setText(text.left(fits));
-        QDropEvent fitting(event.position(), event.possibleActions(), &cut, event.buttons(), event.modifiers());
-        QCoreApplication::sendEvent(edit, &fitting);
-        event.setDropAction(fitting.dropAction());
-        event.setAccepted(fitting.isAccepted());
+        cut.setText(fitting);
+        QDropEvent fitted(event.position(), event.possibleActions(), &cut, event.buttons(), event.modifiers());
+        QCoreApplication::sendEvent(edit, &fitted);
+        event.setDropAction(fitted.dropAction());
+        event.setAccepted(fitted.isAccepted());
         return true;
     }
 
@@ -374,8 +233,8 @@ private:
             }
             return true;  // never reaches a dialog's default button
         }
-        if (event.matches(QKeySequence::Paste) && spec_.maxLength > 0) {
-            paste();
+        if (event.matches(QKeySequence::Paste) && takesPastes()) {
+            paste(QClipboard::Clipboard);
             return true;
         }
         if (rewritesOnRelease() && (event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo))) {
@@ -406,16 +265,10 @@ private:
     // The text as the key-release rule leaves it; the text itself for rules
     // without one.
     QString releaseForm(const QString& text) const {
-        switch (spec_.rule) {
-        case FieldRule::Code: return TrimUpper(text);
-        case FieldRule::UpperCase: return UpperAscii(text);
-        case FieldRule::EMail: return Trim(text);
-        default: return text;
-        }
+        const PasteForm form = pasteFormOf(spec_.rule);
+        return form ? form(text) : text;
     }
-    bool rewritesOnRelease() const {
-        return spec_.rule == FieldRule::Code || spec_.rule == FieldRule::UpperCase || spec_.rule == FieldRule::EMail;
-    }
+    bool rewritesOnRelease() const { return pasteFormOf(spec_.rule) != nullptr; }
 
     void keyRelease() {
         // The text an undo brings back is left as it is, or redo would be lost.
@@ -435,9 +288,14 @@ private:
         }
     }
 
-    void leave() {
+    void leave(Qt::FocusReason reason) {
+        // Opening a combo's drop-down is not leaving the field.
+        if (reason == Qt::PopupFocusReason) return;
         if (QWidget* frame = highlightFrame(field_)) frame->hide();
-        normalise();
+        // Nor is a box or another window taking the activation: the focus
+        // comes back here, and a save's warning must not turn the amount it
+        // has just put back into "0,00".
+        if (reason != Qt::ActiveWindowFocusReason) normalise();
     }
 
 public:
@@ -542,10 +400,8 @@ void applyFieldRule(QWidget* field, const FieldSpec& spec) {
         if (QLineEdit* edit = editOf(field)) edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
     QLineEdit* edit = editOf(field);
-    if (spec.maxLength > 0 && edit) {
-        edit->setValidator(new CapValidator(edit, spec.maxLength));
-        useCappedAccessible(edit);
-    }
+    if (edit && (spec.maxLength > 0 || pasteFormOf(spec.rule))) AddEditInput(edit, spec.maxLength, pasteFormOf(spec.rule));
+    UseEditAccessible();
     auto* filter = new FieldRuleFilter(field, spec);
     field->installEventFilter(filter);
     if (edit && edit != field) edit->installEventFilter(filter);
@@ -573,14 +429,17 @@ QWidget* highlightFrame(const QWidget* field) {
 }
 
 bool TypesCharacter(const QKeyEvent& event) {
+    // The line edit's own test, on the event's full modifiers: Ctrl or
+    // Ctrl+Shift alone make a shortcut, any other flag with them (the keypad's,
+    // AltGr's Alt) lets the character be typed.
     const QString typed = event.text();
     if (typed.isEmpty()) return false;
-    // Ctrl and Ctrl+Shift make shortcuts; Ctrl+Alt (AltGr) still types.
-    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
     const QChar c = typed.at(0);
-    return c.isPrint() || c.isHighSurrogate() || c.category() == QChar::Other_Format ||
-           c.category() == QChar::Other_PrivateUse;
+    if (c.category() == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && typed.size() > 1 && typed.at(1).isLowSurrogate());
 }
 
 bool FilterNumericKeys(const QKeyEvent& event, bool allowComma) {

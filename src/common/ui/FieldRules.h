@@ -11,8 +11,10 @@
 // Key rules judge only keys that type a character (TypesCharacter): Tab,
 // Shift+Tab, the arrows, Home, End, Backspace, Delete, their Shift forms and
 // the editing shortcuts (Ctrl+A, C, X, V, Z) keep their usual meaning in every
-// field. A paste is never judged by a key rule; the typing cap holds on every
-// way into the field (keys, both pastes, drops, input methods, accessibility).
+// field. A paste is never judged by a key rule: it takes the field's
+// key-release form (trimmed, upper-cased) and then the typing cap, which holds
+// on every way into the field (keys, both pastes, drops, input methods,
+// accessibility; see EditInput.h).
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -81,8 +83,9 @@ QAction* StandardEditAction(const QMenu& menu, const char* caption);
 // the focus.
 QWidget* highlightFrame(const QWidget* field);
 
-// True for a key that would type a printable character into a line edit (not
-// Ctrl or Ctrl+Shift with a letter: those are shortcuts).
+// True for a key that a line edit would type as a character, judged as the
+// line edit judges it, on all the key's modifiers: Ctrl or Ctrl+Shift alone
+// make a shortcut; with the keypad's flag they still type.
 bool TypesCharacter(const QKeyEvent& event);
 
 // Key filter of digits-only and money fields: true when the key passes, that

@@ -1,0 +1,41 @@
+#pragma once
+// What a field's line edit lets in, whichever way the text comes: typed keys,
+// both pastes (the clipboard's and the X selection's), drops, input methods
+// and accessibility tools.
+//
+// A typing cap holds on every one of those ways, while text the program sets
+// itself (a loaded record, a hand-back, a normaliser) is never cut: a longer
+// text stays whole, can be shortened, and may be typed back up to its length,
+// never past it. A text that comes in whole (a paste, a drop, a tool's
+// insert) first takes the field's paste form (its key-release rule: trimmed,
+// upper-cased), then what fits the cap goes in.
+#include <QString>
+
+class QLineEdit;
+
+namespace qv {
+
+using PasteForm = QString (*)(const QString&);
+
+// Gives a field's line edit a cap (0: none) and a paste form (nullptr: the
+// text as it comes). A second rule on the same field adds to the first: the
+// smaller cap holds, and its paste form applies after the first's.
+void AddEditInput(QLineEdit* edit, int cap, PasteForm form);
+
+// A text that comes in whole, as it goes into the edit: on one line, in the
+// paste form, cut to the room the cap leaves once `replaced` characters of
+// the current text make way for it.
+QString FittingText(const QLineEdit* edit, QString text, qsizetype replaced);
+
+// Puts a text that comes in whole in place of the selection (at the caret
+// when there is none), as one undoable edit of the user's: FittingText of
+// it. A read-only edit takes nothing.
+void InsertWhole(QLineEdit* edit, const QString& text);
+
+// From now on every line edit answers screen readers and automation tools
+// through the program's own interface, whose edits go through InsertWhole.
+// Called at start-up, before the first window; applying a field rule makes
+// sure of it too.
+void UseEditAccessible();
+
+}  // namespace qv

@@ -1,0 +1,171 @@
+// Text that comes into a field whole (pastes, drops, accessibility tools):
+// the field's own form first, then its cap; a tool's edit is the user's own.
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "common/ui/FieldRules.h"
+#include "support/TextRoutes.h"
+#include "support/Widgets.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+struct Field {
+    QWidget window;
+    QLineEdit* edit = new QLineEdit(&window);
+    QLineEdit* other = new QLineEdit(&window);
+    explicit Field(const FieldSpec& spec) {
+        edit->setObjectName(QStringLiteral("txtCampo"));
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        layout->addWidget(other);
+        applyFieldRule(edit, spec);
+    }
+};
+
+struct PasteCase {
+    const char* name;
+    FieldRule rule;
+    int cap;
+    const char* pasted;
+    const char* kept;
+};
+
+}  // namespace
+
+// Whichever way a text comes in whole, it takes the field's key-release form
+// (trimmed, upper-cased) before the cap cuts it, and a text longer than the
+// room left goes in as far as it fits.
+TEST(EditInput, APasteTakesTheFieldsFormThenWhatFits) {
+    const PasteCase cases[] = {
+        {"fiscal code", FieldRule::Code, 16, " rssmra80a01h501u", "RSSMRA80A01H501U"},
+        {"upper case", FieldRule::UpperCase, 5, "abcdefg", "ABCDE"},
+        {"e-mail", FieldRule::EMail, 10, "  a@bcde.it\n", "a@bcde.it"},
+        {"postcode", FieldRule::Digits, 5, "123456789", "12345"},
+        {"VAT number", FieldRule::Digits, 11, "123456789012345", "12345678901"},
+        {"amount", FieldRule::Money, 15, "1234567890123456789", "123456789012345"},
+        {"year", FieldRule::Digits, 4, "202612", "2026"},
+    };
+    const bool xSelection = QGuiApplication::clipboard()->supportsSelection();
+    for (const TextRoute& route : allTextRoutes()) {
+        if (route.xSelection && !xSelection) continue;  // offscreen: run under X to see it
+        for (const PasteCase& c : cases) {
+            SCOPED_TRACE(::testing::Message() << route.name << " into the " << c.name);
+            Field f({.rule = c.rule, .returnTarget = nullptr, .maxLength = c.cap});
+            ASSERT_TRUE(showActive(f.window));
+            f.edit->setFocus();
+            route.put(f.edit, S(c.pasted));
+            EXPECT_EQ(f.edit->text().toStdString(), c.kept);
+        }
+    }
+}
+
+// A tool's insert, new value or deletion is an edit like the user's: it can be
+// undone and redone, and the field knows it was changed.
+TEST(EditInput, AnAccessibilityToolsEditCanBeUndone) {
+    Field f({.rule = FieldRule::Code, .maxLength = 8});
+    ASSERT_TRUE(showActive(f.window));
+    f.edit->setFocus();
+    f.edit->setText(QStringLiteral("AB"));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(f.edit);
+    QAccessibleEditableTextInterface* tool = reader->editableTextInterface();
+    ASSERT_NE(tool, nullptr);
+    tool->insertText(1, QStringLiteral(" xy "));
+    EXPECT_EQ(f.edit->text(), S("AXYB"));
+    EXPECT_TRUE(f.edit->isModified());
+    tool->deleteText(0, 1);
+    reader->setText(QAccessible::Value, QStringLiteral("cdefghijk"));
+    EXPECT_EQ(f.edit->text(), S("CDEFGHIJ"));
+    f.edit->undo();
+    EXPECT_EQ(f.edit->text(), S("XYB"));
+    f.edit->undo();
+    EXPECT_EQ(f.edit->text(), S("AXYB"));
+    f.edit->undo();
+    EXPECT_EQ(f.edit->text(), S("AB"));
+    f.edit->redo();
+    EXPECT_EQ(f.edit->text(), S("AXYB"));
+    f.edit->setReadOnly(true);
+    tool->insertText(0, QStringLiteral("Z"));
+    EXPECT_EQ(f.edit->text(), S("AXYB")) << "a read-only field takes nothing";
+}
+
+// A screen reader may hold an edit's interface before the window gives the
+// edit its rule: the interface it holds stays valid and holds to the cap.
+TEST(EditInput, TheInterfaceAScreenReaderHoldsStaysValid) {
+    Field started({.maxLength = 3});  // a first rule, as the program's start-up has
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    QAccessibleInterface* held = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(held, nullptr);
+    const QAccessible::Id id = QAccessible::uniqueId(held);
+    applyFieldRule(edit, {.rule = FieldRule::Code, .maxLength = 4});
+    ASSERT_EQ(QAccessible::accessibleInterface(id), held) << "the held interface was deleted";
+    held->editableTextInterface()->insertText(0, QStringLiteral(" abcdef"));
+    EXPECT_EQ(edit->text(), S("ABCD"));
+}
+
+// A magnifier follows the caret by the character boxes: each box covers the
+// character the edit draws there, whatever the alignment, margins, height,
+// echo mode or scrolling of the text.
+TEST(EditInput, CharacterBoxesAreWhereTheEditDrawsThem) {
+    struct Look {
+        const char* name;
+        Qt::Alignment alignment;
+        QMargins margins;
+        QLineEdit::EchoMode echo;
+        const char* text;
+        int caret = -1;  // where the caret goes back to; -1: the end
+    };
+    const Look looks[] = {
+        {"left", Qt::AlignLeft, {}, QLineEdit::Normal, "WMWMW"},
+        {"right", Qt::AlignRight, {}, QLineEdit::Normal, "WMWMW"},
+        {"centred", Qt::AlignHCenter, {}, QLineEdit::Normal, "WMWMW"},
+        {"margins", Qt::AlignLeft, {30, 0, 0, 0}, QLineEdit::Normal, "WMWMW"},
+        {"password", Qt::AlignRight, {}, QLineEdit::Password, "secret"},
+        {"scrolled", Qt::AlignLeft, {}, QLineEdit::Normal, "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM"},
+        {"scrolled back", Qt::AlignLeft, {}, QLineEdit::Normal, "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM", 3},
+        {"tall top", Qt::AlignTop | Qt::AlignLeft, {}, QLineEdit::Normal, "WMWMW"},
+        {"tall bottom", Qt::AlignBottom | Qt::AlignRight, {0, 0, 10, 0}, QLineEdit::Normal, "WMWMW"},
+        {"echo on edit", Qt::AlignRight, {}, QLineEdit::PasswordEchoOnEdit, "secret"},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        Field f({.maxLength = 60});
+        f.edit->setFixedWidth(200);
+        if (QByteArray(look.name).startsWith("tall")) f.edit->setFixedHeight(60);
+        f.edit->setAlignment(look.alignment);
+        f.edit->setTextMargins(look.margins);
+        f.edit->setEchoMode(look.echo);
+        ASSERT_TRUE(showActive(f.window));
+        f.edit->setFocus();
+        f.edit->setText(S(look.text));  // the caret at the end: a long text scrolls
+        if (look.caret >= 0) f.edit->setCursorPosition(look.caret);
+        f.edit->repaint();  // where it is drawn now
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(f.edit)->textInterface();
+        const int count = text->characterCount();
+        int seen = 0;
+        for (int i = 0; i < count; ++i) {
+            const QRect box(f.edit->mapFromGlobal(text->characterRect(i).topLeft()), text->characterRect(i).size());
+            ASSERT_GT(box.width(), 2) << i;
+            if (box.left() < 0 || box.right() >= f.edit->width()) continue;  // scrolled out of view
+            ++seen;
+            // The edit's own hit test: the left quarter of the box is before
+            // the character's middle, the right quarter after it.
+            const int quarter = box.width() / 4;
+            EXPECT_EQ(f.edit->cursorPositionAt(QPoint(box.left() + quarter, box.center().y())), i) << i;
+            EXPECT_EQ(f.edit->cursorPositionAt(QPoint(box.right() - quarter, box.center().y())), i + 1) << i;
+            EXPECT_TRUE(f.edit->rect().contains(QPoint(box.center().x(), box.top()))) << i;
+            EXPECT_TRUE(f.edit->rect().contains(QPoint(box.center().x(), box.bottom()))) << i;
+        }
+        EXPECT_GT(seen, 2);
+    }
+}
