@@ -27,6 +27,21 @@ QSizeF ReportDocument::pageSize() const {
     return orientation == QPageLayout::Landscape ? QSizeF(297, 210) : QSizeF(210, 297);
 }
 
+qsizetype ReportDocument::pageCount() const { return madePages.page ? madePages.count : pages.size(); }
+
+ReportPage ReportDocument::page(qsizetype index) const {
+    return madePages.page ? madePages.page(index) : pages[index];
+}
+
+ReportDocument ReportDocument::laidOut() const {
+    ReportDocument doc = *this;
+    if (!madePages.page) return doc;
+    doc.madePages = {};
+    doc.pages.reserve(madePages.count);
+    for (qsizetype i = 0; i < madePages.count; ++i) doc.pages.append(madePages.page(i));
+    return doc;
+}
+
 QString ListFooterText(const QDateTime& now) {
     return QStringLiteral("Stampa eseguita in data ") + FormatDate(now.date());
 }

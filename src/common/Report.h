@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace qv {
 
 // The font families the report templates name are not installed here; the
@@ -62,6 +64,13 @@ struct ReportPage {
     bool has(const QString& name) const { return find(name) != nullptr; }
 };
 
+// Pages made one at a time where they are drawn: a list of a million lines
+// prints without holding its thousands of pages laid out.
+struct ReportPageSource {
+    qsizetype count = 0;
+    std::function<ReportPage(qsizetype index)> page;  // 0-based
+};
+
 struct ReportDocument {
     QString name;     // the report's name; the PDF title
     QString author;   // PDF metadata
@@ -70,9 +79,17 @@ struct ReportDocument {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     double margin = 10;  // millimetres, every side; A4 always
     QList<ReportPage> pages;
+    // In place of `pages` when it has a maker; what it reads must outlive
+    // the document.
+    ReportPageSource madePages;
 
     // Page size in millimetres for the orientation.
     QSizeF pageSize() const;
+    // The pages, held or made; page(i) is 0-based.
+    qsizetype pageCount() const;
+    ReportPage page(qsizetype index) const;
+    // The same document with every page made and held.
+    ReportDocument laidOut() const;
 };
 
 // Report heights of the list template are given in pixels at 96 per inch.

@@ -45,63 +45,77 @@ ReportObject listText(const ListLineSource& lines, qsizetype first, qsizetype co
     return o;
 }
 
+// Where the list's lines fall: under the title on page 1, from the top on
+// every later page, each page taking the lines that fit; the footer under the
+// last line, or alone on one more page when it does not fit there.
+struct ListPlan {
+    explicit ListPlan(const ReportDocument& doc, qsizetype lineCount) : count(lineCount) {
+        const QSizeF page = doc.pageSize();
+        left = doc.margin;
+        width = page.width() - 2 * doc.margin;
+        top = doc.margin;
+        bottom = page.height() - doc.margin;
+        firstY = top + pixelsToMm(kListTitleBand);
+        firstFit = fitFrom(firstY);
+        fullFit = fitFrom(top);
+        linePages = count <= firstFit ? 1 : 1 + (count - firstFit + fullFit - 1) / fullFit;
+        const qsizetype last = linePages - 1;
+        footerY = linesY(last) + double(linesOn(last)) * lineMm + pixelsToMm(kListBandPadding);
+        footerPage = last;
+        if (footerY + footerHeight > bottom) {
+            footerPage = linePages;
+            footerY = top;
+        }
+    }
+    qsizetype fitFrom(double y) const { return qsizetype(std::floor((bottom - y) / lineMm + 1e-9)); }
+    qsizetype firstLine(qsizetype page) const { return page == 0 ? 0 : firstFit + (page - 1) * fullFit; }
+    qsizetype linesOn(qsizetype page) const {
+        if (page >= linePages) return 0;
+        return std::min(page == 0 ? firstFit : fullFit, count - firstLine(page));
+    }
+    double linesY(qsizetype page) const { return page == 0 ? firstY : top; }
+    qsizetype pageCount() const { return footerPage + 1; }
+
+    const double lineMm = pixelsToMm(kListLineHeight);
+    const double footerHeight = pixelsToMm(kListFooterBand - 10);
+    qsizetype count;
+    double left, width, top, bottom, firstY, footerY;
+    qsizetype firstFit, fullFit, linePages, footerPage;
+};
+
 }  // namespace
 
-ReportDocument BuildListReport(const QString& title, const QStringList& lines, const QString& footer) {
-    return BuildListReport(title, {lines.size(), [&lines](qsizetype row) { return lines[row]; }}, footer);
-}
-
-ReportDocument BuildListReport(const QString& title, const ListLineSource& lines, const QString& footer,
-                               FillProgress* progress) {
-    if (progress) {
-        progress->setTotal(lines.count);
-        progress->setDone(0);
-    }
+ReportDocument ListReport(const QString& title, ListLineSource lines, const QString& footer) {
     ReportDocument doc;
     doc.name = QStringLiteral("Riepilogo dati");
     doc.orientation = QPageLayout::Landscape;
-    const QSizeF page = doc.pageSize();
-    const double left = doc.margin;
-    const double width = page.width() - 2 * doc.margin;
-    const double top = doc.margin;
-    const double bottom = page.height() - doc.margin;
-
-    doc.pages.append(ReportPage{});
-    double y = top;
-    doc.pages.last().objects.append(
-        bandText(QStringLiteral("txtTitolo"), title, left, y, width, pixelsToMm(kListTitleBand - 10)));
-    y += pixelsToMm(kListTitleBand);
-
-    // The data band splits between pages: each page takes the lines that fit.
-    const double lineMm = pixelsToMm(kListLineHeight);
-    qsizetype next = 0;
-    do {
-        qsizetype fit = qsizetype(std::floor((bottom - y) / lineMm + 1e-9));
-        if (fit <= 0 && next < lines.count) {
-            doc.pages.append(ReportPage{});
-            y = top;
-            continue;
+    const ListPlan plan(doc, lines.count);
+    doc.madePages.count = plan.pageCount();
+    doc.madePages.page = [plan, lines = std::move(lines), title, footer](qsizetype index) {
+        ReportPage page;
+        if (index == 0) {
+            page.objects.append(bandText(QStringLiteral("txtTitolo"), title, plan.left, plan.top, plan.width,
+                                         pixelsToMm(kListTitleBand - 10)));
         }
-        if (progress) progress->check();
-        fit = std::min(fit, lines.count - next);
-        doc.pages.last().objects.append(listText(lines, next, fit, left, y, width));
-        y += fit * lineMm;
-        next += fit;
-        if (progress) progress->setDone(next);
-        if (next < lines.count) {
-            doc.pages.append(ReportPage{});
-            y = top;
+        if (index < plan.linePages) {
+            page.objects.append(listText(lines, plan.firstLine(index), plan.linesOn(index), plan.left,
+                                         plan.linesY(index), plan.width));
         }
-    } while (next < lines.count);
-    y += pixelsToMm(kListBandPadding);
-
-    const double footerHeight = pixelsToMm(kListFooterBand - 10);
-    if (y + footerHeight > bottom) {
-        doc.pages.append(ReportPage{});
-        y = top;
-    }
-    doc.pages.last().objects.append(bandText(QStringLiteral("txtPagina"), footer, left, y, width, footerHeight));
+        if (index == plan.footerPage) {
+            page.objects.append(
+                bandText(QStringLiteral("txtPagina"), footer, plan.left, plan.footerY, plan.width, plan.footerHeight));
+        }
+        return page;
+    };
     return doc;
+}
+
+ReportDocument BuildListReport(const QString& title, const ListLineSource& lines, const QString& footer) {
+    return ListReport(title, lines, footer).laidOut();
+}
+
+ReportDocument BuildListReport(const QString& title, const QStringList& lines, const QString& footer) {
+    return BuildListReport(title, {lines.size(), [&lines](qsizetype row) { return lines[row]; }}, footer);
 }
 
 }  // namespace qv

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-#include "common/FillProgress.h"
 #include "common/Report.h"
 
 namespace qv {
@@ -32,10 +31,12 @@ struct ListLineSource {
 
 // Report "Riepilogo dati": txtTitolo on page 1, one txtRiepilogo per page
 // holding that page's lines in order, txtPagina after the last line. A line
-// break or tab inside a line prints as a blank. With a progress, it counts
-// the lines laid out and stops when asked (FillCancelled).
-ReportDocument BuildListReport(const QString& title, const ListLineSource& lines, const QString& footer,
-                               FillProgress* progress = nullptr);
+// break or tab inside a line prints as a blank. Each page is made when it is
+// drawn, its lines read from `lines` then (which must outlive the document):
+// a list of a million lines prints holding one page at a time.
+ReportDocument ListReport(const QString& title, ListLineSource lines, const QString& footer);
+// The same report with every page made and held (short lists, tests).
+ReportDocument BuildListReport(const QString& title, const ListLineSource& lines, const QString& footer);
 ReportDocument BuildListReport(const QString& title, const QStringList& lines, const QString& footer);
 
 }  // namespace qv

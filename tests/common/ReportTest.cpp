@@ -5,11 +5,15 @@
 #include <QProcess>
 #include <QPageRanges>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
 
 #include "common/ReportCard.h"
 #include "common/ReportList.h"
@@ -308,6 +312,45 @@ TEST_F(RealPrintingTest, PreviewRendersEveryPage) {
                     CardOutput::Preview, {});
     EXPECT_GE(pages, 4);
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A list is laid out a page at a time as it is drawn, and no page is kept:
+// nothing is read before the print dialog, and each line is read once, while
+// its own page is drawn.
+TEST_F(RealPrintingTest, AListIsLaidOutAPageAtATimeAsItIsDrawn) {
+    const QStringList lines = numberedLines(500);
+    std::vector<qint64> pageOf;  // 0-based, from the same list laid out whole
+    const ReportDocument whole = BuildListReport(QStringLiteral("T"), lines, QStringLiteral("piede"));
+    for (qsizetype p = 0; p < whole.pages.size(); ++p) {
+        const QString text = whole.pages[p].text(QStringLiteral("txtRiepilogo"));
+        if (!text.isEmpty()) pageOf.insert(pageOf.end(), text.count(QLatin1Char('\n')) + 1, p);
+    }
+    ASSERT_EQ(pageOf.size(), size_t(lines.size()));
+    ASSERT_GE(whole.pages.size(), 9);
+
+    const QString pdf = path(QStringLiteral("lista.pdf"));
+    std::atomic<int> reads = 0;
+    int readBeforeDialog = -1;
+    dialogs.modalScripts.push_back([&](QDialog& d) {
+        readBeforeDialog = reads;
+        auto* print = qobject_cast<QPrintDialog*>(&d);
+        if (!print) return int(QDialog::Rejected);
+        print->printer()->setOutputFileName(pdf);
+        return int(QDialog::Accepted);
+    });
+    std::vector<qint64> drawnWhenRead(size_t(lines.size()), -1);  // pages drawn when each line was read
+    QWidget window;
+    BackgroundFill fill(&window);
+    PrintListReport(nullptr, fill, QStringLiteral("T"), {lines.size(), [&](qsizetype row) {
+                                                             ++reads;
+                                                             drawnWhenRead[size_t(row)] = FillProgress::current()->done();
+                                                             return lines[row];
+                                                         }});
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(readBeforeDialog, 0);
+    EXPECT_EQ(reads, lines.size());
+    EXPECT_EQ(drawnWhenRead, pageOf);
 }
 
 TEST_F(RealPrintingTest, PrintWithoutAUsablePrinterIsAnErrorAndCancelIsSilent) {

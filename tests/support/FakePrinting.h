@@ -4,6 +4,7 @@
 // for the test to read.
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     // leaves in the print dialog (nothing: the one proposed).
     std::vector<int> copiesProposed;
     std::optional<int> dialogCopies;
+    // Called where each job starts to be drawn (on the fill's worker for a
+    // job with a fill): a test holds the drawing there.
+    std::function<void()> onDraw;
 
     FakePrinting() { setPrinting(this); }
     ~FakePrinting() override { setPrinting(nullptr); }
@@ -52,8 +56,10 @@ public:
 private:
     PrintOutcome run(bool preview, const ReportDocument& doc) {
         if (answer != PrintOutcome::Done) return answer;
+        if (onDraw) onDraw();
         const QString pdf = dir_.filePath(QStringLiteral("job%1.pdf").arg(jobs.size()));
-        jobs.push_back({preview, doc, pdf});
+        // Every page made and kept, for the test to read after the job.
+        jobs.push_back({preview, doc.laidOut(), pdf});
         return WriteReportPdf(doc, pdf) ? PrintOutcome::Done : PrintOutcome::Failed;
     }
     QTemporaryDir dir_;

@@ -72,13 +72,20 @@ FillOutcome BackgroundFill::run(const std::function<void(FillProgress&)>& work) 
         }
     });
     QEventLoop loop;
-    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    bool ended = false;  // set here, on this thread, once the worker has finished
+    connect(worker, &QThread::finished, &loop, [&ended, &loop] {
+        ended = true;
+        loop.quit();
+    });
     qApp->installEventFilter(this);
     quiet_->start();
     worker->start();
     loop.exec();
     // The loop also ends when the program is quitting: the work then stops.
-    if (!worker->isFinished()) progress.cancel();
+    if (!ended) {
+        progress.cancel();
+        waitOutOfSight(ended);
+    }
     worker->wait();
     delete worker;
     qApp->removeEventFilter(this);
@@ -87,6 +94,15 @@ FillOutcome BackgroundFill::run(const std::function<void(FillProgress&)>& work) 
     progress_.reset();
     running_ = false;
     return outcome;
+}
+
+void BackgroundFill::waitOutOfSight(const bool& ended) {
+    // Work that cannot stop at once (a printer job is finished whole) ends
+    // out of sight: the windows go now, and the events go on being handled
+    // meanwhile, so that the quitting program never stops answering. No
+    // event loop runs any more once the program quits: turn the events here.
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+    while (!ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool BackgroundFill::eventFilter(QObject* watched, QEvent* event) {

@@ -57,7 +57,9 @@ public:
 
     // Runs work on a worker thread and returns once it has ended, the
     // window's events handled meanwhile. A run asked for during another one
-    // is not started (cancelled).
+    // is not started (cancelled). When the program quits meanwhile, the work
+    // is asked to stop and the windows are hidden at once; the events go on
+    // being handled until the work has ended.
     FillOutcome run(const std::function<void(FillProgress&)>& work);
     // Asks the running work to stop; run() then returns cancelled.
     void cancel();
@@ -73,6 +75,8 @@ private:
     void showBusy();
     void showProgress();
     void endBusy();
+    // The program is quitting and the work has not ended yet.
+    void waitOutOfSight(const bool& ended);
 
     QWidget* window_;
     QPointer<QProgressBar> bar_;

@@ -2,6 +2,7 @@
 
 #include "common/SeamSlot.h"
 
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
@@ -16,17 +17,6 @@
 namespace qv {
 
 namespace {
-
-// The pages the print dialog's range picks (all when it picks none).
-ReportDocument chosenPages(const ReportDocument& doc, const QPageRanges& ranges) {
-    if (ranges.isEmpty()) return doc;
-    ReportDocument chosen = doc;
-    chosen.pages.clear();
-    for (qsizetype i = 0; i < doc.pages.size(); ++i) {
-        if (ranges.contains(int(i + 1))) chosen.pages << doc.pages[i];
-    }
-    return chosen;
-}
 
 // Runs a job's drawing on the fill's worker when there is a fill, here
 // otherwise. A closed window is Cancelled; anything thrown is a failure.
@@ -45,17 +35,18 @@ public:
         SetUpPrinter(printer, doc);
         QPrintDialog dialog(&printer, parent);
         dialog.setObjectName(QStringLiteral("dlgStampa"));
-        dialog.setMinMax(1, int(doc.pages.size()));
+        dialog.setMinMax(1, int(doc.pageCount()));
         if (dialogs().exec(dialog) != QDialog::Accepted) return PrintOutcome::Cancelled;
         // The report is drawn in A4 millimetres: whatever paper or orientation
         // the dialog chose, the report's page wins.
         SetUpPrinter(printer, doc);
         if (!printer.outputFileName().isEmpty()) {
-            const ReportDocument chosen = chosenPages(doc, printer.pageRanges());
-            if (chosen.pages.isEmpty()) return PrintOutcome::Done;  // a range past the last page
+            const QPageRanges ranges = printer.pageRanges();
+            // A range past the last page: nothing to print.
+            if (!ranges.isEmpty() && ranges.firstPage() > doc.pageCount()) return PrintOutcome::Done;
             const QString file = printer.outputFileName();
             return drawn(fill, [&] {
-                return WriteReportPdf(chosen, file) ? PrintOutcome::Done : PrintOutcome::FileFailed;
+                return WriteReportPdf(doc, file, ranges) ? PrintOutcome::Done : PrintOutcome::FileFailed;
             });
         }
         // Qt lets a worker thread paint on a printer (not on widgets).

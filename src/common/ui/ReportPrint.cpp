@@ -19,15 +19,7 @@ void reportOutcome(QWidget* parent, PrintOutcome outcome) {
 }  // namespace
 
 void PrintListReport(QWidget* parent, BackgroundFill& fill, const QString& title, const ListLineSource& lines) {
-    const QString footer = ListFooterText(clock().now());
-    ReportDocument doc;
-    const FillOutcome laidOut =
-        fill.run([&](FillProgress& progress) { doc = BuildListReport(title, lines, footer, &progress); });
-    if (laidOut.cancelled) return;  // the window was closed meanwhile
-    if (laidOut.error) {
-        showError(parent, kPrintFailedMessage);
-        return;
-    }
+    const ReportDocument doc = ListReport(title, lines, ListFooterText(clock().now()));
     reportOutcome(parent, printing().print(parent, doc, &fill));
 }
 

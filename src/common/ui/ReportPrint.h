@@ -30,9 +30,10 @@ inline const QString kPdfDoneQuestion = QStringLiteral(
 
 // Prints the list's lines, in the order given, under the title; the footer
 // carries the date of this moment. An empty list prints title and footer.
-// The pages are laid out, and drawn once the print dialog is accepted, on
-// the window's fill (its worker reads `lines`): the window keeps answering,
-// and closing it stops the work and writes no file (Printing::print).
+// Once the print dialog is accepted, each page is laid out as it is drawn, on
+// the window's fill (its worker reads `lines`), and none is kept: the window
+// keeps answering, and closing it stops the work and writes no file
+// (Printing::print).
 void PrintListReport(QWidget* parent, BackgroundFill& fill, const QString& title, const ListLineSource& lines);
 
 // Prints, previews or writes the card to the PDF file of that name in the

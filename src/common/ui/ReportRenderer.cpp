@@ -1,6 +1,5 @@
 #include "common/ui/ReportRenderer.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageRanges>
@@ -10,6 +9,9 @@
 #include <QPrinter>
 #include "common/FillProgress.h"
 #include "common/WholeFile.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace qv {
 
@@ -95,6 +97,52 @@ private:
     double sy_;
 };
 
+// The PDF engine writes in small pieces and ignores a failed write: this
+// hands the pieces to the whole-file writer in large blocks and remembers a
+// failure, so that a cut PDF is never committed. No PDF is held in memory.
+class PdfToWholeFile final : public QIODevice {
+public:
+    explicit PdfToWholeFile(WholeFile& file) : file_(file), block_(kBlock, Qt::Uninitialized) {
+        open(QIODevice::WriteOnly);
+    }
+    bool isSequential() const override { return true; }
+    // Writes what is left; true when every byte reached the file and it is a PDF.
+    bool finish() {
+        flushBlock();
+        return ok_ && isPdf_;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (!written_ && used_ == 0) isPdf_ = size >= 4 && std::memcmp(data, "%PDF", 4) == 0;
+        for (qint64 left = size; left > 0 && ok_;) {
+            const qint64 n = std::min(left, kBlock - used_);
+            std::memcpy(block_.data() + used_, data, size_t(n));
+            used_ += n;
+            data += n;
+            left -= n;
+            if (used_ == kBlock) flushBlock();
+        }
+        return ok_ ? size : -1;
+    }
+
+private:
+    static constexpr qint64 kBlock = 1 << 20;
+    void flushBlock() {
+        if (ok_ && used_ > 0) ok_ = file_.write(QByteArray::fromRawData(block_.constData(), used_));
+        written_ += used_;
+        used_ = 0;
+    }
+
+    WholeFile& file_;
+    QByteArray block_;
+    qint64 used_ = 0;
+    qint64 written_ = 0;
+    bool ok_ = true;
+    bool isPdf_ = false;
+};
+
 QString xmlEscaped(const QString& s) { return s.toHtmlEscaped(); }
 
 QByteArray xmpMetadata(const ReportDocument& doc) {
@@ -125,7 +173,7 @@ bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device) {
     // The print dialog leaves a chosen page range to the program; none: all.
     const QPageRanges ranges = device.pageRanges();
     QList<qsizetype> pages;
-    for (qsizetype i = 0; i < doc.pages.size(); ++i) {
+    for (qsizetype i = 0; i < doc.pageCount(); ++i) {
         if (ranges.isEmpty() || ranges.contains(int(i + 1))) pages << i;
     }
     if (pages.isEmpty()) return true;  // a range past the last page: nothing to print
@@ -156,7 +204,9 @@ bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device) {
             progress = nullptr;
         }
         if (n > 0 && !device.newPage()) ok = false;
-        for (const ReportObject& o : doc.pages[pages[n]].objects) {
+        // Made here when the document makes its pages: one held at a time.
+        const ReportPage page = doc.page(pages[n]);
+        for (const ReportObject& o : page.objects) {
             if (ok) drawer.draw(o);
         }
         if (progress) progress->advance(1);
@@ -164,29 +214,21 @@ bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device) {
     return painter.end() && ok;
 }
 
-std::optional<QByteArray> ReportPdf(const ReportDocument& doc, const QPageRanges& pages) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
+bool WriteReportPdf(const ReportDocument& doc, const QString& path, const QPageRanges& pages) {
+    WholeFile file(path);
+    if (!file.open()) return false;
+    PdfToWholeFile out(file);
     {
-        QPdfWriter writer(&buffer);
+        QPdfWriter writer(&out);
         writer.setPageLayout(layoutOf(doc));
         writer.setResolution(600);
         writer.setPageRanges(pages);
         writer.setTitle(doc.name);
         writer.setCreator(doc.creator);
         writer.setDocumentXmpMetadata(xmpMetadata(doc));
-        if (!RenderReport(doc, writer)) return std::nullopt;
+        if (!RenderReport(doc, writer)) return false;
     }
-    buffer.close();
-    if (!bytes.startsWith("%PDF")) return std::nullopt;
-    return bytes;
-}
-
-bool WriteReportPdf(const ReportDocument& doc, const QString& path, const QPageRanges& pages) {
-    const std::optional<QByteArray> pdf = ReportPdf(doc, pages);
-    if (!pdf) return false;
-    return WriteWholeFile(path, *pdf);
+    return out.finish() && file.commit();
 }
 
 }  // namespace qv

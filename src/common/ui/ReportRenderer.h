@@ -1,10 +1,8 @@
 #pragma once
 // The one renderer of the report model: the same drawing goes to a printer,
 // to the print preview and to a PDF. Every step that can fail is checked.
-#include <QByteArray>
 #include <QPageRanges>
 #include <QString>
-#include <optional>
 
 #include "common/Report.h"
 
@@ -24,14 +22,12 @@ void SetUpPrinter(QPrinter& printer, const ReportDocument& doc);
 // except a printer job that the printer cannot withdraw: that one ends whole.
 bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device);
 
-// The document as PDF bytes: title and creator in the document information,
-// author and subject through XMP metadata; only the given pages when there
-// are any. Nothing on a rendering failure.
-std::optional<QByteArray> ReportPdf(const ReportDocument& doc, const QPageRanges& pages = {});
-
-// Writes the PDF to path, replacing any file there only once every byte is
-// written and synced. False on any failure; an existing file is then left as
-// it was.
+// Writes the document as a PDF to path (title and creator in the document
+// information, author and subject through XMP metadata; only the given pages
+// when there are any), replacing any file there only once every byte is
+// written and synced. The PDF goes to the new file as it is drawn, never held
+// whole in memory. False on any failure; an existing file is then left as it
+// was.
 bool WriteReportPdf(const ReportDocument& doc, const QString& path, const QPageRanges& pages = {});
 
 }  // namespace qv

@@ -118,6 +118,7 @@ void ResultPanel::clear() {
         clearWhenDone_ = true;
         return;
     }
+    clearWhenDone_ = false;  // a later print or reload keeps the list it shows
     model_->setLines({});
 }
 
