@@ -479,7 +479,7 @@ TEST_F(ScadenzarioTest, TheCommandsOpenTheirWindows) {
                                                          {"cmdEffettuate", "frmNonConfermati"},
                                                          {"cmdEsporta", "frmExpScadenzario"}};
     for (const auto& [command, window] : lists) {
-        expectDialog(dialogs, S(window), [window](QDialog& d) {
+        expectDialog(dialogs, S(window), [window = window](QDialog& d) {
             EXPECT_EQ(d.windowFlags() & Qt::WindowCloseButtonHint, Qt::WindowFlags()) << window;
         });
         child<QAbstractButton>(w, command)->click();
