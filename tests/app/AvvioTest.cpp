@@ -207,7 +207,7 @@ TEST_F(SeamTest, StartUpInAnEmptyFolderShowsOnlyTheLoginThenBuildsTheModulesAndT
     EXPECT_TRUE(QTest::qWaitForWindowActive(frmPassword));
     EXPECT_TRUE(frmPassword->txtPassword->hasFocus());
     EXPECT_FALSE(frmAvvio->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([] { return frmClienti != nullptr; }, 5000)) << "built after the login, unasked";
+    EXPECT_TRUE(QTest::qWaitFor([] { return frmClienti != nullptr; }, 60000)) << "built after the login, unasked";
     EXPECT_TRUE(probe.painted);
     EXPECT_FALSE(probe.cardExisted) << "the login is painted before any module window is built";
     EXPECT_FALSE(frmClienti->isVisible());

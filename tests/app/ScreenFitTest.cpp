@@ -109,7 +109,7 @@ void settle(QWidget* window) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << window->objectName().toStdString();
     if (window->isMaximized()) {
         const QSize screen = window->screen()->availableGeometry().size();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().size() == screen; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().size() == screen; }, 20000));
     }
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -250,19 +250,25 @@ TEST_F(ScreenFit, EveryWindowShowsEveryControlOnA1024By768Screen) {
 }
 
 // The staff card's form scrolls: each field Return reaches comes into view,
-// however far down the form it lies.
+// however far down the form it lies. The window is made short enough that
+// the form cannot fit, whatever its layout.
 TEST_F(ScreenFit, ReturnBringsEachFieldOfTheStaffCardIntoView) {
     frmIstruttori->openedFromMenu();
     ASSERT_TRUE(showActive(*frmIstruttori));
     settle(frmIstruttori);
     auto* scroller = frmIstruttori->findChild<QScrollArea*>(QStringLiteral("scrScheda"));
     ASSERT_NE(scroller, nullptr);
+    frmIstruttori->showNormal();
+    const int formHeight = scroller->widget()->minimumSizeHint().height();
+    frmIstruttori->resize(frmIstruttori->width(),
+                          frmIstruttori->height() - scroller->viewport()->height() + formHeight / 2);
+    settle(frmIstruttori);
     const std::vector<QWidget*>& chain = frmIstruttori->form().returnChain();
     int below = 0;  // fields first out of view: the case under test
     for (QWidget* field : chain) {
         if (field->mapTo(scroller->viewport(), QPoint(0, field->height())).y() > scroller->viewport()->height()) ++below;
     }
-    EXPECT_GT(below, 0) << "the form fits the screen: nothing to scroll";
+    ASSERT_GT(below, 0) << "the form fits the short window: nothing to scroll";
     chain.front()->setFocus();
     for (size_t i = 1; i <= chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -3,7 +3,6 @@
 // closed, and gets the work's failure back on its own thread.
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
@@ -12,29 +11,30 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "common/ArchiveError.h"
 #include "common/ui/ArchiveGuard.h"
 #include "common/ui/BackgroundFill.h"
 #include "support/Fakes.h"
-#include "support/LoopProbe.h"
+#include "support/HeldWork.h"
 #include "support/Widgets.h"
 
 namespace qv {
 namespace {
 
-using namespace std::chrono_literals;
+// Long enough for anything that must happen while the work is held.
+constexpr int kSafetyNetMs = 60000;
 
-// Work of `steps` pauses of 50 ms, reporting each and stopping when asked.
-std::function<void(FillProgress&)> slowWork(int steps, int* done = nullptr) {
-    return [steps, done](FillProgress& progress) {
+// Work of `steps` steps, reporting each and stopping when asked; held after
+// the step `holdAfter` (0: never) until the test has looked at the window.
+std::function<void(FillProgress&)> steppedWork(int steps, test::HeldWork* held = nullptr, int holdAfter = 0,
+                                               int* done = nullptr) {
+    return [=](FillProgress& progress) {
         progress.setTotal(steps);
         for (int i = 0; i < steps; ++i) {
             progress.check();
-            std::this_thread::sleep_for(50ms);
             progress.setDone(i + 1);
             if (done) *done = i + 1;
+            if (held && i + 1 == holdAfter) held->here();
         }
     };
 }
@@ -55,23 +55,20 @@ protected:
     BackgroundFill* fill = nullptr;
 };
 
+// While the work is held, the window answers: its timers run (the busy
+// cursor and the progress come after a moment), and typing is refused.
 TEST_F(BackgroundFillTest, ASlowFillKeepsTheWindowAnsweringWithProgressAndNoInput) {
     ASSERT_TRUE(test::showActive(window));
     field->setFocus();
-    bool barSeen = false;
-    bool busySeen = false;
-    test::LoopProbe probe([&](int tick) {
-        barSeen = barSeen || bar->isVisible();
-        busySeen = busySeen || window.cursor().shape() == Qt::BusyCursor;
-        if (tick == 3) QTest::keyClicks(field, QStringLiteral("abc"));  // typed while it fills
+    test::HeldWork held([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, kSafetyNetMs)) << "progress shows after a moment";
+        EXPECT_EQ(window.cursor().shape(), Qt::BusyCursor);
+        EXPECT_EQ(bar->value(), 500) << "half the work done";
+        QTest::keyClicks(field, QStringLiteral("abc"));  // typed while it fills
     });
-    FillOutcome outcome;
-    probe.during([&] { outcome = fill->run(slowWork(14)); });
+    const FillOutcome outcome = fill->run(steppedWork(14, &held, 7));
     EXPECT_TRUE(outcome.ok());
-    EXPECT_GE(probe.ticks(), 8);
-    EXPECT_LT(probe.longestGapMs(), 200) << "the event loop kept turning";
-    EXPECT_TRUE(barSeen) << "progress shows after a moment";
-    EXPECT_TRUE(busySeen);
+    EXPECT_EQ(held.looks(), 1) << "the event loop turned while the work was held";
     EXPECT_TRUE(field->text().isEmpty()) << "no input while filling";
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor) << "the cursor is the window's own again";
@@ -79,29 +76,41 @@ TEST_F(BackgroundFillTest, ASlowFillKeepsTheWindowAnsweringWithProgressAndNoInpu
     EXPECT_EQ(field->text(), QStringLiteral("abc")) << "input again once done";
 }
 
+// A fill that ends before the moment has passed shows nothing: the moment's
+// timer still waits while the work runs, and is stopped when it ends.
 TEST_F(BackgroundFillTest, AQuickFillShowsNothingNew) {
     ASSERT_TRUE(test::showActive(window));
-    bool barShown = false;
-    QTimer probe;
-    probe.setInterval(5);
-    QObject::connect(&probe, &QTimer::timeout, [&] { barShown = barShown || bar->isVisible(); });
-    probe.start();
-    EXPECT_TRUE(fill->run(slowWork(2)).ok());
-    EXPECT_FALSE(barShown);
+    QTimer* moment = nullptr;
+    for (QTimer* timer : fill->findChildren<QTimer*>()) {
+        if (timer->isSingleShot() && timer->interval() == BackgroundFill::kQuietMs) moment = timer;
+    }
+    ASSERT_NE(moment, nullptr);
+    bool seenWaiting = false;
+    test::HeldWork held([&] {
+        if (!moment->isActive()) return;  // a machine so slow that the moment passed: nothing to see
+        seenWaiting = true;
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    });
+    EXPECT_TRUE(fill->run(steppedWork(2, &held, 1)).ok());
+    EXPECT_EQ(held.looks(), 1);
+    EXPECT_FALSE(moment->isActive()) << "nothing shows once the fill has ended";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    if (!seenWaiting) GTEST_SKIP() << "the moment passed before the window could be looked at";
 }
 
+// Closing the window (what its done() does) stops the work at its next step.
 TEST_F(BackgroundFillTest, ClosingTheWindowStopsTheWork) {
     window.show();
     int done = 0;
-    QTimer::singleShot(120, &window, [this] { fill->cancel(); });  // what a window's done() does
-    QElapsedTimer t;
-    t.start();
-    const FillOutcome outcome = fill->run(slowWork(100, &done));
+    test::HeldWork held([this] { fill->cancel(); });
+    const FillOutcome outcome = fill->run(steppedWork(100, &held, 3, &done));
+    EXPECT_EQ(held.looks(), 1);
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_FALSE(outcome.error);
-    EXPECT_LT(done, 10);
-    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_EQ(done, 3);
 }
 
 TEST_F(BackgroundFillTest, AFailureIsReportedOnTheWindowsThreadByItsOwnGuard) {

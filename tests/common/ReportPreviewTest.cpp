@@ -84,7 +84,7 @@ TEST_F(ReportPreviewTest, OpensLargeAndFittedWithExactlyThePromisedButtons) {
     const std::pair<ReportDocument, QPageLayout::Orientation> cases[] = {{card(), QPageLayout::Portrait},
                                                                          {longList(), QPageLayout::Landscape}};
     for (const auto& [doc, orientation] : cases) {
-        preview(doc, [&](QDialog& d, QPrintPreviewWidget& widget) {
+        preview(doc, [&, orientation = orientation](QDialog& d, QPrintPreviewWidget& widget) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral(" Anteprima di stampa"));
             const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
             EXPECT_GE(d.width(), screen.width() * 3 / 4);

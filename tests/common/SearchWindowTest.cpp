@@ -2,7 +2,6 @@
 // before the result, the window keeps painting and answering, and the
 // panels, count and focus come in the usual order once the list is ready.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -12,20 +11,22 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <atomic>
 
 #include "common/CustomerRecord.h"
 #include "common/ui/SearchWindow.h"
 #include "customers/CustomerFiles.h"
 #include "support/Fakes.h"
-#include "support/LoopProbe.h"
+#include "support/HeldWork.h"
 #include "support/Widgets.h"
 
 namespace qv {
 namespace {
 
-using namespace std::chrono_literals;
 using test::child;
+
+// Long enough for anything that must happen while the search is held.
+constexpr int kSafetyNetMs = 60000;
 
 // Records, in order, the paints of the wait label and the showing of the result panel.
 class Order : public QObject {
@@ -44,15 +45,16 @@ public:
 
 class SearchWindowTest : public test::SeamTest {
 protected:
-    static SearchWindowConfig slowSearch() {
+    // A search whose worker is held at the line of record `holdAt` until the
+    // test has looked at the window; `built` counts the lines made.
+    static SearchWindowConfig heldSearch(test::HeldWork& held, int holdAt, std::atomic<int>& built) {
         SearchWindowConfig c;
         c.caption = QStringLiteral(" Prova");
         c.fileName = QString::fromLatin1(kCustomerFileName);
         c.layout = &kCustomerLayout;
         c.criteria = {{"txtCliente", QStringLiteral("Cliente:"), customer::Cliente}};
-        // A line that takes its time: 40 records make a search of about 0.8 s.
-        c.buildLine = [](const RecordBuffer& r) {
-            std::this_thread::sleep_for(20ms);
+        c.buildLine = [&held, holdAt, &built](const RecordBuffer& r) {
+            if (++built == holdAt) held.here();
             return r.text(customer::Cliente);
         };
         return c;
@@ -63,29 +65,32 @@ TEST_F(SearchWindowTest, TheWaitLabelIsPaintedFirstAndTheWindowAnswersThroughout
     QList<test::CustomerFields> customers;
     for (int i = 0; i < 40; ++i) customers.push_back({{customer::Cliente, QStringLiteral("Cliente %1").arg(39 - i)}});
     test::writeCustomers(customers);
-    SearchWindow window(slowSearch());
-    ASSERT_TRUE(test::showActive(window));
-    Order order;
-    child<QWidget>(window, "lblAttendere")->installEventFilter(&order);
-    child<QWidget>(window, "panContainer")->installEventFilter(&order);
-
     bool progressSeen = false;
     bool repainted = false;
-    test::LoopProbe probe([&](int) {
-        progressSeen = progressSeen || child<QProgressBar>(window, "prgRicerca")->isVisible();
+    SearchWindow* shown = nullptr;
+    test::HeldWork held([&] {
+        SearchWindow& window = *shown;
+        progressSeen = QTest::qWaitFor([&] { return child<QProgressBar>(window, "prgRicerca")->isVisible(); },
+                                       kSafetyNetMs);
         if (child<QWidget>(window, "panContainer")->isHidden()) {
             window.repaint();  // what an expose from the window manager asks for
             repainted = true;
         }
     });
-    auto* cerca = child<QPushButton>(window, "btnCerca");
-    probe.during([&] {
-        QTest::mousePress(cerca, Qt::LeftButton);
-        QTest::mouseRelease(cerca, Qt::LeftButton);  // runs the search and returns once the list is shown
-    });
+    std::atomic<int> built = 0;
+    SearchWindow window(heldSearch(held, 20, built));
+    shown = &window;
+    ASSERT_TRUE(test::showActive(window));
+    Order order;
+    child<QWidget>(window, "lblAttendere")->installEventFilter(&order);
+    child<QWidget>(window, "panContainer")->installEventFilter(&order);
 
+    auto* cerca = child<QPushButton>(window, "btnCerca");
+    QTest::mousePress(cerca, Qt::LeftButton);
+    QTest::mouseRelease(cerca, Qt::LeftButton);  // runs the search and returns once the list is shown
+
+    EXPECT_EQ(held.looks(), 1) << "the event loop turned while the search was held";
     EXPECT_EQ(order.seen, (QStringList{QStringLiteral("wait painted"), QStringLiteral("result shown")}));
-    EXPECT_LT(probe.longestGapMs(), 200);
     EXPECT_TRUE(progressSeen);
     EXPECT_TRUE(repainted);
     ASSERT_EQ(window.entries().size(), 40u);
@@ -95,17 +100,21 @@ TEST_F(SearchWindowTest, TheWaitLabelIsPaintedFirstAndTheWindowAnswersThroughout
     EXPECT_FALSE(child<QProgressBar>(window, "prgRicerca")->isVisible());
 }
 
+// Closed by the window manager while the search is held, the window stops it
+// at the next record, quietly.
 TEST_F(SearchWindowTest, ClosingTheWindowDuringTheSearchStopsItQuietly) {
     QList<test::CustomerFields> customers;
     for (int i = 0; i < 200; ++i) customers.push_back({{customer::Cliente, QStringLiteral("Cliente %1").arg(i)}});
     test::writeCustomers(customers);
-    SearchWindow window(slowSearch());
+    SearchWindow* shown = nullptr;
+    test::HeldWork held([&] { shown->close(); });
+    std::atomic<int> built = 0;
+    SearchWindow window(heldSearch(held, 3, built));
+    shown = &window;
     window.show();
-    QTimer::singleShot(150, &window, [&window] { window.close(); });  // the window manager's close
-    QElapsedTimer t;
-    t.start();
     window.cmdCerca();
-    EXPECT_LT(t.elapsed(), 2000) << "stopped long before the 4 s the search would take";
+    EXPECT_EQ(held.looks(), 1);
+    EXPECT_EQ(built, 3) << "no line made after the close";
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(child<QWidget>(window, "panContainer")->isHidden());
     EXPECT_TRUE(dialogs.messages.empty());

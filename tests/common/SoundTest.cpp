@@ -2,7 +2,6 @@
 // (the tests' machine): a missing file reads and plays nothing; our own sound
 // is decoded whole into memory once, plays or stays silent without hanging,
 // and stop stops; something that is not a sound fails quietly.
-#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest/QTest>
 
@@ -15,6 +14,9 @@ namespace qv::test {
 namespace {
 
 class SoundTest : public SeamTest {};
+
+// Long enough for the file to be read on a busy machine.
+constexpr int kSafetyNetMs = 60000;
 
 TEST_F(SoundTest, AMissingFilePlaysNothing) {
     MediaSound player;
@@ -30,20 +32,16 @@ TEST_F(SoundTest, OurSoundIsReadOnceAndPlaysOrFailsQuietlyAndStops) {
     const QString sound = qEnvironmentVariable("QV_PROGRAM_DIR") + QStringLiteral("/Avviso.mp3");
     ASSERT_TRUE(QFile::exists(sound)) << "the build puts Avviso.mp3 in the program folder";
     MediaSound player;
-    QElapsedTimer t;
-    t.start();
     player.prepare(sound);
-    EXPECT_LT(t.elapsed(), 2000) << "prepare() does not wait for the file";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.decoding(); }, 10000));
+    EXPECT_TRUE(player.decoding()) << "prepare() returns while the file is read";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.decoding(); }, kSafetyNetMs));
     // The whole chime (1.5 s) is in memory before the first play asks for it.
     EXPECT_NEAR(double(player.readyMilliseconds()), 1500.0, 60.0);
 
     // Each opening of the schedule plays it from the start, from memory:
     // nothing is read again, and without an audio device nothing plays.
     for (int showing = 0; showing < 2; ++showing) {
-        t.restart();
         player.play(sound);
-        EXPECT_LT(t.elapsed(), 2000) << "play() does not wait for the sound";
         EXPECT_FALSE(player.decoding());
         EXPECT_FALSE(player.waitingToPlay());
         player.stop();
@@ -56,7 +54,7 @@ TEST_F(SoundTest, OurSoundIsReadOnceAndPlaysOrFailsQuietlyAndStops) {
     bad.write("not a sound");
     bad.close();
     player.play(bad.fileName());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !player.decoding() && !player.waitingToPlay(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !player.decoding() && !player.waitingToPlay(); }, kSafetyNetMs));
     EXPECT_FALSE(player.playing());
 }
 

@@ -152,7 +152,7 @@ TEST_F(ExpImminentiTest, HelpTitles) {
     };
     for (const auto& [grid, title] : grids) {
         const std::unique_ptr<ExportWindow> owned(grid);
-        dialogs.modalScripts.push_back([title](QDialog& viewer) {
+        dialogs.modalScripts.push_back([title = title](QDialog& viewer) {
             EXPECT_EQ(child<QLabel>(viewer, "lblTitolo")->text(), title);
             return int(QDialog::Rejected);
         });

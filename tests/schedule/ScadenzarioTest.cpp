@@ -6,12 +6,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -152,27 +152,29 @@ TEST_F(ScadenzarioTest, AnUnreadableFileIsReportedAndTheCountIsNotLeftAsItWas) {
 }
 
 // The real player, with and without "Avviso.mp3", on a machine that may have
-// no audio device: the window shows its count at once and never hangs.
+// no audio device: the window shows its count and stays active while the
+// player reads the sound, and never hangs.
 TEST_F(ScadenzarioTest, TheRealSoundNeverHoldsTheWindow) {
-    setSound(nullptr);
+    MediaSound player;
+    setSound(&player);
+    const auto fake = qScopeGuard([this] { setSound(&sound); });
     writeAppointments("2024", {deadline(S("05/03/2024"), S("09:00"), S("0"))});
     for (bool withSound : {false, true}) {
         SCOPED_TRACE(withSound);
         if (withSound) {
             ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QV_PROGRAM_DIR") + S("/Avviso.mp3"), path(S("Avviso.mp3"))));
         }
-        QElapsedTimer t;
-        t.start();
         w.openedFromMenu();
         ASSERT_TRUE(showActive(w));
-        EXPECT_LT(t.elapsed(), 3000);
         EXPECT_FALSE(start().imgPresenti->isHidden());
         EXPECT_TRUE(start().btnOK->isEnabled());
-        QTest::qWait(300);  // the player loads meanwhile
+        // The player loads meanwhile (a minute is only a safety net).
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !player.decoding() && !player.waitingToPlay(); }, 60000));
+        EXPECT_EQ(player.readyMilliseconds() > 0, withSound);
+        EXPECT_TRUE(w.isActiveWindow());
         w.close();
         EXPECT_TRUE(dialogs.messages.empty());
     }
-    setSound(&sound);
 }
 
 TEST_F(ScadenzarioTest, ShowingProposesTheCurrentYearAndTheFocusIsOnIt) {
@@ -477,7 +479,7 @@ TEST_F(ScadenzarioTest, TheCommandsOpenTheirWindows) {
                                                          {"cmdEffettuate", "frmNonConfermati"},
                                                          {"cmdEsporta", "frmExpScadenzario"}};
     for (const auto& [command, window] : lists) {
-        expectDialog(dialogs, S(window), [window](QDialog& d) {
+        expectDialog(dialogs, S(window), [window = window](QDialog& d) {
             EXPECT_EQ(d.windowFlags() & Qt::WindowCloseButtonHint, Qt::WindowFlags()) << window;
         });
         child<QAbstractButton>(w, command)->click();

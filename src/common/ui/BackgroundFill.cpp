@@ -33,7 +33,13 @@ bool isInput(QEvent::Type type) {
         return false;
     }
 }
+FillWorkerHook& workerHook() {
+    static FillWorkerHook hook;
+    return hook;
+}
 }  // namespace
+
+void setFillWorkerHook(FillWorkerHook hook) { workerHook() = std::move(hook); }
 
 BackgroundFill::BackgroundFill(QWidget* window, QProgressBar* bar) : QObject(window), window_(window), bar_(bar) {
     quiet_ = new QTimer(this);
@@ -61,9 +67,10 @@ FillOutcome BackgroundFill::run(const std::function<void(FillProgress&)>& work) 
     progress_ = std::make_unique<FillProgress>();
     FillOutcome outcome;
     FillProgress& progress = *progress_;
-    QThread* worker = QThread::create([&work, &progress, &outcome] {
+    QThread* worker = QThread::create([&work, &progress, &outcome, hook = workerHook()] {
         const FillProgress::Current current(&progress);
         try {
+            if (hook) hook();
             work(progress);
         } catch (const FillCancelled&) {
             outcome.cancelled = true;

@@ -89,6 +89,12 @@ private:
     QCursor savedCursor_;
 };
 
+// Tests put a hook here that each fill's worker runs before the work (one
+// that holds the work while the test looks at the window); an empty function
+// goes back to none.
+using FillWorkerHook = std::function<void()>;
+void setFillWorkerHook(FillWorkerHook hook);
+
 // Opens a window that fills itself: shows it modal at once (so it appears
 // before a slow fill), runs fill, then hands it to the dialogs seam's modal
 // run unless the user closed it meanwhile. Returns the dialog's result.
