@@ -1,5 +1,6 @@
 #include "common/ui/FieldRules.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
@@ -646,7 +647,10 @@ QString ValidatePickList(const QString& text, PickList list) {
 }
 
 void setHint(QWidget* control, const QString& hint) {
-    if (control) control->setProperty(kHintProperty, hint);
+    if (!control) return;
+    control->setProperty(kHintProperty, hint);
+    // What the mouse reads on the status line, a screen reader hears on focus.
+    if (qobject_cast<QAbstractButton*>(control)) control->setAccessibleDescription(hint);
 }
 
 void installStatusHints(QWidget* window, QLabel* panInfo, const QList<QWidget*>& backgrounds) {
