@@ -134,11 +134,12 @@ TEST_F(OpenersTest, TheCardHasTheKeyboardBackWhenAnEntryWindowCloses) {
                 click(d, closer);
                 EXPECT_FALSE(d.isVisible());
                 // The window manager keeps the focus away from the card.
-                ASSERT_TRUE(showActive(elsewhere));
+                elsewhere.show();
+                elsewhere.activateWindow();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &elsewhere; }));
             });
             EXPECT_TRUE(OpenCustomerAction(window, {button, customerRossi()}));
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&card));
-            EXPECT_EQ(QApplication::activeWindow(), &card);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &card; }));
             EXPECT_EQ(QApplication::focusWidget(), button);
             elsewhere.hide();
         }
