@@ -1,6 +1,5 @@
 #include "common/ui/FieldRules.h"
 
-#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
@@ -650,7 +649,7 @@ void setHint(QWidget* control, const QString& hint) {
     if (!control) return;
     control->setProperty(kHintProperty, hint);
     // What the mouse reads on the status line, a screen reader hears on focus.
-    if (qobject_cast<QAbstractButton*>(control)) control->setAccessibleDescription(hint);
+    if (control->inherits("QAbstractButton")) control->setAccessibleDescription(hint);
 }
 
 void installStatusHints(QWidget* window, QLabel* panInfo, const QList<QWidget*>& backgrounds) {
