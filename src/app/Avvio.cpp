@@ -120,6 +120,9 @@ TfrmAvvio::TfrmAvvio() {
                                        }),
                                        hint, panel);
         (*pictures[i])->move(x, y);
+        // The tile is one stop for the keyboard, its caption; the picture
+        // answers the mouse.
+        (*pictures[i])->setFocusPolicy(Qt::NoFocus);
         *buttons[i] = new ImageButton(QString::fromLatin1(t.button),
                                       LazyPixmap(kTileButton, [&t, color] {
                                           return art::buttonPicture(kTileButton, QString::fromUtf8(t.caption), color);

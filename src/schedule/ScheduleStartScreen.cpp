@@ -1,5 +1,6 @@
 #include "schedule/ScheduleStartScreen.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QGridLayout>
@@ -27,7 +28,8 @@ const QColor kCalm(0x2E, 0x7D, 0x32);
 const QSize kSign(260, 200);
 
 // A white rounded box under a dark heading, as the year menus have them.
-QFrame* box(QWidget* parent, const QString& name, const QString& heading, QVBoxLayout*& content) {
+QFrame* box(QWidget* parent, const QString& name, const QString& heading, QVBoxLayout*& content,
+           QLabel** headingLabel = nullptr) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border-radius: 6px; }").arg(name));
@@ -36,6 +38,7 @@ QFrame* box(QWidget* parent, const QString& name, const QString& heading, QVBoxL
     title->setFont(sansFont(13, true));
     title->setStyleSheet(QStringLiteral("QLabel { color: #ffff00; background: #404040; padding: 4px 8px; }"));
     content->addWidget(title);
+    if (headingLabel) *headingLabel = title;
     return frame;
 }
 
@@ -95,8 +98,9 @@ ScheduleStartScreen::ScheduleStartScreen(QWidget* parent) : QWidget(parent) {
 
     // The calendar: a day or its month.
     QVBoxLayout* calendar = nullptr;
-    row->addWidget(box(this, QStringLiteral("boxCalendario"), QStringLiteral("Calendario:"), calendar), 0,
-                   Qt::AlignTop);
+    QLabel* titCalendario = nullptr;
+    row->addWidget(box(this, QStringLiteral("boxCalendario"), QStringLiteral("Calendario:"), calendar, &titCalendario),
+                   0, Qt::AlignTop);
     calAppuntamenti = new QCalendarWidget(this);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
     calAppuntamenti->setAccessibleName(QStringLiteral("Calendario delle scadenze"));
@@ -106,6 +110,12 @@ ScheduleStartScreen::ScheduleStartScreen(QWidget* parent) : QWidget(parent) {
     // Today when the window is made; then the user's pick, for the whole run.
     calAppuntamenti->setSelectedDate(clock().now().date());
     calendar->addWidget(calAppuntamenti);
+    // The days' table takes the focus for the calendar: it carries the name,
+    // and the heading is its label.
+    if (auto* days = calAppuntamenti->findChild<QAbstractItemView*>()) {
+        days->setAccessibleName(calAppuntamenti->accessibleName());
+        titCalendario->setBuddy(days);
+    }
     calendar->addWidget(text(this, "lblInfo01", "Selezionare una data dal calendario"));
     calendar->addWidget(text(this, "lblInfo02", "e fare clic sui pulsanti in calce per"));
     calendar->addWidget(text(this, "lblInfo03", "visualizzare le scadenze relative a"));

@@ -130,6 +130,24 @@ TEST_F(MenuTest, ReturnOnAFocusedTileOpensItsModule) {
     EXPECT_FALSE(frmAvvio->isVisible());
 }
 
+// Tab stops once on each tile, on its caption, and on each corner: no two
+// stops share a name.
+TEST_F(MenuTest, EachTileIsOneTabStop) {
+    showMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmAvvio));
+    frmAvvio->btnClienti->setFocus();
+    QStringList names;
+    for (QWidget* stop : tabStops()) {
+        names << spokenName(stop);
+        EXPECT_FALSE(stop->objectName().startsWith(QStringLiteral("img")) &&
+                     frmAvvio->findChild<QWidget*>(QStringLiteral("btn") + stop->objectName().mid(3)))
+            << "a tile's picture is a stop: " << stop->objectName().toStdString();
+    }
+    EXPECT_EQ(names.size(), 13) << "eight tiles, four corners and the site: " << names.join(" | ").toStdString();
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 13);
+}
+
 TEST_F(MenuTest, ExitAndClosingEndTheProgramWithoutAQuestion) {
     showMenu();
     QTest::mouseClick(frmAvvio->imgEsci, Qt::LeftButton);

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
+#include <QtTest/QTest>
+#include <memory>
 
 #include "common/ArchiveError.h"
 #include "common/CallRecord.h"
@@ -160,6 +163,45 @@ TEST_F(ListingWindowTest, TheYearlyListingFillsAsItOpens) {
     expectDialog(dialogs, QStringLiteral("frmRiepProva"), [&](QDialog&) { shown = column(w, 2); });
     OpenListing(w);
     EXPECT_EQ(shown, (QStringList{"a", "b", "c", "d"}));
+}
+
+// The grids of the export and listing windows: the arrows move from cell to
+// cell, Tab and Shift+Tab leave the grid for the controls around it.
+struct GridCase {
+    const char* name;
+    std::function<ExportWindow*(const ListingConfig&)> make;
+};
+
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
+class GridKeysTest : public ListingWindowTest, public ::testing::WithParamInterface<GridCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, GridKeysTest,
+    ::testing::Values(GridCase{"export", [](const ListingConfig& c) { return new ExportWindow(c.window); }},
+                      GridCase{"yearly listing", [](const ListingConfig& c) { return new ListingWindow(c); }}),
+    [](const auto& info) { return std::string(info.index == 0 ? "Export" : "YearlyListing"); });
+
+TEST_P(GridKeysTest, TabLeavesTheGridAndArrowsMoveWithin) {
+    writeYear();
+    std::unique_ptr<ExportWindow> w(GetParam().make(config(ListingPeriod::Year)));
+    ASSERT_GT(w->fill(), 0);
+    ASSERT_TRUE(showActive(*w));
+    auto* grid = child<QTableView>(*w, "grdRecords");
+    ASSERT_TRUE(grid);
+    ASSERT_GT(grid->model()->rowCount(), 1);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 2)) << "Right";
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 2)) << "Down";
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child(*w, "cmdEsporta")) << "Tab goes on to the export";
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget* back = QApplication::focusWidget();
+    EXPECT_TRUE(back && back != grid && !grid->isAncestorOf(back)) << "Shift+Tab leaves the grid";
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
 
 #include "ActionsFixture.h"
 #include "common/ui/CustomerActions.h"
@@ -87,6 +90,61 @@ TEST_F(OpenersTest, AnEmptyCustomerOpensEmptyFields) {
     DestroyCustomerActionWindows();
     EXPECT_FALSE(OpenCustomerAction(CustomerAction::InserisciTel, {nullptr, nobody}));
     CreateCustomerActionWindows();
+}
+
+// However an entry window closes, the card that opened it is the active
+// window again, with the focus on the control that had it, even when the
+// window manager has put the focus elsewhere meanwhile.
+TEST_F(OpenersTest, TheCardHasTheKeyboardBackWhenAnEntryWindowCloses) {
+    QWidget card;
+    auto* layout = new QVBoxLayout(&card);
+    auto* field = new QLineEdit(&card);
+    auto* button = new QPushButton(QStringLiteral("Nuova chiamata"), &card);
+    layout->addWidget(field);
+    layout->addWidget(button);
+    QWidget elsewhere;
+    using Fill = std::function<void(QDialog&)>;
+    auto set = [](QDialog& d, const char* name, const char* text) {
+        QWidget* c = child(d, name);
+        if (auto* edit = qobject_cast<QLineEdit*>(c)) edit->setText(QString::fromUtf8(text));
+        if (auto* combo = qobject_cast<QComboBox*>(c)) combo->setEditText(QString::fromUtf8(text));
+    };
+    const std::pair<QString, Fill> windows[] = {
+        {CustomerAction::InserisciTel, [&](QDialog& d) { set(d, "txtOggetto", "Proposta"); }},
+        {CustomerAction::InserisciReg,
+         [&](QDialog& d) {
+             set(d, "txtCodice", "ART-01");
+             set(d, "txtTipologia", "Servizio");
+         }},
+        {CustomerAction::InserisciSca,
+         [&](QDialog& d) {
+             set(d, "txtGiorno", "12");
+             set(d, "txtMese", "Aprile");
+             set(d, "txtDettagli", "Sopralluogo");
+         }},
+    };
+    for (const auto& [window, fillValid] : windows) {
+        for (const char* closer : {"btnChiudi", "btnAnnulla"}) {
+            SCOPED_TRACE(window.toStdString() + " " + closer);
+            ASSERT_TRUE(showActive(card));
+            button->setFocus();
+            expectDialog(dialogs, window, [&, closer = closer, fill = fillValid](QDialog& d) {
+                ASSERT_TRUE(showActive(d));
+                fill(d);
+                click(d, closer);
+                EXPECT_FALSE(d.isVisible());
+                // The window manager keeps the focus away from the card.
+                elsewhere.show();
+                elsewhere.activateWindow();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &elsewhere; }));
+            });
+            EXPECT_TRUE(OpenCustomerAction(window, {button, customerRossi()}));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &card; }));
+            EXPECT_EQ(QApplication::focusWidget(), button);
+            elsewhere.hide();
+        }
+    }
+    EXPECT_EQ(dialogs.messages.size(), 3u) << "each window saved once";
 }
 
 }  // namespace

@@ -76,6 +76,27 @@ protected:
 
 // ---- Start screen -------------------------------------------------------
 
+// Every Tab stop of the start screen is named; the calendar's days, where
+// the focus goes, are named and labelled by the box's heading.
+TEST_F(ScadenzarioTest, EveryStopOfTheStartScreenHasANameAndTheCalendarALabel) {
+    ASSERT_TRUE(showActive(w));
+    start().calAppuntamenti->setFocus();
+    QWidget* days = QApplication::focusWidget();
+    ASSERT_TRUE(days);
+    QLabel* heading = nullptr;
+    for (QLabel* label : start().findChildren<QLabel*>()) {
+        if (label->text() == S("Calendario:")) heading = label;
+    }
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->buddy(), days) << "the days' table is labelled by the heading";
+    const QList<QWidget*> stops = tabStops();
+    EXPECT_GT(stops.size(), 5);
+    for (QWidget* stop : stops) {
+        EXPECT_FALSE(spokenName(announced(stop)).trimmed().isEmpty())
+            << stop->metaObject()->className() << " " << stop->objectName().toStdString();
+    }
+}
+
 TEST_F(ScadenzarioTest, BeforeAnyCountTheWindowIsAsDesigned) {
     EXPECT_EQ(w.windowTitle(), kScadenzarioCaption);
     EXPECT_FALSE(start().imgAssenti->isHidden());

@@ -167,4 +167,59 @@ TEST_P(CardConformance, ThePositionIsReadAloud) {
     EXPECT_FALSE(window().position()->accessibleName().contains(QStringLiteral("12")));
 }
 
+// Every stop of Tab, from the first field round to it, is a control with a
+// name a screen reader reads; the scroll area round the form is none.
+TEST_P(CardConformance, EveryTabStopHasAName) {
+    ASSERT_TRUE(showActive(window()));
+    window().form().returnChain().front()->setFocus();
+    const QList<QWidget*> stops = tabStops();
+    EXPECT_GT(stops.size(), window().form().returnChain().size());
+    for (QWidget* stop : stops) {
+        QWidget* control = announced(stop);
+        EXPECT_FALSE(spokenName(control).trimmed().isEmpty())
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
+}
+
+// The status line empties off a command, onto the command bar's bare stretch
+// or just under the command, as it does on the form.
+TEST_P(CardConformance, TheCommandBarsBackgroundEmptiesTheStatusLine) {
+    ASSERT_TRUE(showActive(window()));
+    auto* save = child(window(), "cmdSalva");
+    ASSERT_TRUE(save);
+    QWidget* bar = save->parentWidget();
+    const QPoint under(save->geometry().center().x(), save->geometry().bottom() + 3);
+    ASSERT_EQ(bar->childAt(under), nullptr);
+    const QPoint bare = bareSpot(bar);
+    ASSERT_FALSE(bare.isNull());
+    for (const QPoint& spot : {under, bare}) {
+        QTest::mouseMove(save);
+        EXPECT_EQ(window().status()->text(), save->accessibleName());
+        QTest::mouseMove(bar, spot);
+        EXPECT_EQ(window().status()->text().toStdString(), "") << spot.x() << "," << spot.y();
+    }
+}
+
+// What the status line says over a button, a screen reader hears as its
+// description.
+TEST_P(CardConformance, EachButtonsHintIsItsDescription) {
+    ASSERT_TRUE(showActive(window()));
+    int hinted = 0;
+    for (QAbstractButton* button : window().findChildren<QAbstractButton*>()) {
+        if (!button->isVisible()) continue;
+        bringIntoView(button);
+        QTest::mouseMove(&window(), QPoint(1, 1));
+        window().status()->clear();
+        QTest::mouseMove(button);
+        const QString hint = window().status()->text();
+        if (hint.isEmpty()) continue;
+        ++hinted;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+        ASSERT_TRUE(spoken);
+        EXPECT_EQ(spoken->text(QAccessible::Description).toStdString(), hint.toStdString())
+            << button->objectName().toStdString();
+    }
+    EXPECT_GT(hinted, 5);
+}
+
 }  // namespace qv::test

@@ -104,6 +104,27 @@ inline void expectHintClearedAround(QWidget& window, QLabel* status, const char*
     }
 }
 
+// The controls Tab stops on, in order, from the one with the focus round to
+// it (at most 400 presses).
+inline QList<QWidget*> tabStops() {
+    QList<QWidget*> stops;
+    QWidget* first = QApplication::focusWidget();
+    for (QWidget* w = first; w && stops.size() < 400;) {
+        stops << w;
+        QTest::keyClick(w, Qt::Key_Tab);
+        w = QApplication::focusWidget();
+        if (w == first) break;
+    }
+    return stops;
+}
+
+// The control a screen reader announces for a focused widget: an editable
+// combo box for its line edit.
+inline QWidget* announced(QWidget* focused) {
+    QWidget* parent = focused ? focused->parentWidget() : nullptr;
+    return parent && parent->focusProxy() == focused ? parent : focused;
+}
+
 // Types text key by key; characters outside ASCII go one at a time, since
 // QTest::keyClicks aborts on them.
 inline void typeText(QWidget* w, const QString& text) {

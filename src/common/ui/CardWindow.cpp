@@ -43,7 +43,8 @@ void CardWindow::build(CardWindowSpec spec) {
         panels->addWidget(panel_, 1);
     }
     auto* root = new QVBoxLayout(panel_);
-    root->addWidget(buildBar(panel_));
+    QWidget* bar = buildBar(panel_);
+    root->addWidget(bar);
     // A form taller than the screen scrolls under the command bar, which
     // stays in view; its columns are made to fit the width of the screens the
     // cards are designed for, and scroll sideways only in a window made
@@ -52,6 +53,8 @@ void CardWindow::build(CardWindowSpec spec) {
     scroller->setObjectName(QStringLiteral("scrScheda"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
+    // Only a frame around the form: the fields take the focus, not it.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidget(form_->build(panel_));
     root->addWidget(scroller, 1);
     // Return and the save checks move the focus by code, which the scroll
@@ -116,7 +119,9 @@ void CardWindow::build(CardWindowSpec spec) {
     card_ = new RegisterCard(this, std::move(card));
     card_->newCard();
 
-    QList<QWidget*> backgrounds = form_->backgrounds() << this << strip;
+    // The command bar's bare stretch and the gaps under its buttons are
+    // background too.
+    QList<QWidget*> backgrounds = form_->backgrounds() << this << strip << bar << scroller->viewport();
     if (panel_ != this) backgrounds << panel_;
     installStatusHints(this, panInfo_, backgrounds);
 }

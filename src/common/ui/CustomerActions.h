@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "common/RecordBuffer.h"
+#include "common/ui/FocusReturn.h"
 #include "common/ui/HandBack.h"
 
 class QWidget;
@@ -30,8 +31,10 @@ inline const QString ReportApp = QStringLiteral("frmReportApp");        // the c
 inline const QString ValoreTotale = QStringLiteral("frmValoreTotale");  // the customer's sales
 }  // namespace CustomerAction
 
-// False when no module has registered that window.
+// False when no module has registered that window. However the window
+// closes, the card is active again with the focus where it was.
 inline bool OpenCustomerAction(const QString& window, const CustomerActionRequest& request) {
+    const FocusReturn back(request.parent);
     return CustomerActionOpeners::handBack(window, request);
 }
 

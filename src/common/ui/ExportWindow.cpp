@@ -159,6 +159,8 @@ ExportWindow::ExportWindow(ExportWindowConfig config, QWidget* parent) : QDialog
     grdRecords_->setAccessibleName(config_.gridName);
     grdRecords_->setModel(grid_);
     grdRecords_->setAlternatingRowColors(true);
+    // Tab goes on to the buttons; the arrows move from cell to cell.
+    grdRecords_->setTabKeyNavigation(false);
     grdRecords_->setEditTriggers(editable.isEmpty() ? QAbstractItemView::NoEditTriggers
                                                     : QAbstractItemView::DoubleClicked |
                                                           QAbstractItemView::EditKeyPressed |

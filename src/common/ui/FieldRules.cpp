@@ -505,7 +505,10 @@ QString ValidatePickList(const QString& text, PickList list) {
 }
 
 void setHint(QWidget* control, const QString& hint) {
-    if (control) control->setProperty(kHintProperty, hint);
+    if (!control) return;
+    control->setProperty(kHintProperty, hint);
+    // What the mouse reads on the status line, a screen reader hears on focus.
+    if (control->inherits("QAbstractButton")) control->setAccessibleDescription(hint);
 }
 
 void installStatusHints(QWidget* window, QLabel* panInfo, const QList<QWidget*>& backgrounds) {

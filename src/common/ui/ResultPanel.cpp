@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,11 +22,15 @@
 #include "common/ui/FieldRules.h"
 #include "common/ui/ReportPrint.h"
 #include "common/ui/ResultListModel.h"
+#include "common/ui/ResultListView.h"
 
 namespace qv {
 
 namespace {
 const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+// What choosing a line does, as a screen reader names it.
+const QString kChooseAction = QStringLiteral("Richiama la scheda");
+const QString kChooseDescription = QStringLiteral("Richiama i dati della scheda selezionata e chiude la finestra.");
 }  // namespace
 
 ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(parent), config_(std::move(config)) {
@@ -46,7 +49,7 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     root->addLayout(findRow);
 
     model_ = new ResultListModel(this);
-    lstRecords_ = new QListView(this);
+    lstRecords_ = new ResultListView(this);
     lstRecords_->setObjectName(QStringLiteral("lstRecords"));
     lstRecords_->setModel(model_);
     lstRecords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -62,6 +65,7 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     lstRecords_->setFont(mono);
     model_->setItemSize(QSize(config_.look.itemWidth, QFontMetrics(mono).height() + 2));
     lstRecords_->viewport()->installEventFilter(this);
+    if (config_.look.doubleClickChooses) lstRecords_->setChooseAction(kChooseAction, kChooseDescription);
     root->addWidget(lstRecords_, 1);
     if (config_.countLabel) {
         lblTrovate_ = new QLabel(this);
@@ -86,6 +90,7 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     connect(btnTrova, &QPushButton::clicked, this, &ResultPanel::findNext);
     connect(btnStampa, &QPushButton::clicked, this, &ResultPanel::print);
     connect(btnChiudi, &QPushButton::clicked, this, &ResultPanel::closeRequested);
+    connect(lstRecords_, &ResultListView::chooseRequested, this, &ResultPanel::chooseRequested);
     connect(lstRecords_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ResultPanel::selectionChanged);
 }

@@ -17,7 +17,6 @@
 
 class QLabel;
 class QLineEdit;
-class QListView;
 class QProgressBar;
 class QVBoxLayout;
 
@@ -25,6 +24,7 @@ namespace qv {
 
 class BackgroundFill;
 class ResultListModel;
+class ResultListView;
 
 // How a result list looks and how a line is chosen; most lists keep these.
 struct ResultListLook {
@@ -90,7 +90,7 @@ public:
     void addPanel(QWidget* panel);
 
 Q_SIGNALS:
-    void chooseRequested();   // a double click on the list
+    void chooseRequested();   // a double click on the list, Return on its current line
     void closeRequested();    // "Chiudi"
     void selectionChanged();  // a click, the keys, find-next, or none left
 
@@ -103,7 +103,7 @@ private:
 
     ResultPanelConfig config_;
     QLineEdit* txtTrova_ = nullptr;
-    QListView* lstRecords_ = nullptr;
+    ResultListView* lstRecords_ = nullptr;
     ResultListModel* model_ = nullptr;  // the lines, held once
     QLabel* lblTrovate_ = nullptr;
     QVBoxLayout* panels_ = nullptr;
