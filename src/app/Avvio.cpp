@@ -9,8 +9,6 @@
 #include <QTranslator>
 #include <memory>
 
-#include "common/ProgramFolder.h"
-#include "common/WholeFile.h"
 #include "common/ui/Application.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/EditInput.h"
@@ -199,7 +197,6 @@ void StartProgram() {
     // Dates and numbers use the program's own fixed formats (common/Dates.h,
     // common/Numbers.h); nothing depends on the system locale, so there is
     // nothing to set here.
-    RemoveWholeFileLeftovers(programFolder());
     CreateWindowSet();
     frmPassword->showLogin();
 }

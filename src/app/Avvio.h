@@ -72,9 +72,8 @@ private:
     void openModule(ModuleTile tile);
 };
 
-// Creates the login, the main menu and the password change window and shows
-// the login; the module windows follow once it has been painted. No file is
-// touched.
+// Creates and shows the login; the other windows follow once it has been
+// painted (CreateWindowSet). No file is touched before that.
 void StartProgram();
 // StartProgram, then the event loop until the program is terminated.
 int RunProgram(QApplication& app);

@@ -4,6 +4,8 @@
 #include <QMetaObject>
 
 #include "calls/CallsWindows.h"
+#include "common/ProgramFolder.h"
+#include "common/WholeFile.h"
 #include "common/ui/ModuleWindows.h"
 #include "customer_actions/CustomerActionWindows.h"
 #include "customers/Clienti.h"
@@ -40,11 +42,17 @@ const Module kModules[] = {
 
 bool modulesCreated = false;
 
-void createModuleWindows() {
+// Everything that follows the login: none of it is needed to show the login,
+// and all of it comes once the login has been painted.
+void createFollowingWindows() {
     if (modulesCreated) return;
     // Set first: a module that looks another one up while being built must
     // not start the creation again.
     modulesCreated = true;
+    // Before any window that writes to the program folder exists.
+    RemoveWholeFileLeftovers(programFolder());
+    frmAvvio = new TfrmAvvio;
+    frmCambiaPassword = new TfrmCambiaPassword;
     for (const Module& m : kModules) m.create();
 }
 
@@ -72,14 +80,13 @@ public:
 }  // namespace
 
 void CreateWindowSet() {
-    // The login first: it is the window the user sees.
+    // Only the login: it is the window the user sees.
     frmPassword = new TfrmPassword;
-    frmAvvio = new TfrmAvvio;
-    frmCambiaPassword = new TfrmCambiaPassword;
     setMainMenuShower([] {
+        EnsureModuleWindows();
         if (frmAvvio) frmAvvio->showMenu();
     });
-    setModuleWindowsMaker(&createModuleWindows);
+    setModuleWindowsMaker(&createFollowingWindows);
     frmPassword->installEventFilter(new AfterFirstPaint(frmPassword));
 }
 

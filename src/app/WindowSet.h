@@ -9,9 +9,11 @@ namespace qv {
 class TfrmAvvio;
 extern TfrmAvvio* frmAvvio;
 
-// Creates the login, the main menu and the password change window hidden, and
-// lets the modules' windows call the main menu back. The module windows follow
-// once the login has been painted (or earlier, through EnsureModuleWindows).
+// Creates the login hidden, and lets the modules' windows call the main menu
+// back. The rest follows once the login has been painted (or earlier, through
+// EnsureModuleWindows): the program folder is cleared of what interrupted
+// writers left, then the main menu, the password change window and the module
+// windows are created hidden.
 void CreateWindowSet();
 // Frees them all (the end of a run, and tests).
 void DestroyWindowSet();

@@ -43,7 +43,13 @@ TfrmPassword::TfrmPassword() {
                          QStringLiteral("usare la password \"") + kDefaultPassword +
                              QStringLiteral("\" (senza le virgolette)."),
                          40, 126);
-    for (QLabel* l : {lblRigo03, lblRigo04}) l->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    // Through the palette: a style sheet would start Qt's style sheet engine
+    // before the login can be shown.
+    for (QLabel* l : {lblRigo03, lblRigo04}) {
+        QPalette red = l->palette();
+        red.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
+        l->setPalette(red);
+    }
     lblRigo05 = addLabel(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."), 40, 168);
 
     txtPassword = new QLineEdit(this);
@@ -95,6 +101,8 @@ void TfrmPassword::cmdOKClick() {
 void TfrmPassword::cmdEsciClick() { close(); }
 
 void TfrmPassword::btnCambiaPasswordClick() {
+    // The change window is made once the login has been painted.
+    EnsureModuleWindows();
     if (frmCambiaPassword) frmCambiaPassword->showFromLogin();
     hide();
 }

@@ -203,16 +203,19 @@ TEST_F(MenuTest, TheRightPasswordShowsTheMenu) {
     EXPECT_FALSE(frmPassword->isVisible());
 }
 
-// Records whether the customer card existed when the watched window was
-// first painted.
+// Records which windows existed when the watched window was first painted.
 class FirstPaint : public QObject {
 public:
     bool painted = false;
     bool cardExisted = false;
+    bool menuExisted = false;
+    bool changeExisted = false;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
             cardExisted = frmClienti != nullptr;
+            menuExisted = frmAvvio != nullptr;
+            changeExisted = frmCambiaPassword != nullptr;
         }
         return false;
     }
@@ -224,10 +227,13 @@ TEST_F(SeamTest, StartUpInAnEmptyFolderShowsOnlyTheLoginThenBuildsTheModulesAndT
     frmPassword->installEventFilter(&probe);
     EXPECT_TRUE(QTest::qWaitForWindowActive(frmPassword));
     EXPECT_TRUE(frmPassword->txtPassword->hasFocus());
-    EXPECT_FALSE(frmAvvio->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([] { return frmClienti != nullptr; }, 60000)) << "built after the login, unasked";
     EXPECT_TRUE(probe.painted);
     EXPECT_FALSE(probe.cardExisted) << "the login is painted before any module window is built";
+    EXPECT_FALSE(probe.menuExisted || probe.changeExisted) << "and before the menu and the password change window";
+    ASSERT_NE(frmAvvio, nullptr);
+    ASSERT_NE(frmCambiaPassword, nullptr);
+    EXPECT_FALSE(frmAvvio->isVisible());
     EXPECT_FALSE(frmClienti->isVisible());
     EXPECT_TRUE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     DestroyWindowSet();
@@ -235,10 +241,10 @@ TEST_F(SeamTest, StartUpInAnEmptyFolderShowsOnlyTheLoginThenBuildsTheModulesAndT
     EXPECT_EQ(moduleWindow(ModuleTile::Clienti), nullptr);
 }
 
-TEST_F(SeamTest, ATileClickedBeforeTheModuleWindowsExistBuildsThemOnce) {
+TEST_F(SeamTest, TheMenuShownBeforeTheLoginIsPaintedBuildsTheWindowsOnce) {
     CreateWindowSet();
     EXPECT_EQ(frmClienti, nullptr) << "nothing painted yet";
-    frmAvvio->showMenu();
+    showMainMenu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frmAvvio));
     frmAvvio->imgClientiClick();
     ASSERT_NE(frmClienti, nullptr);

@@ -11,13 +11,9 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "common/SeamSlot.h"
-
 namespace qv {
 
 namespace {
-using Slot = SeamSlot<Sound, MediaSound>;
-
 // A warning sound lasts seconds; a file of hours is cut here rather than held
 // whole in memory (64 MB: over six minutes of CD-quality stereo).
 constexpr qsizetype kMaxDecodedBytes = 64 * 1024 * 1024;
@@ -27,9 +23,6 @@ constexpr qsizetype kMaxDecodedBytes = 64 * 1024 * 1024;
 // multimedia object makes Qt pick its backend.
 void chooseBackend() { qputenv("QT_MEDIA_BACKEND", "gstreamer"); }
 }  // namespace
-
-Sound& sound() { return Slot::get(); }
-void setSound(Sound* sound) { Slot::set(sound); }
 
 MediaSound::~MediaSound() {
     // Owned by the application, so they go before the application does; here

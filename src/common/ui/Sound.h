@@ -33,6 +33,15 @@ Sound& sound();
 // nullptr goes back to the real player.
 void setSound(Sound* sound);
 
+// The real player is built as a library of its own, kept beside the
+// executable and loaded at the first prepare or play: Qt Multimedia and the
+// twenty audio and network libraries under it stay out of the program's
+// start-up. Without that library nothing plays, as on a machine with no
+// audio device. The library makes its player through this C function, which
+// returns a new MediaSound the caller owns.
+inline constexpr char kSoundPlayerLibrary[] = "libqv_sound_player.so";
+inline constexpr char kSoundPlayerMaker[] = "qv_new_media_sound";
+
 // The real player. The file is decoded once, in the background (GStreamer),
 // and kept in memory; each play sends it whole to the audio output
 // (PulseAudio), as a plain stream. A media player started on an idle output

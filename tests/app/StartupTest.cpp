@@ -1,0 +1,84 @@
+// The start-up shows the login before anything else: the other windows, the
+// clearing of the program folder and the sound player's libraries come after
+// its first paint, or as soon as something needs them.
+#include <QDateTime>
+#include <QFile>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/Avvio.h"
+#include "app/WindowSet.h"
+#include "common/ui/ModuleWindows.h"
+#include "common/ui/Sound.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Password.h"
+#include "support/Fakes.h"
+
+namespace qv::test {
+namespace {
+
+// Whether a library whose file name contains `name` is loaded in this process.
+bool loaded(const char* name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return false;
+    return maps.readAll().contains(name);
+}
+
+class StartupTest : public SeamTest {
+protected:
+    ~StartupTest() override { DestroyWindowSet(); }
+};
+
+// What a writer killed halfway left in the program folder is removed, as
+// before, but only once the login has been painted.
+TEST_F(StartupTest, LeftoversOfInterruptedWritersGoOnceTheLoginIsPainted) {
+    const QString leftover = path(QStringLiteral(".Clienti.pro.new-a1b2c3"));
+    {
+        QFile file(leftover);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+    }
+    StartProgram();
+    EXPECT_TRUE(QFile::exists(leftover)) << "no file is touched before the login is painted";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmPassword));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmAvvio != nullptr; }));
+    EXPECT_FALSE(QFile::exists(leftover));
+}
+
+// The login's way on before it has been painted: the window it hands over to
+// is made there and then.
+TEST_F(StartupTest, TheLoginHandsOverBeforeTheRestIsMade) {
+    const struct {
+        const char* action;
+        void (*act)();
+        QWidget* (*next)();
+    } cases[] = {
+        {"Cambia Password", [] { frmPassword->btnCambiaPasswordClick(); },
+         []() -> QWidget* { return frmCambiaPassword; }},
+        {"the right password", [] { showMainMenu(); }, []() -> QWidget* { return frmAvvio; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        CreateWindowSet();
+        ASSERT_EQ(c.next(), nullptr);
+        c.act();
+        ASSERT_NE(c.next(), nullptr);
+        EXPECT_TRUE(c.next()->isVisible());
+        DestroyWindowSet();
+    }
+}
+
+// Qt Multimedia and the audio libraries under it are loaded with the sound
+// player, by the first sound.
+TEST_F(StartupTest, TheAudioLibrariesComeWithTheFirstSound) {
+    EXPECT_FALSE(loaded("libQt6Multimedia"));
+    setSound(nullptr);
+    qv::sound().prepare(qEnvironmentVariable("QV_PROGRAM_DIR") + QStringLiteral("/Avviso.mp3"));
+    EXPECT_TRUE(loaded(kSoundPlayerLibrary)) << "the build puts the player beside the executable";
+    EXPECT_TRUE(loaded("libQt6Multimedia"));
+    qv::sound().stop();
+}
+
+}  // namespace
+}  // namespace qv::test
