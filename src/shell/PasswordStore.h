@@ -5,9 +5,11 @@
 #include <QString>
 #include <stdexcept>
 
+#include "common/ProgramFiles.h"
+
 namespace qv {
 
-inline const QString kPasswordStoreFile = QStringLiteral("unins000.dll");
+inline const QString kPasswordStoreFile = QLatin1String(files::kPasswordStore);
 inline const QString kPasswordSection = QStringLiteral("Accesso");
 inline const QString kPasswordKey = QStringLiteral("Valore");
 

@@ -186,7 +186,7 @@ std::optional<QByteArray> ReportPdf(const ReportDocument& doc, const QPageRanges
 bool WriteReportPdf(const ReportDocument& doc, const QString& path, const QPageRanges& pages) {
     const std::optional<QByteArray> pdf = ReportPdf(doc, pages);
     if (!pdf) return false;
-    return WriteWholeFile(path, *pdf);
+    return Replaced(WriteWholeFile(path, *pdf));
 }
 
 }  // namespace qv
