@@ -11,6 +11,8 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,6 +56,33 @@ bool isNewName(const char* name) {
                                       .arg(kNewDigits));
     }();
     return pattern.match(QLatin1String(name)).hasMatch();
+}
+
+// Bytes written before they are sent on to the disk, and how far behind the
+// last byte sent the disk is waited for and the page cache let go.
+constexpr qint64 kSendBytes = qint64(8) << 20;
+constexpr qint64 kSettleBytes = qint64(64) << 20;
+// An old file this large takes a while to free once its last name goes.
+constexpr off_t kLargeOld = off_t(64) << 20;
+
+// A descriptor that keeps a large old file's blocks past the rename, so the
+// rename does not wait for them to be freed; -1 for anything else.
+int holdLargeOld(int folder, const QByteArray& name) {
+    struct stat st {};
+    if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size < kLargeOld)
+        return -1;
+    return ::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Lets the old file go on a thread of its own: its blocks are freed there.
+void releaseAside(int fd) {
+    if (fd < 0) return;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
 }
 
 // Calls make(name) with fresh names while the name is taken.
@@ -109,6 +138,8 @@ bool WholeFile::open() {
     cancel();
     broken_ = false;
     written_ = 0;
+    sentTo_ = 0;
+    droppedTo_ = 0;
     const QFileInfo info(path_);
     name_ = QFile::encodeName(info.fileName());
     const QByteArray folder = QFile::encodeName(info.absolutePath());
@@ -157,7 +188,26 @@ bool WholeFile::put(const char* data, qint64 size) {
         size -= n;
         written_ += n;
     }
+    sendOn();
     return true;
+}
+
+// A large file goes to the disk while the rest is made: what is written is
+// sent on every few megabytes, and what is on the disk well behind that leaves
+// the page cache. The sync at the commit then waits for the last part only,
+// and an export of gigabytes neither makes its room in memory by evicting
+// others' pages nor pushes the registers out. Hints only: the sync at the
+// commit is what makes the file whole on the disk.
+void WholeFile::sendOn() {
+    if (written_ - sentTo_ < kSendBytes) return;
+    (void)::sync_file_range(fd_, sentTo_, written_ - sentTo_, SYNC_FILE_RANGE_WRITE);
+    sentTo_ = written_;
+    const qint64 settled = sentTo_ - kSettleBytes;
+    if (settled <= droppedTo_) return;
+    (void)::sync_file_range(fd_, droppedTo_, settled - droppedTo_,
+                            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    (void)::posix_fadvise(fd_, droppedTo_, settled - droppedTo_, POSIX_FADV_DONTNEED);
+    droppedTo_ = settled;
 }
 
 bool WholeFile::write(const QByteArray& bytes) { return put(bytes.constData(), bytes.size()); }
@@ -185,14 +235,17 @@ WholeFile::Commit WholeFile::commit() {
         }
     }
     const int fd = std::exchange(fd_, -1);
+    const int old = holdLargeOld(folder_, name_);
     if (::close(fd) != 0 || ::renameat(folder_, tempName_.constData(), folder_, name_.constData()) != 0) {
         failed();
+        if (old >= 0) ::close(old);
         return Commit::OldKept;
     }
     tempName_.clear();
     // The folder holds the new name only once it is synced too.
     const bool synced = syncToDisk(folder_, SyncTarget::Folder);
     error_ = synced ? 0 : errno;
+    releaseAside(old);
     cancel();
     return synced ? Commit::Done : Commit::FolderUnsynced;
 }

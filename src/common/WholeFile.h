@@ -61,6 +61,7 @@ private:
     bool put(const char* data, qint64 size);
     bool failed();
     void dropFile();
+    void sendOn();
 
     QString path_;
     QByteArray name_;      // the target's name in its folder
@@ -68,6 +69,8 @@ private:
     int folder_ = -1;
     int fd_ = -1;
     qint64 written_ = 0;
+    qint64 sentTo_ = 0;     // bytes already sent on to the disk
+    qint64 droppedTo_ = 0;  // bytes on the disk and out of the page cache
     bool broken_ = false;  // a write failed: nothing may be published
     std::unique_ptr<Sink> sink_;
     int error_ = 0;
