@@ -196,7 +196,8 @@ TEST_F(WholeFileTest, LeftoversOfKilledWritersAreRemovedOnceStale) {
     }
     const QString subfolder = path(QStringLiteral(".Magazzino.xls.new-abc123"));
     ASSERT_TRUE(QDir().mkdir(subfolder));
-    ASSERT_EQ(::utime(QFile::encodeName(subfolder).constData(), nullptr), 0);
+    const utimbuf stale{old.toSecsSinceEpoch(), old.toSecsSinceEpoch()};
+    ASSERT_EQ(::utime(QFile::encodeName(subfolder).constData(), &stale), 0);
     RemoveWholeFileLeftovers(folder());
     kept.sort();
     EXPECT_EQ(files(), kept);
