@@ -30,8 +30,10 @@ bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device);
 std::optional<QByteArray> ReportPdf(const ReportDocument& doc, const QPageRanges& pages = {});
 
 // Writes the PDF to path, replacing any file there only once every byte is
-// written and synced. False on any failure; an existing file is then left as
-// it was.
+// written and synced. False on any failure before the rename (a file there
+// the user may not write among them); an existing file is then left as it
+// was. True once the new file is in place, even if the folder's sync after
+// the rename failed.
 bool WriteReportPdf(const ReportDocument& doc, const QString& path, const QPageRanges& pages = {});
 
 }  // namespace qv
