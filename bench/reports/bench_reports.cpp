@@ -8,9 +8,11 @@
 //   memory of the open grid, at its peak                vs  the archive's own size: below
 #include <QApplication>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,15 @@ using namespace qv;
 using namespace qv::bench;
 
 namespace {
+
+// Each write starts from a settled disk: what the one before left for the
+// disk to write or free (an old export is let go off the writer's thread) is
+// charged to neither the next export nor dd.
+void settle() {
+    ::sync();
+    QThread::msleep(1000);
+    ::sync();
+}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -100,9 +111,13 @@ int main(int argc, char** argv) {
     const QString ddFile = programPath(QStringLiteral("dd.out"));
     for (int round = 0; round < 3; ++round) {
         QFile::remove(xls);
+        settle();
         fresh.push_back(bestMs(1, save));
+        settle();
         over.push_back(bestMs(1, save));
         bytes = QFileInfo(xls).size();
+        QFile::remove(ddFile);
+        settle();
         ddSync.push_back(ddMs(ddFile, bytes, true, 1));
     }
     QFile::remove(xls);
