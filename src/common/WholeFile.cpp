@@ -11,12 +11,13 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
-#include <system_error>
-#include <thread>
-#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "common/DiskSync.h"
 #include "common/ProgramFiles.h"
@@ -175,6 +176,7 @@ bool WholeFile::put(const char* data, qint64 size) {
         if (!broken_) error_ = EBADF;
         return false;
     }
+    // Through the same write as the records, which tests can make fail.
     while (size > 0) {
         const ssize_t n = writeToDisk(fd_, data, size_t(size), off_t(written_));
         if (n < 0 && errno == EINTR) continue;
