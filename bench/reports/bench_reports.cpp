@@ -2,14 +2,19 @@
 // generated "Clienti.pro" (generate_clienti): bench_reports <path to Clienti.pro>
 //   opening the export window, grid filled and shown   vs  cat FILE > /dev/null (warm): at most 3x
 //   the window while it fills                          vs  a 50 ms timer: no gap over 200 ms
-//   writing "Clienti.xls" from the grid                 vs  dd writing as many bytes into a new file
-//                                                           (synced, as the whole-file writer syncs): at most 2x
+//   writing "Clienti.xls" from the grid, into a new     vs  dd writing as many bytes into a new file
+//   file and over the previous export (median of 3)         (synced, as the whole-file writer syncs;
+//                                                           median of 3): at most 1.15x each
 //   memory of the open grid, at its peak                vs  the archive's own size: below
 #include <QApplication>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "../BenchArchive.h"
 #include "../EventLoopProbe.h"
@@ -23,6 +28,24 @@
 
 using namespace qv;
 using namespace qv::bench;
+
+namespace {
+
+// Each write starts from a settled disk: what the one before left for the
+// disk to write or free (an old export is let go off the writer's thread) is
+// charged to neither the next export nor dd.
+void settle() {
+    ::sync();
+    QThread::msleep(1000);
+    ::sync();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -76,27 +99,40 @@ int main(int argc, char** argv) {
 
     const QString xls = programPath(QStringLiteral("Clienti.xls"));
     const SpreadsheetSpec& spec = CustomerExportSpec();
-    // Into a new file, as dd below; then over the file just written, which
-    // the whole-file writer replaces only once the new one is complete.
     const auto save = [&] {
         if (!SaveSpreadsheet(xls, spec, window.grid())) std::printf("export failed\n");
     };
-    double writeMs = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        QFile::remove(xls);
-        writeMs = std::min(writeMs, bestMs(1, save));
-    }
-    const double overMs = bestMs(3, save);
-    const qint64 bytes = QFileInfo(xls).size();
-    QFile::remove(xls);
+    // Each round writes into a new file, then over the file just written
+    // (replaced only once the new one is complete), then dd as many bytes
+    // into a new file: interleaved, so a busy moment of the machine falls on
+    // all three alike.
+    std::vector<double> fresh, over, ddSync;
+    qint64 bytes = 0;
     const QString ddFile = programPath(QStringLiteral("dd.out"));
-    const double ddSyncMs = ddMs(ddFile, bytes, true);
+    for (int round = 0; round < 3; ++round) {
+        QFile::remove(xls);
+        settle();
+        fresh.push_back(bestMs(1, save));
+        settle();
+        over.push_back(bestMs(1, save));
+        bytes = QFileInfo(xls).size();
+        QFile::remove(ddFile);
+        settle();
+        ddSync.push_back(ddMs(ddFile, bytes, true, 1));
+    }
+    QFile::remove(xls);
     const double ddPlainMs = ddMs(ddFile, bytes, false);
-    const bool writeOk = writeMs <= 2 * ddSyncMs;
-    ok = ok && writeOk;
-    std::printf("write Clienti.xls (%.1f MB): %.0f ms  vs dd conv=fdatasync %.0f ms: %.2fx (limit 2x)  [%s]\n",
-                double(bytes) / (1 << 20), writeMs, ddSyncMs, writeMs / ddSyncMs, verdict(writeOk));
-    std::printf("  dd without sync: %.0f ms (%.2fx); writing over the previous export: %.0f ms (%.2fx dd synced)\n",
-                ddPlainMs, writeMs / ddPlainMs, overMs, overMs / ddSyncMs);
+    const double ddSyncMs = median(ddSync);
+    constexpr double kWriteLimit = 1.15;
+    std::printf("write Clienti.xls (%.1f MB), medians of 3; dd conv=fdatasync of as many bytes %.0f ms, without sync "
+                "%.0f ms\n",
+                double(bytes) / (1 << 20), ddSyncMs, ddPlainMs);
+    for (const auto& [what, times] : {std::pair{"into a new file", &fresh}, std::pair{"over the previous export", &over}}) {
+        const double ms = median(*times);
+        const bool within = ms <= kWriteLimit * ddSyncMs;
+        ok = ok && within;
+        std::printf("  %s: %.0f ms  vs dd conv=fdatasync: %.2fx (limit %.2fx)  [%s]\n", what, ms, ms / ddSyncMs,
+                    kWriteLimit, within ? "PASS" : "OVER");
+    }
     return ok ? 0 : 1;
 }

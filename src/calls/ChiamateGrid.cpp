@@ -2,6 +2,7 @@
 
 #include "calls/Chiamate.h"
 #include "common/CallRecord.h"
+#include "common/ProgramFiles.h"
 
 namespace qv {
 
@@ -75,11 +76,11 @@ ListingConfig CallListing(const TfrmChiamate& card, CallListingKind kind) {
         .layout = &kCallLayout,
         .gridName = QStringLiteral("Registro chiamate"),
         .windows = {{
-            {"frmRiepGiornalieroTel", " Riepilogo giornaliero chiamate", "Chiamate_Giornaliere.xls",
+            {"frmRiepGiornalieroTel", " Riepilogo giornaliero chiamate", files::kDailyCalls,
              "Chiamate Giornaliere"},
-            {"frmRiepMensileTel", " Riepilogo mensile chiamate", "Chiamate_Mensili.xls", "Chiamate Mensili"},
-            {"frmRiepAnnualeTel", " Riepilogo annuale chiamate", "Chiamate_Annuali.xls", "Chiamate Annuali"},
-            {"frmExpChiamate", " Esportazione Registro chiamate in Microsoft Excel", "Registro_Chiamate.xls",
+            {"frmRiepMensileTel", " Riepilogo mensile chiamate", files::kMonthlyCalls, "Chiamate Mensili"},
+            {"frmRiepAnnualeTel", " Riepilogo annuale chiamate", files::kYearlyCalls, "Chiamate Annuali"},
+            {"frmExpChiamate", " Esportazione Registro chiamate in Microsoft Excel", files::kCallsRegister,
              "Registro Chiamate"},
         }},
         .listingColumns = CallColumns(false),

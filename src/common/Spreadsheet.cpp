@@ -192,7 +192,9 @@ bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstra
 bool SaveSpreadsheet(const QString& path, const SpreadsheetSpec& spec, const QAbstractItemModel& grid,
                      FillProgress* progress) {
     WholeFile file(path);
-    return file.open() && WriteSpreadsheet(file.device(), spec, grid, progress) && file.commit();
+    // Once renamed into place the export is written, even where the folder
+    // would not sync after it.
+    return file.open() && WriteSpreadsheet(file.device(), spec, grid, progress) && Replaced(file.commit());
 }
 
 }  // namespace qv

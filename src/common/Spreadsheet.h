@@ -37,8 +37,10 @@ bool WriteSpreadsheet(QIODevice& out, const SpreadsheetSpec& spec, const QAbstra
                       FillProgress* progress = nullptr);
 
 // Writes the file at path, replacing an existing one only once every byte has
-// reached the disk. False on any failure (creation, a write, the flush, the
-// close); an existing file then stays as it was. A stop asked through the
+// reached the disk. False on any failure before the rename (creation, a
+// write, the sync, an existing file the user may not write); an existing file
+// then stays as it was. True once the new file is in place, even if the
+// folder's sync after the rename failed. A stop asked through the
 // progress (FillCancelled) leaves the existing file as it was too.
 bool SaveSpreadsheet(const QString& path, const SpreadsheetSpec& spec, const QAbstractItemModel& grid,
                      FillProgress* progress = nullptr);

@@ -1,8 +1,11 @@
 #include "common/WholeFile.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -12,7 +15,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <system_error>
+#include <thread>
+#include <utility>
+
 #include "common/DiskSync.h"
+#include "common/ProgramFiles.h"
 
 namespace qv {
 
@@ -37,11 +45,45 @@ QByteArray newName(const QByteArray& target) {
     return name;
 }
 
+// A new file of one of the program's own whole files; a user's
+// ".notes.new-backup" beside them is not one.
 bool isNewName(const char* name) {
-    static const QRegularExpression pattern(QStringLiteral("^\\..+%1[a-z0-9]{%2}$")
-                                                .arg(QRegularExpression::escape(QLatin1String(kNewMark)))
-                                                .arg(kNewDigits));
+    static const QRegularExpression pattern = [] {
+        QStringList targets;
+        for (const char* target : files::kWrittenWhole) targets << QRegularExpression::escape(QLatin1String(target));
+        return QRegularExpression(QStringLiteral("^\\.(%1)%2[a-z0-9]{%3}$")
+                                      .arg(targets.join(QLatin1Char('|')),
+                                           QRegularExpression::escape(QLatin1String(kNewMark)))
+                                      .arg(kNewDigits));
+    }();
     return pattern.match(QLatin1String(name)).hasMatch();
+}
+
+// Bytes written before they are sent on to the disk, and how far behind the
+// last byte sent the disk is waited for and the page cache let go.
+constexpr qint64 kSendBytes = qint64(8) << 20;
+constexpr qint64 kSettleBytes = qint64(64) << 20;
+// An old file this large takes a while to free once its last name goes.
+constexpr off_t kLargeOld = off_t(64) << 20;
+
+// A descriptor that keeps a large old file's blocks past the rename, so the
+// rename does not wait for them to be freed; -1 for anything else.
+int holdLargeOld(int folder, const QByteArray& name) {
+    struct stat st {};
+    if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size < kLargeOld)
+        return -1;
+    return ::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Lets the old file go on a thread of its own: its blocks are freed there.
+void releaseAside(int fd) {
+    if (fd < 0) return;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
 }
 
 // Calls make(name) with fresh names while the name is taken.
@@ -62,9 +104,30 @@ bool withNewName(const QByteArray& target, QByteArray& name, Make make) {
 
 }  // namespace
 
+// The writer's device: every write goes to the disk at once, and one that
+// falls short breaks the writer.
+class WholeFile::Sink final : public QIODevice {
+public:
+    explicit Sink(WholeFile& owner) : owner_(owner) {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override { return owner_.put(data, size) ? size : -1; }
+
+private:
+    WholeFile& owner_;
+};
+
 WholeFile::WholeFile(const QString& path) : path_(path) {}
 
 WholeFile::~WholeFile() { cancel(); }
+
+QIODevice& WholeFile::device() {
+    if (!sink_) sink_ = std::make_unique<Sink>(*this);
+    if (!sink_->isOpen()) sink_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return *sink_;
+}
 
 bool WholeFile::failed() {
     error_ = errno;
@@ -74,6 +137,10 @@ bool WholeFile::failed() {
 
 bool WholeFile::open() {
     cancel();
+    broken_ = false;
+    written_ = 0;
+    sentTo_ = 0;
+    droppedTo_ = 0;
     const QFileInfo info(path_);
     name_ = QFile::encodeName(info.fileName());
     const QByteArray folder = QFile::encodeName(info.absolutePath());
@@ -81,6 +148,12 @@ bool WholeFile::open() {
         folder_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     } while (folder_ < 0 && errno == EINTR);
     if (folder_ < 0) return failed();
+    // A file the user may not write is not replaced either (the rename would
+    // need only the folder's permission). A link in its place is replaced
+    // whatever it points to.
+    struct stat old {};
+    const bool exists = ::fstatat(folder_, name_.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && S_ISREG(old.st_mode) && ::faccessat(folder_, name_.constData(), W_OK, 0) != 0) return failed();
     if (canLinkNameless()) {
         do {
             fd_ = ::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -94,58 +167,102 @@ bool WholeFile::open() {
         return failed();
     // The new file keeps the old one's permissions (who may read the store);
     // a share that cannot set them still gets the file.
-    struct stat old {};
-    if (::fstatat(folder_, name_.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))
-        (void)::fchmod(fd_, old.st_mode & 07777);
-    if (!out_.open(fd_, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
-        errno = EBADF;
-        return failed();
-    }
+    if (exists && S_ISREG(old.st_mode)) (void)::fchmod(fd_, old.st_mode & 07777);
     return true;
 }
 
-bool WholeFile::write(const QByteArray& bytes) {
-    if (out_.write(bytes) == bytes.size()) return true;
-    error_ = errno;
-    return false;
+bool WholeFile::put(const char* data, qint64 size) {
+    if (fd_ < 0 || broken_) {
+        if (!broken_) error_ = EBADF;
+        return false;
+    }
+    // Through the same write as the records, which tests can make fail.
+    while (size > 0) {
+        const ssize_t n = writeToDisk(fd_, data, size_t(size), off_t(written_));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error_ = n == 0 ? ENOSPC : errno;
+            broken_ = true;
+            dropFile();  // the room it took is given back at once
+            return false;
+        }
+        data += n;
+        size -= n;
+        written_ += n;
+    }
+    sendOn();
+    return true;
 }
 
-bool WholeFile::commit() {
-    if (fd_ < 0 || !out_.isOpen()) {
-        errno = EBADF;
-        return failed();
+// A large file goes to the disk while the rest is made: what is written is
+// sent on every few megabytes, and what is on the disk well behind that leaves
+// the page cache. The sync at the commit then waits for the last part only,
+// and an export of gigabytes neither makes its room in memory by evicting
+// others' pages nor pushes the registers out. Hints only: the sync at the
+// commit is what makes the file whole on the disk.
+void WholeFile::sendOn() {
+    if (written_ - sentTo_ < kSendBytes) return;
+    (void)::sync_file_range(fd_, sentTo_, written_ - sentTo_, SYNC_FILE_RANGE_WRITE);
+    sentTo_ = written_;
+    const qint64 settled = sentTo_ - kSettleBytes;
+    if (settled <= droppedTo_) return;
+    (void)::sync_file_range(fd_, droppedTo_, settled - droppedTo_,
+                            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    (void)::posix_fadvise(fd_, droppedTo_, settled - droppedTo_, POSIX_FADV_DONTNEED);
+    droppedTo_ = settled;
+}
+
+bool WholeFile::write(const QByteArray& bytes) { return put(bytes.constData(), bytes.size()); }
+
+WholeFile::Commit WholeFile::commit() {
+    if (fd_ < 0 || broken_) {
+        if (!broken_) error_ = EBADF;
+        cancel();
+        return Commit::OldKept;
     }
-    out_.close();
     // Synced before it takes the name, so the old file is never replaced by
     // one a power cut would leave empty.
-    if (!syncToDisk(fd_, SyncTarget::FileData)) return failed();
+    if (!syncToDisk(fd_, SyncTarget::FileData)) {
+        failed();
+        return Commit::OldKept;
+    }
     if (tempName_.isEmpty()) {
         // A name is needed for the rename: linkat cannot replace the target.
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
         if (!withNewName(name_, tempName_, [&](const char* name) {
                 return ::linkat(AT_FDCWD, self.constData(), folder_, name, AT_SYMLINK_FOLLOW);
-            }))
-            return failed();
+            })) {
+            failed();
+            return Commit::OldKept;
+        }
     }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) return failed();
-    if (::renameat(folder_, tempName_.constData(), folder_, name_.constData()) != 0) return failed();
+    const int fd = std::exchange(fd_, -1);
+    const int old = holdLargeOld(folder_, name_);
+    if (::close(fd) != 0 || ::renameat(folder_, tempName_.constData(), folder_, name_.constData()) != 0) {
+        failed();
+        if (old >= 0) ::close(old);
+        return Commit::OldKept;
+    }
     tempName_.clear();
     // The folder holds the new name only once it is synced too.
-    const bool kept = syncToDisk(folder_, SyncTarget::Folder);
-    error_ = errno;
+    const bool synced = syncToDisk(folder_, SyncTarget::Folder);
+    error_ = synced ? 0 : errno;
+    releaseAside(old);
     cancel();
-    return kept;
+    return synced ? Commit::Done : Commit::FolderUnsynced;
 }
 
-void WholeFile::cancel() {
-    const int error = errno;
-    if (out_.isOpen()) out_.close();
+void WholeFile::dropFile() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!tempName_.isEmpty()) ::unlinkat(folder_, tempName_.constData(), 0);
     tempName_.clear();
+}
+
+void WholeFile::cancel() {
+    const int error = errno;
+    if (sink_ && sink_->isOpen()) sink_->close();
+    dropFile();
     if (folder_ >= 0) ::close(folder_);
     folder_ = -1;
     errno = error;
@@ -167,11 +284,12 @@ void RemoveWholeFileLeftovers(const QString& folder) {
 
 QString WholeFile::errorString() const { return QString::fromLocal8Bit(std::strerror(error_)); }
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
+WholeFile::Commit WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
     WholeFile file(path);
-    const bool written = file.open() && file.write(bytes) && file.commit();
-    if (!written && error) *error = file.errorString();
-    return written;
+    const WholeFile::Commit done =
+        file.open() && file.write(bytes) ? file.commit() : WholeFile::Commit::OldKept;
+    if (done != WholeFile::Commit::Done && error) *error = file.errorString();
+    return done;
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "customers/ExpClienti.h"
 
 #include "common/CustomerRecord.h"
+#include "common/ProgramFiles.h"
 #include "common/ui/Guida.h"
 
 namespace qv {
@@ -52,7 +53,7 @@ ExportWindowConfig CustomerExportConfig() {
     c.layout = &kCustomerLayout;
     c.archivePath = InProgramFolder(QString::fromLatin1(kCustomerFileName));
     c.columns = customerColumns();
-    c.fileName = QStringLiteral("Clienti.xls");
+    c.fileName = QLatin1String(files::kCustomerExport);
     c.sheetName = QStringLiteral("Riepilogo Clienti");
     c.help = ExpClientiHelpTopic();
     return c;

@@ -1,6 +1,7 @@
 #pragma once
 // The customer card's page: print, preview, and "Cliente.pdf" with the offer
 // to open it. What is printed is what the card shows, saved or not.
+#include "common/ProgramFiles.h"
 #include "common/ReportCard.h"
 #include "common/ui/ReportPrint.h"
 
@@ -8,7 +9,7 @@ class QWidget;
 
 namespace qv {
 
-inline const QString kCustomerPdfFileName = QStringLiteral("Cliente.pdf");
+inline const QString kCustomerPdfFileName = QLatin1String(files::kCustomerPdf);
 
 // The control names the page reads, in row order.
 const QStringList& CustomerCardControlNames();

@@ -1,6 +1,7 @@
 #include "products/ExpMagazzino.h"
 
 #include "common/ProductRecord.h"
+#include "common/ProgramFiles.h"
 #include "common/ui/Guida.h"
 
 namespace qv {
@@ -56,7 +57,7 @@ ExportWindowConfig ProductExportConfig() {
     c.layout = &kProductLayout;
     c.archivePath = InProgramFolder(QString::fromLatin1(kProductFileName));
     c.columns = productColumns();
-    c.fileName = QStringLiteral("Magazzino.xls");
+    c.fileName = QLatin1String(files::kProductExport);
     c.sheetName = QStringLiteral("Magazzino");
     c.help = ExpMagazzinoHelpTopic();
     return c;

@@ -2,13 +2,14 @@
 // The product card's page ("SCHEDA ARTICOLO"): print, and "Articolo.pdf" with
 // the offer to open it. What is printed is what the card shows, saved or not.
 #include "common/CardSheet.h"
+#include "common/ProgramFiles.h"
 #include "common/ui/ReportPrint.h"
 
 class QWidget;
 
 namespace qv {
 
-inline const QString kProductPdfFileName = QStringLiteral("Articolo.pdf");
+inline const QString kProductPdfFileName = QLatin1String(files::kProductPdf);
 
 // The page: 24 rows titCampo01/txtCampo01 to titCampo24/txtCampo24 read from
 // the card's controls. Its captions are the page's own, not always the card's.

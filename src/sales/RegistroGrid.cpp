@@ -1,5 +1,6 @@
 #include "sales/RegistroGrid.h"
 
+#include "common/ProgramFiles.h"
 #include "common/SaleRecord.h"
 #include "sales/Registro.h"
 
@@ -71,11 +72,11 @@ ListingConfig SaleListing(const TfrmRegistro& card, RegisterListingKind kind) {
         .layout = &kSaleLayout,
         .gridName = QStringLiteral("Registro vendite"),
         .windows = {{
-            {"frmRiepGiornalieroReg", " Riepilogo giornaliero vendite", "Vendite_Giornaliere.xls",
+            {"frmRiepGiornalieroReg", " Riepilogo giornaliero vendite", files::kDailySales,
              "Vendite Giornaliere"},
-            {"frmRiepMensileReg", " Riepilogo mensile vendite", "Vendite_Mensili.xls", "Vendite Mensili"},
-            {"frmRiepAnnualeReg", " Riepilogo annuale vendite", "Vendite_Annuali.xls", "Vendite Annuali"},
-            {"frmExpRegistro", " Esportazione Registro vendite in Microsoft Excel", "Registro_Vendite.xls",
+            {"frmRiepMensileReg", " Riepilogo mensile vendite", files::kMonthlySales, "Vendite Mensili"},
+            {"frmRiepAnnualeReg", " Riepilogo annuale vendite", files::kYearlySales, "Vendite Annuali"},
+            {"frmExpRegistro", " Esportazione Registro vendite in Microsoft Excel", files::kSalesRegister,
              "Registro Vendite"},
         }},
         .listingColumns = SaleColumns(),

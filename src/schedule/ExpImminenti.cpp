@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/Months.h"
+#include "common/ProgramFiles.h"
 #include "common/Text.h"
 #include "common/TextField.h"
 #include "common/Win1252.h"
@@ -69,7 +70,7 @@ void fixedDialog(ExportWindow& window) {
 }  // namespace
 
 TfrmExpImminenti::TfrmExpImminenti(const QDate& today, QWidget* parent)
-    : ExportWindow(deadlineGrid({"frmExpImminenti", " Scadenze imminenti", "Scadenze_Imminenti.xls",
+    : ExportWindow(deadlineGrid({"frmExpImminenti", " Scadenze imminenti", files::kUpcomingDeadlines,
                                  "Scadenze imminenti", kImminentGridHelpTitle},
                                 today, ImminentFilter(today)),
                    parent) {
@@ -77,7 +78,7 @@ TfrmExpImminenti::TfrmExpImminenti(const QDate& today, QWidget* parent)
 }
 
 TfrmExpGiornaliere::TfrmExpGiornaliere(const QDate& day, QWidget* parent)
-    : ExportWindow(deadlineGrid({"frmExpGiornaliere", " Scadenze del giorno", "Scadenze_Giornaliere.xls",
+    : ExportWindow(deadlineGrid({"frmExpGiornaliere", " Scadenze del giorno", files::kDailyDeadlines,
                                  "Scadenze del giorno", kDeadlineGridHelpTitle},
                                 day, fieldIs(appointment::Data, FormatDate(day), false)),
                    parent) {
@@ -85,7 +86,7 @@ TfrmExpGiornaliere::TfrmExpGiornaliere(const QDate& day, QWidget* parent)
 }
 
 TfrmExpMensili::TfrmExpMensili(const QDate& day, QWidget* parent)
-    : ExportWindow(deadlineGrid({"frmExpMensili", " Scadenze del mese", "Scadenze_Mensili.xls", "Scadenze del mese",
+    : ExportWindow(deadlineGrid({"frmExpMensili", " Scadenze del mese", files::kMonthlyDeadlines, "Scadenze del mese",
                                  kDeadlineGridHelpTitle},
                                 day, fieldIs(appointment::Mese, MonthName(day.month()), true)),
                    parent) {

@@ -1,6 +1,7 @@
 #include "schedule/ExpScadenzario.h"
 
 #include "common/AppointmentRecord.h"
+#include "common/ProgramFiles.h"
 #include "common/ui/Guida.h"
 #include "schedule/ScadenzarioHelp.h"
 #include "schedule/ScheduleGrid.h"
@@ -16,7 +17,7 @@ ExportWindowConfig scheduleExport(const QString& path) {
     c.layout = &kAppointmentLayout;
     c.archivePath = [path] { return path; };
     c.columns = AppointmentColumns();
-    c.fileName = QStringLiteral("Scadenzario_e_Appuntamenti.xls");
+    c.fileName = QLatin1String(files::kScheduleExport);
     c.sheetName = QStringLiteral("Scadenzario e Appuntamenti");
     c.help = ExpScadenzarioHelpTopic();
     c.showHelp = showHelp;

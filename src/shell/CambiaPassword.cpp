@@ -28,10 +28,6 @@ const QString kNotConfirmed = QStringLiteral(
 const QString kNotStorable = QStringLiteral(
     "Attenzione: la nuova password non può essere memorizzata. Usare meno di 256 caratteri, scegliendoli tra "
     "lettere, cifre, segni di punteggiatura e lettere accentate dell'alfabeto latino.");
-const QString kDone = QStringLiteral("Modifica della password completata con successo.");
-const QString kChangeError = QStringLiteral(
-    "Attenzione: si è verificato un errore durante la procedura di modifica della password. Si consiglia di "
-    "reinstallare il software.");
 }  // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword() {
@@ -93,7 +89,7 @@ void TfrmCambiaPassword::cmdOKClick() {
     try {
         stored = Trim(ReadStoredPassword());
     } catch (const std::exception&) {
-        showPlain(this, kChangeError);
+        showPlain(this, kPasswordChangeFailed);
         return;
     }
     const QString old = TrimUpper(txtPasswordOld->text());
@@ -123,10 +119,10 @@ void TfrmCambiaPassword::cmdOKClick() {
     try {
         WriteStoredPassword(storedForm);
     } catch (const std::exception&) {
-        showPlain(this, kChangeError);
+        showPlain(this, kPasswordChangeFailed);
         return;
     }
-    showPlain(this, kDone);
+    showPlain(this, kPasswordChanged);
     close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The password-change window, opened from the login window.
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -7,6 +8,13 @@ class QLineEdit;
 class QPushButton;
 
 namespace qv {
+
+// Said once the new password is in the store, and when the store could not
+// be read or replaced (the old password then stays in force).
+inline const QString kPasswordChanged = QStringLiteral("Modifica della password completata con successo.");
+inline const QString kPasswordChangeFailed = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di modifica della password. Si consiglia di "
+    "reinstallare il software.");
 
 class TfrmCambiaPassword : public QWidget {
     Q_OBJECT

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/Text.h"
@@ -38,13 +39,18 @@ bool isComment(const QByteArray& line) {
 
 IniFile IniFile::load(const QString& path, Link link) {
     IniFile ini;
+    // Without O_NONBLOCK a FIFO planted in the file's place would hold the
+    // open for good; anything but a plain file is refused.
     int fd;
     do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | (link == Link::Refuse ? O_NOFOLLOW : 0));
+        fd = ::open(QFile::encodeName(path).constData(),
+                    O_RDONLY | O_NONBLOCK | O_CLOEXEC | (link == Link::Refuse ? O_NOFOLLOW : 0));
     } while (fd < 0 && errno == EINTR);
     if (fd < 0 && errno == ENOENT) return ini;
+    struct stat st {};
     QFile file;
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0) ::close(fd);
         throw IniError("cannot open " + path.toStdString());
     }
@@ -122,7 +128,9 @@ void IniFile::save(const QString& path) const {
     if (finalNewline_ && !lines_.isEmpty()) data += eol_;
 
     QString error;
-    if (!WriteWholeFile(path, data, &error)) throw IniError("cannot write " + path.toStdString() + ": " + error.toStdString());
+    // In place is written: the next read finds it, even where the folder
+    // would not sync after the rename.
+    if (!Replaced(WriteWholeFile(path, data, &error))) throw IniError("cannot write " + path.toStdString() + ": " + error.toStdString());
 }
 
 }  // namespace qv

@@ -19,8 +19,9 @@ class IniFile {
 public:
     enum class Link { Follow, Refuse };
     // A missing file reads as an empty one; a file that exists but cannot be
-    // read throws IniError, and so does a symbolic link in its place when
-    // links are refused.
+    // read throws IniError, and so does anything but a regular file (a
+    // folder, a FIFO: never waited on) and, when links are refused, a
+    // symbolic link in its place.
     static IniFile load(const QString& path, Link link = Link::Follow);
 
     // The value of the first matching key of the first matching section, with
@@ -31,7 +32,10 @@ public:
 
     // Writes the whole file through a temporary file in the same folder that
     // then replaces it, so the old file stays whole when anything fails. A
-    // link in its place is replaced, never written through. Throws IniError.
+    // link in its place is replaced, never written through. Throws IniError
+    // when the old file stays (a file the user may not write among them);
+    // once the new one is in place it returns, even if the folder's sync
+    // failed after the rename.
     void save(const QString& path) const;
 
 private:

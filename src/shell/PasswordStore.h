@@ -5,9 +5,11 @@
 #include <QString>
 #include <stdexcept>
 
+#include "common/ProgramFiles.h"
+
 namespace qv {
 
-inline const QString kPasswordStoreFile = QStringLiteral("unins000.dll");
+inline const QString kPasswordStoreFile = QLatin1String(files::kPasswordStore);
 inline const QString kPasswordSection = QStringLiteral("Accesso");
 inline const QString kPasswordKey = QStringLiteral("Valore");
 
@@ -17,13 +19,15 @@ public:
 };
 
 // The deciphered stored password; empty when the store or the key is missing.
-// Throws IniError (unreadable store) or CryptError (value not hexadecimal).
+// Throws IniError (unreadable store, or not a plain file) or CryptError
+// (value not hexadecimal).
 QString ReadStoredPassword();
 
 // Enciphers storedForm and writes it back into the existing store, keeping its
-// other lines. Throws PasswordStoreError when the store is missing, IniError
-// when it cannot be read or replaced (the old store then stays as it was) or
-// is a symbolic link (neither it nor the file it points to is written).
+// other lines. Throws PasswordStoreError when the store is missing; IniError
+// when it cannot be read, is anything but a plain file, is a symbolic link
+// (neither it nor the file it points to is written) or cannot be replaced (a
+// store made read-only among the reasons): the old store then stays as it was.
 void WriteStoredPassword(const QString& storedForm);
 
 // True when the password can be kept losslessly by the cipher: fewer than

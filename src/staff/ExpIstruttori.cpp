@@ -1,5 +1,6 @@
 #include "staff/ExpIstruttori.h"
 
+#include "common/ProgramFiles.h"
 #include "common/StaffRecord.h"
 #include "common/ui/Guida.h"
 
@@ -54,7 +55,7 @@ ExportWindowConfig StaffExportConfig() {
     c.layout = &kStaffLayout;
     c.archivePath = InProgramFolder(QString::fromLatin1(kStaffFileName));
     c.columns = staffColumns();
-    c.fileName = QStringLiteral("Personale_Interno.xls");
+    c.fileName = QLatin1String(files::kStaffExport);
     c.sheetName = QStringLiteral("Personale Interno");
     c.help = ExpIstruttoriHelpTopic();
     return c;

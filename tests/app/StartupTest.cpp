@@ -33,7 +33,7 @@ protected:
 // What a writer killed halfway left in the program folder is removed, as
 // before, but only once the login has been painted.
 TEST_F(StartupTest, LeftoversOfInterruptedWritersGoOnceTheLoginIsPainted) {
-    const QString leftover = path(QStringLiteral(".Clienti.pro.new-a1b2c3"));
+    const QString leftover = path(QStringLiteral(".Clienti.xls.new-a1b2c3"));
     {
         QFile file(leftover);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -1,7 +1,8 @@
 // Whole files reach the disk before they are reported written: the new file
 // is synced before it takes the old one's name and the folder after, and a
-// sync the disk refuses is a failed write, for every whole-file writer. A
-// link planted in the target's place is replaced, never written through.
+// sync or a write the disk refuses before the rename is a failed write, for
+// every whole-file writer. A link planted in the target's place is replaced,
+// never written through; a file the user may not write is left alone.
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -10,10 +11,12 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <utime.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "common/ReportList.h"
@@ -22,7 +25,9 @@
 #include "common/WholeFile.h"
 #include "common/ui/ReportRenderer.h"
 #include "support/FakeSync.h"
+#include "support/FakeWrite.h"
 #include "support/Fakes.h"
+#include "support/Unprivileged.h"
 
 namespace qv {
 namespace {
@@ -40,7 +45,7 @@ const Writer kWriters[] = {
     {"WholeFile",
      [](const QString& path) {
          WholeFile file(path);
-         return file.open() && file.write("new file") && file.commit();
+         return file.open() && file.write("new file") && Replaced(file.commit());
      }},
     {"SaveSpreadsheet",
      [](const QString& path) {
@@ -92,10 +97,37 @@ TEST_P(WholeFileTest, ARefusedSyncOfTheNewFileFailsAndKeepsTheOldOne) {
     EXPECT_EQ(files(), QStringList{QStringLiteral("file.out")}) << "no temporary file is left";
 }
 
-// The rename has happened, but its name may not survive: no success either.
-TEST_P(WholeFileTest, ARefusedSyncOfTheFolderFails) {
+// The rename has happened: the new file is what the next reader finds, and
+// the writer says it is written.
+TEST_P(WholeFileTest, ARefusedSyncOfTheFolderStillLeavesTheNewFileWritten) {
     sync.refuse = {SyncTarget::Folder};
+    EXPECT_TRUE(GetParam().write(target));
+    EXPECT_NE(targetBytes(), kOld);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("file.out")});
+}
+
+// The office protects a file with mode 0444 in a folder everyone writes: it
+// is not replaced, and keeps its bytes and mode. A link in its place is
+// still replaced, whatever it points to.
+TEST_P(WholeFileTest, AFileTheUserMayNotWriteIsLeftAloneButALinkIsReplaced) {
+    const QByteArray native = QFile::encodeName(target);
+    ASSERT_EQ(::chmod(native.constData(), 0444), 0);
+    ASSERT_TRUE(test::Unprivileged::openTo(folder()));
+    const QString link = path(QStringLiteral("link.out"));
+    ASSERT_TRUE(QFile::link(target, link));
+    test::Unprivileged user;
+    if (!user.ok()) GTEST_SKIP() << user.why();
+
     EXPECT_FALSE(GetParam().write(target));
+    EXPECT_EQ(targetBytes(), kOld);
+    struct stat st {};
+    ASSERT_EQ(::lstat(native.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("file.out"), QStringLiteral("link.out")}));
+
+    EXPECT_TRUE(GetParam().write(link));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(targetBytes(), kOld);
 }
 
 // The folder is shared: whoever plants a link in the target's place gets it
@@ -133,26 +165,90 @@ TEST_P(WholeFileTest, TheNewFileKeepsTheOldOnesPermissions) {
 INSTANTIATE_TEST_SUITE_P(Writers, WholeFileTest, ::testing::ValuesIn(kWriters),
                          [](const ::testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
 
-// Where files cannot be nameless, a writer killed halfway leaves its named
-// new file: the next start removes it once nobody can be writing it, and
-// nothing else.
+// A writer killed halfway leaves its named new file: the next start removes
+// it once nobody can be writing it, and nothing but the program's own.
 TEST_F(WholeFileTest, LeftoversOfKilledWritersAreRemovedOnceStale) {
-    const QStringList names = {QStringLiteral(".file.out.new-a1b2c3"), QStringLiteral(".file.out.new-zzzzzz"),
-                               QStringLiteral(".file.out.new-abc"), QStringLiteral("file.out.new-a1b2c3"),
-                               QStringLiteral(".Clienti.pro")};
+    struct Case {
+        const char* name;
+        bool stale;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".Clienti.xls.new-a1b2c3", true, true},
+        {".unins000.dll.new-zz09zz", true, true},
+        {".Cliente.pdf.new-q1w2e3", true, true},
+        {".Clienti.xls.new-zzzzzz", false, false},  // may be another's, in the middle of its writing
+        {".miei.appunti.new-backup", true, false},  // a user's
+        {".file.out.new-a1b2c3", true, false},
+        {".Clienti.xls.new-abc", true, false},
+        {"Clienti.xls.new-a1b2c3", true, false},
+        {".Clienti.pro", true, false},
+    };
     const QDateTime old = QDateTime::currentDateTime().addSecs(-2 * 3600);
-    for (const QString& name : names) {
-        QFile f(path(name));
+    QStringList kept = {QStringLiteral("file.out")};
+    for (const Case& c : cases) {
+        QFile f(path(QLatin1String(c.name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        if (name != names[1]) {
+        if (c.stale) {
             ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
         }
+        if (!c.removed) kept << QLatin1String(c.name);
     }
+    const QString subfolder = path(QStringLiteral(".Magazzino.xls.new-abc123"));
+    ASSERT_TRUE(QDir().mkdir(subfolder));
+    const utimbuf stale{old.toSecsSinceEpoch(), old.toSecsSinceEpoch()};
+    ASSERT_EQ(::utime(QFile::encodeName(subfolder).constData(), &stale), 0);
     RemoveWholeFileLeftovers(folder());
-    QStringList kept = names.mid(1);
-    kept << QStringLiteral("file.out");
     kept.sort();
-    EXPECT_EQ(files(), kept) << "a fresh one may be another's, in the middle of its writing";
+    EXPECT_EQ(files(), kept);
+    EXPECT_TRUE(QFileInfo(subfolder).isDir());
+}
+
+// The outcome of a commit as the disk left it: a refused sync of the new
+// file keeps the old one; a refused sync of the folder comes after the
+// rename, and the new file is in place.
+TEST_F(WholeFileTest, ACommitSaysWhichFileIsInPlace) {
+    struct Case {
+        std::set<SyncTarget> refused;
+        WholeFile::Commit outcome;
+        QByteArray inPlace;
+    };
+    const Case cases[] = {
+        {{}, WholeFile::Commit::Done, "new file"},
+        {{SyncTarget::FileData}, WholeFile::Commit::OldKept, kOld},
+        {{SyncTarget::Folder}, WholeFile::Commit::FolderUnsynced, "new file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.outcome));
+        sync.refuse = c.refused;
+        ASSERT_EQ(WriteWholeFile(target, "new file"), c.outcome);
+        EXPECT_EQ(targetBytes(), c.inPlace);
+        EXPECT_EQ(files(), QStringList{QStringLiteral("file.out")});
+        sync.refuse.clear();
+        ASSERT_EQ(WriteWholeFile(target, kOld), WholeFile::Commit::Done) << "the next case starts from the old file";
+    }
+}
+
+// A write that failed, even one the caller did not check, ends the writer:
+// what follows is not written, and the commit keeps the old file.
+TEST_F(WholeFileTest, AFailedWriteIsNeverPublished) {
+    struct Case {
+        const char* what;
+        size_t partial;
+    };
+    for (const Case& c : {Case{"refused", 0}, Case{"short, then refused", 3}}) {
+        SCOPED_TRACE(c.what);
+        test::FakeWrite full(2, c.partial);
+        WholeFile file(target);
+        ASSERT_TRUE(file.open());
+        EXPECT_TRUE(file.write("new "));
+        (void)file.device().write("file, ");
+        (void)file.device().write("then more");
+        EXPECT_FALSE(file.write("and the end"));
+        EXPECT_EQ(file.commit(), WholeFile::Commit::OldKept);
+        EXPECT_EQ(targetBytes(), kOld);
+        EXPECT_EQ(files(), QStringList{QStringLiteral("file.out")});
+    }
 }
 
 // A writer killed halfway leaves the old file and nothing else: the new file
@@ -163,7 +259,7 @@ TEST_F(WholeFileTest, AWriterKilledHalfwayLeavesNoTemporaryFile) {
     if (child == 0) {
         sync.onSync = [](SyncTarget) { ::raise(SIGKILL); };
         WholeFile file(target);
-        (void)(file.open() && file.write("new file") && file.commit());
+        (void)(file.open() && file.write("new file") && Replaced(file.commit()));
         ::_exit(0);
     }
     int status = 0;

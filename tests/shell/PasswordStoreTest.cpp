@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +64,44 @@ TEST_F(PasswordStoreTest, UnreadableOrNonHexStoreIsAnError) {
     QFile::remove(store());
     ASSERT_TRUE(QDir().mkdir(store()));  // a folder where the file should be
     EXPECT_THROW(ReadStoredPassword(), IniError);
+}
+
+// A FIFO planted as the store (the folder is shared) is refused at once for
+// reading and for writing, whether or not anyone holds its other end: the
+// login then shows its store error instead of waiting for good. Each try runs
+// in a child that an alarm stops should it wait.
+TEST_F(PasswordStoreTest, AFifoAsTheStoreIsRefusedWithoutWaiting) {
+    const QByteArray fifo = QFile::encodeName(store());
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0666), 0);
+    for (const bool heldOpen : {false, true}) {
+        SCOPED_TRACE(heldOpen ? "someone holds its other end" : "nobody at its other end");
+        const int other = heldOpen ? ::open(fifo.constData(), O_RDWR | O_NONBLOCK) : -1;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(30);
+            int refused = 0;
+            try {
+                ReadStoredPassword();
+            } catch (const IniError&) {
+                ++refused;
+            }
+            try {
+                WriteStoredPassword(QStringLiteral("NUOVA"));
+            } catch (const IniError&) {
+                ++refused;
+            }
+            ::_exit(refused == 2 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (other >= 0) ::close(other);
+        EXPECT_FALSE(WIFSIGNALED(status)) << "it waited on the FIFO";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the FIFO was not refused";
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "and it is left where it is";
 }
 
 TEST_F(PasswordStoreTest, WritingBackKeepsEveryOtherLineByteForByte) {

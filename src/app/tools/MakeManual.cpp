@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     // Written beside the target and renamed over it only when complete: a
     // failed build never leaves an older manual looking like the new one.
     QString error;
-    if (!qv::WriteWholeFile(path, bytes, &error)) {
+    if (qv::WriteWholeFile(path, bytes, &error) != qv::WholeFile::Commit::Done) {
         std::fprintf(stderr, "make_manual: cannot write %s: %s\n", argv[1], qPrintable(error));
         return 1;
     }

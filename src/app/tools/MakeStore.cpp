@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     const QByteArray text = "[" + qv::kPasswordSection.toUtf8() + "]\r\n" + qv::kPasswordKey.toUtf8() + "=" +
                             qv::TCrypt::Encripta(qv::TrimUpper(qv::kDefaultPassword)).toUtf8() + "\r\n";
     if (!QDir().mkpath(QFileInfo(QFile::decodeName(target)).absolutePath()) ||
-        !qv::WriteWholeFile(QFile::decodeName(target), text)) {
+        qv::WriteWholeFile(QFile::decodeName(target), text) != qv::WholeFile::Commit::Done) {
         std::fprintf(stderr, "make_store: cannot write %s\n", target);
         return 1;
     }

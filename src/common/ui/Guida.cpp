@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <memory>
 
+#include "common/ProgramFiles.h"
 #include "common/ProgramFolder.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Artwork.h"
@@ -55,7 +56,9 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent) {
     btnChiudi = addCloseButton(this, {548, 504});
 }
 
-void TfrmGuida::lnkWebClick() { OpenWithDesktop(QLatin1Char('"') + programFolder() + QStringLiteral("Guida.pdf\"")); }
+void TfrmGuida::lnkWebClick() {
+    OpenWithDesktop(QLatin1Char('"') + programPath(QLatin1String(files::kManual)) + QLatin1Char('"'));
+}
 
 bool TfrmGuida::event(QEvent* event) {
     const bool handled = QDialog::event(event);

@@ -1,6 +1,7 @@
 #include "common/ui/ReportRenderer.h"
 
 #include <QFont>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPageSize>
@@ -228,7 +229,7 @@ bool WriteReportPdf(const ReportDocument& doc, const QString& path, const QPageR
         writer.setDocumentXmpMetadata(xmpMetadata(doc));
         if (!RenderReport(doc, writer)) return false;
     }
-    return out.finish() && file.commit();
+    return out.finish() && Replaced(file.commit());
 }
 
 }  // namespace qv

@@ -26,8 +26,10 @@ bool RenderReport(const ReportDocument& doc, QPagedPaintDevice& device);
 // information, author and subject through XMP metadata; only the given pages
 // when there are any), replacing any file there only once every byte is
 // written and synced. The PDF goes to the new file as it is drawn, never held
-// whole in memory. False on any failure; an existing file is then left as it
-// was.
+// whole in memory. False on any failure before the rename (a file there the
+// user may not write among them); an existing file is then left as it was.
+// True once the new file is in place, even if the folder's sync after the
+// rename failed.
 bool WriteReportPdf(const ReportDocument& doc, const QString& path, const QPageRanges& pages = {});
 
 }  // namespace qv
