@@ -96,8 +96,9 @@ public:
     ResultLines asAdded() &&;
 
 private:
-    // The parts' lines merged in one block by text (each part sorted already).
-    ResultLines merged() &&;
+    struct PartOrder;
+    // The parts' lines merged in one block by text, each part in its order.
+    ResultLines merged(const std::vector<PartOrder>& orders) &&;
     // Lines with room for every part's text and its `count` lines, the text
     // already sized.
     ResultLines roomForParts(size_t& count) const;
