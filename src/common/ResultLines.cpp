@@ -293,6 +293,15 @@ char* ResultLinesBuilder::room(qsizetype most) {
     return folded.data() + start;
 }
 
+void ResultLinesBuilder::reserve(size_t lines, qsizetype bytes) {
+    if (parts_.empty()) parts_.emplace_back();
+    ResultLines& l = parts_.back();
+    l.folded_.reserve(bytes);
+    l.lowerBits_.reserve(size_t(bytes / 64 + 2));
+    l.starts_.reserve(lines + 1);
+    l.records_.reserve(lines);
+}
+
 void ResultLinesBuilder::addWritten(const char* lineEnd, qint64 recordNumber) {
     ResultLines& l = parts_.back();
     const quint64 start = l.starts_.back();

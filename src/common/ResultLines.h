@@ -83,6 +83,10 @@ public:
     // the line go; addWritten(end) adds the line written up to `end`.
     char* room(qsizetype most);
     void addWritten(const char* lineEnd, qint64 recordNumber);
+    // Room made at once for about `lines` lines of `bytes` in all, when a
+    // fill knows it will list (nearly) every record it reads: the lines are
+    // then not copied each time the room grows.
+    void reserve(size_t lines, qsizetype bytes);
     size_t size() const;
     // Adds another builder's lines after these (the parts of a parted scan);
     // nothing is copied until sorted().

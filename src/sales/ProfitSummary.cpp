@@ -47,6 +47,15 @@ ProfitSummary SumProfits(const QString& path, const ProfitQuery& query, FillProg
         std::vector<double> amounts;
     };
     std::vector<Part> parts(size_t(scan.parts()));
+    if (FilledProfitFilters(query) == 0) {
+        // Every sale of the interval, often the whole year: room for a line
+        // of each record of the part at once.
+        const qint64 records = scan.records() / scan.parts() + 1;
+        for (Part& part : parts) {
+            part.lines.reserve(size_t(records), records * line.most());
+            part.amounts.reserve(size_t(records));
+        }
+    }
     scan.run(progress, [&](int index, qint64 number, const char* record) {
         if (!filters.matches(record)) return;
         const QDate date = ParseDateBytes(field(record, DataRit));
