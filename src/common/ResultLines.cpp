@@ -191,7 +191,12 @@ private:
     }
 
     static bool same(const SortItem& a, const SortItem& b) {
-        return a.rest == b.rest && std::equal(std::begin(a.k), std::end(a.k), std::begin(b.k));
+        // Word by word: most neighbours differ in the first word already.
+        if (a.rest != b.rest) return false;
+        for (int w = 0; w < kKeyWords; ++w) {
+            if (a.k[w] != b.k[w]) return false;
+        }
+        return true;
     }
     // Equal keys by the order added: lines equal to the end keep that order.
     static bool less(const SortItem& a, const SortItem& b) {
