@@ -102,12 +102,15 @@ struct KeptColumns {
     std::vector<quint32> varying;
 };
 
-// One pass over lines [0, n): the shortest length (at most a bound, so that
-// a list of very long lines costs no more than one read of them), and the
-// columns below it where a line differs from `reference` (which must be at
-// least that long).
+// Columns are judged below this at most, so that a list of very long lines
+// costs no more than one read of them.
+constexpr quint64 kMostJudgedColumns = 1024;
+
+// One pass over lines [0, n): the shortest length of theirs and the
+// reference's (at most kMostJudgedColumns), and the columns below it where a
+// line differs from `reference`.
 struct ColumnScan {
-    quint64 shortest = 1024;
+    quint64 shortest = kMostJudgedColumns;
     std::vector<uchar> differs;
 };
 ColumnScan ScanColumns(const QByteArray& folded, const std::vector<quint64>& starts, const char* reference,
@@ -127,7 +130,7 @@ ColumnScan ScanColumns(const QByteArray& folded, const std::vector<quint64>& sta
 // The kept columns of lines whose scans (against one reference) these are.
 KeptColumns JoinColumnScans(const std::vector<ColumnScan>& scans) {
     KeptColumns columns;
-    columns.shortest = 1024;
+    columns.shortest = kMostJudgedColumns;
     for (const ColumnScan& s : scans) columns.shortest = std::min(columns.shortest, s.shortest);
     for (quint64 c = 0; c < columns.shortest; ++c) {
         bool differs = false;
@@ -455,6 +458,24 @@ ResultLines ResultLinesBuilder::merged(const std::vector<PartOrder>& orders) && 
         }
     }
 
+    // A part's lines lie in file order, so its lines in list order are read
+    // out of order: where a line starts is asked for a few lines ahead, and
+    // its text a few lines after that, so that they are at hand when
+    // reached rather than each waited for.
+    const auto prefetchAhead = [&](size_t p, size_t head) {
+        const ResultLines& part = parts_[p];
+        const std::vector<SortItem>& items = orders[p].items;
+        constexpr size_t kStartsAhead = 16, kTextAhead = 8;
+        if (head + kStartsAhead < items.size()) __builtin_prefetch(&part.starts_[items[head + kStartsAhead].index]);
+        if (head + kTextAhead < items.size()) {
+            const quint32 line = items[head + kTextAhead].index;
+            const quint64 at = part.starts_[line];
+            const char* text = part.folded_.constData() + at;
+            for (quint64 b = 0; b < part.starts_[line + 1] - at; b += 64) __builtin_prefetch(text + b);
+            __builtin_prefetch(&part.lowerBits_[size_t(at >> 6)]);
+            __builtin_prefetch(&part.records_[line]);
+        }
+    };
     const auto mergeStretch = [&](size_t s) {
         std::vector<size_t> heads = cuts[s];
         const std::vector<size_t>& ends = cuts[s + 1];
@@ -480,6 +501,7 @@ ResultLines ResultLinesBuilder::merged(const std::vector<PartOrder>& orders) && 
             const auto [bestText, bestLength] = lineOf(best, heads[best]);
             const ResultLines& from = parts_[best];
             const quint32 line = orders[best].items[heads[best]++].index;
+            prefetchAhead(best, heads[best]);
             std::memcpy(out.folded_.data() + pos, bestText, size_t(bestLength));
             copyBits(from.lowerBits_, from.starts_[line], out.lowerBits_, pos, bestLength, shared);
             pos += bestLength;
