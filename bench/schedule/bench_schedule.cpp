@@ -123,8 +123,9 @@ private:
 // sound and its chime in the program folder; timed to the first paint of the
 // picture that announces imminent deadlines, which the count shows. The
 // window is freed after each click, so that each click makes it again. The
-// median of 3.
-double clickToCountMs(const QString& folder, bool& shown) {
+// median of 3; `first` gets the first click, the only one that also starts
+// the sound system (as the program's first click would).
+double clickToCountMs(const QString& folder, bool& shown, double& first) {
     QFile::remove(folder + QStringLiteral("/Avviso.mp3"));
     QFile::copy(QStringLiteral(QV_CHIME_FILE), folder + QStringLiteral("/Avviso.mp3"));
     Sound& before = sound();
@@ -154,6 +155,7 @@ double clickToCountMs(const QString& folder, bool& shown) {
     }
     setModuleWindowsMaker({});
     setSound(&before);
+    first = ms.front();
     std::sort(ms.begin(), ms.end());
     return ms[1];
 }
@@ -182,11 +184,14 @@ int main(int argc, char** argv) {
 
     // From the click on the tile: the window made, shown, the year counted.
     bool shown = false;
-    const double clickMs = clickToCountMs(QFileInfo(path).absolutePath(), shown);
+    double firstClickMs = 0;
+    const double clickMs = clickToCountMs(QFileInfo(path).absolutePath(), shown, firstClickMs);
     std::printf("from the tile's click to the start screen's count painted (window made by the click, median of 3): "
                 "%.1f ms, count shown: %s\n",
                 clickMs, shown ? "yes" : "no");
     printAgainstCat(clickMs, refs, 1.5);
+    std::printf("  the first click alone (the sound system started too): %.1f ms, %.2fx cat\n", firstClickMs,
+                firstClickMs / cat);
 
     // The start screen: the window opened from the menu counts the year.
     TfrmScadenzario window;
