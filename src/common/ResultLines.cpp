@@ -395,10 +395,15 @@ ResultLines ResultLinesBuilder::sorted() && {
         parts_.clear();
         return only;
     }
-    return std::move(*this).merged(orders);
+    // Lines whose first-level keys are equal and go on are the same up to the
+    // column after the key's last.
+    const size_t varying = columns.varying.size();
+    const quint64 sameBelow =
+        kKeyBytes < varying ? columns.varying[kKeyBytes] : columns.shortest + (kKeyBytes - varying);
+    return std::move(*this).merged(orders, sameBelow);
 }
 
-ResultLines ResultLinesBuilder::merged(const std::vector<PartOrder>& orders) && {
+ResultLines ResultLinesBuilder::merged(const std::vector<PartOrder>& orders, quint64 sameBelow) && {
     size_t count = 0;
     ResultLines out = roomForParts(count);
     out.starts_.resize(count + 1);
@@ -430,7 +435,7 @@ ResultLines ResultLinesBuilder::merged(const std::vector<PartOrder>& orders) && 
         if (a.rest <= kKeyBytes) return false;  // the same line
         const auto [aText, aLength] = lineOf(p, i);
         const auto [bText, bLength] = lineOf(q, j);
-        return lineLess(aText, aLength, bText, bLength);
+        return lineLess(aText + sameBelow, aLength - sameBelow, bText + sameBelow, bLength - sameBelow);
     };
 
     const size_t stretches = size_t(HelperThreads::most());

@@ -101,8 +101,10 @@ public:
 
 private:
     struct PartOrder;
-    // The parts' lines merged in one block by text, each part in its order.
-    ResultLines merged(const std::vector<PartOrder>& orders) &&;
+    // The parts' lines merged in one block by text, each part in its order;
+    // lines whose first keys are equal and go on are the same below
+    // `sameBelow`.
+    ResultLines merged(const std::vector<PartOrder>& orders, quint64 sameBelow) &&;
     // Lines with room for every part's text and its `count` lines, the text
     // already sized.
     ResultLines roomForParts(size_t& count) const;
