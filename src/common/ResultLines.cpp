@@ -119,10 +119,25 @@ ColumnScan ScanColumns(const QByteArray& folded, const std::vector<quint64>& sta
     const size_t n = starts.size() - 1;
     scan.shortest = std::min(scan.shortest, referenceLength);
     for (size_t i = 0; i < n; ++i) scan.shortest = std::min(scan.shortest, starts[i + 1] - starts[i]);
-    scan.differs.assign(size_t(scan.shortest), 0);
+    // Eight columns at a time: the differences of each line from the
+    // reference OR-ed together, word by word.
+    const auto columns = size_t(scan.shortest);
+    const size_t words = columns / 8;
+    std::vector<quint64> differ(words, 0);
+    std::vector<uchar> tail(columns % 8, 0);
     for (size_t i = 0; i < n; ++i) {
         const char* line = folded.constData() + starts[i];
-        for (size_t c = 0; c < scan.differs.size(); ++c) scan.differs[c] |= uchar(line[c] ^ reference[c]);
+        for (size_t w = 0; w < words; ++w) {
+            quint64 a, b;
+            std::memcpy(&a, line + 8 * w, 8);
+            std::memcpy(&b, reference + 8 * w, 8);
+            differ[w] |= a ^ b;
+        }
+        for (size_t c = 0; c < tail.size(); ++c) tail[c] |= uchar(line[8 * words + c] ^ reference[8 * words + c]);
+    }
+    scan.differs.assign(columns, 0);
+    for (size_t c = 0; c < columns; ++c) {
+        scan.differs[c] = c < 8 * words ? uchar(differ[c / 8] >> (8 * (c % 8))) : tail[c - 8 * words];
     }
     return scan;
 }
@@ -163,17 +178,25 @@ private:
         return starts_[line + 1] - starts_[line] - columns_.shortest + columns_.varying.size();
     }
 
-    // The columns of the key at `depth`, and whether they follow one another.
+    // The columns of the key at `depth`, as runs of columns that follow one
+    // another: the few fields of a line laid out in columns.
     struct KeyColumns {
-        quint64 at[kKeyBytes];
-        bool together;
+        struct Run {
+            quint64 from;
+            quint32 length;
+        };
+        Run runs[kKeyBytes];
+        int count = 0;
     };
     KeyColumns keyColumns(quint64 depth) const {
-        KeyColumns k{};
-        k.together = true;
+        KeyColumns k;
         for (quint32 i = 0; i < kKeyBytes; ++i) {
-            k.at[i] = column(depth + i);
-            k.together = k.together && k.at[i] == k.at[0] + i;
+            const quint64 at = column(depth + i);
+            if (k.count > 0 && k.runs[k.count - 1].from + k.runs[k.count - 1].length == at) {
+                ++k.runs[k.count - 1].length;
+            } else {
+                k.runs[k.count++] = {at, 1};
+            }
         }
         return k;
     }
@@ -184,10 +207,11 @@ private:
         const auto n = size_t(std::min<quint64>(left, kKeyBytes));
         uchar buf[kKeyBytes] = {};
         const char* line = folded_.constData() + starts_[item.index];
-        if (columns.together) {
-            std::memcpy(buf, line + columns.at[0], n);
-        } else {
-            for (size_t i = 0; i < n; ++i) buf[i] = uchar(line[columns.at[i]]);
+        size_t filled = 0;
+        for (int r = 0; r < columns.count && filled < n; ++r) {
+            const size_t take = std::min<size_t>(columns.runs[r].length, n - filled);
+            std::memcpy(buf + filled, line + columns.runs[r].from, take);
+            filled += take;
         }
         for (int w = 0; w < kKeyWords; ++w) item.k[w] = qFromBigEndian<quint64>(buf + 8 * w);
         item.rest = quint32(std::min<quint64>(left, kKeyBytes + 1));
