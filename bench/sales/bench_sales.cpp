@@ -2,7 +2,8 @@
 // same file in the same run (warm cache), and cat FILE > /dev/null beside it:
 //   sale search, month and customer         vs  grep -c for the customer: at most 3x
 //   profit summary, one customer's year     vs  grep -c: at most 3x
-//   profit summary, every sale of the year  (shown, no limit)
+//   profit summary, every sale of the year  vs  cat: at most 2x (median of 3), and its
+//                                           time per MB of file, which must not grow with the file
 //   revenue chart load                      vs  cat: at most 1.5x
 //   yearly listing fill                     vs  cat: at most 3x, grid memory below the file size
 // bench_sales <work folder> [records]
@@ -10,8 +11,10 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "../Measure.h"
 #include "../Reference.h"
@@ -62,12 +65,7 @@ bool generate(const QString& path, long count) {
 
 void ratio(const char* what, double ms, double grep, double cat, double limit) {
     std::printf("%s: %.1f ms\n", what, ms);
-    if (limit > 0) {
-        std::printf("  %.2fx grep (limit %.0f) %s; %.2fx cat\n", ms / grep, limit, verdict(ms <= limit * grep),
-                    ms / cat);
-    } else {
-        std::printf("  %.2fx grep; %.2fx cat\n", ms / grep, ms / cat);
-    }
+    std::printf("  %.2fx grep (limit %.0f) %s; %.2fx cat\n", ms / grep, limit, verdict(ms <= limit * grep), ms / cat);
 }
 
 }  // namespace
@@ -104,10 +102,17 @@ int main(int argc, char** argv) {
     size_t everyone = 0;
     resetPeak();
     long before = statusKb("VmRSS:");
-    const double allMs = bestMs(1, [&] { everyone = SumProfits(path, {QString(), QString(), from, to}).lines.size(); });
+    std::vector<double> allRuns;
+    for (int i = 0; i < 3; ++i) {
+        allRuns.push_back(bestMs(1, [&] { everyone = SumProfits(path, {QString(), QString(), from, to}).lines.size(); }));
+    }
+    std::sort(allRuns.begin(), allRuns.end());
+    const double allMs = allRuns[1];
     const double allMb = double(statusKb("VmHWM:") - before) * 1024 / 1e6;
     std::printf("(%zu sales, peak memory %.0f MB)\n", everyone, allMb);
-    ratio("profit summary of every sale of the year", allMs, grep, cat, 0);
+    std::printf("profit summary of every sale of the year (median of 3): %.1f ms, %.3f ms per MB of file\n", allMs,
+                allMs / fileMb);
+    printAgainstCat(allMs, refs, 2);
 
     // The revenue chart's load.
     MonthlySums sums;

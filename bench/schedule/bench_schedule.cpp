@@ -1,11 +1,16 @@
 // The schedule over a generated year of deadlines, against grep -c over the
 // same file in the same run (warm cache), and cat FILE > /dev/null beside it:
+//   from the click on the menu's tile to the start screen's count painted,
+//   the window made by that click, the real sound (median of 3)
+//                                                vs  cat: at most 1.5x
 //   start screen count (opening from the menu)  vs  cat: at most 1.5x
 //   imminent grid fill and sort (the window)     vs  grep -c: at most 3x, memory below the file size
 //   schedule search, one criterion (the window)  vs  grep -c for the same name: at most 3x
 //   schedule search, no criterion (the window)   vs  cat: at most 3x
 // bench_schedule <work folder> [records]
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -15,6 +20,7 @@
 #include <cstdlib>
 
 #include "../Measure.h"
+#include "app/Avvio.h"
 #include "../Reference.h"
 #include "../YearlyRecords.h"
 
@@ -24,11 +30,15 @@
 #include "common/ProgramFolder.h"
 #include "common/RecordBuffer.h"
 #include "common/SpreadsheetGrid.h"
+#include "common/ui/ImageButton.h"
 #include "common/ui/Sound.h"
 #include "schedule/ExpImminenti.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/ScheduleStartScreen.h"
 #include "schedule/TrovaScadenzario.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace qv;
 using namespace qv::bench;
@@ -94,6 +104,62 @@ public:
     void stop() override {}
 };
 
+// The first paint of a widget, timed from a start.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(const QElapsedTimer& since) : since_(since) {}
+    double ms = -1;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && ms < 0) ms = double(since_.nsecsElapsed()) / 1e6;
+        return false;
+    }
+
+private:
+    const QElapsedTimer& since_;
+};
+
+// The main menu's schedule tile clicked with the schedule window not made
+// yet (a click before start-up made the module windows), with the real
+// sound and its chime in the program folder; timed to the first paint of the
+// picture that announces imminent deadlines, which the count shows. The
+// window is freed after each click, so that each click makes it again. The
+// median of 3; `first` gets the first click, the only one that also starts
+// the sound system (as the program's first click would).
+double clickToCountMs(const QString& folder, bool& shown, double& first) {
+    QFile::remove(folder + QStringLiteral("/Avviso.mp3"));
+    QFile::copy(QStringLiteral(QV_CHIME_FILE), folder + QStringLiteral("/Avviso.mp3"));
+    Sound& before = sound();
+    setSound(nullptr);
+    QElapsedTimer since;
+    FirstPaint painted(since);
+    setModuleWindowsMaker([&painted] {
+        if (frmScadenzario) return;
+        CreateScadenzarioWindow();
+        frmScadenzario->startScreen().imgPresenti->installEventFilter(&painted);
+    });
+    TfrmAvvio menu;
+    menu.showMenu();
+    QApplication::processEvents();
+    std::vector<double> ms;
+    shown = true;
+    for (int i = 0; i < 3; ++i) {
+        painted.ms = -1;
+        since.start();
+        menu.imgScadenzarioClick();
+        // Until the picture has been painted.
+        while (painted.ms < 0 && since.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        shown = shown && painted.ms >= 0;
+        ms.push_back(painted.ms);
+        DestroyScadenzarioWindow();
+        QApplication::processEvents();
+    }
+    setModuleWindowsMaker({});
+    setSound(&before);
+    first = ms.front();
+    std::sort(ms.begin(), ms.end());
+    return ms[1];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +181,17 @@ int main(int argc, char** argv) {
     std::printf("file: %ld deadlines, %.0f MB\n", count, fileMb);
     const References refs = measureReferences(path, word);
     const auto [cat, grep] = refs;
+
+    // From the click on the tile: the window made, shown, the year counted.
+    bool shown = false;
+    double firstClickMs = 0;
+    const double clickMs = clickToCountMs(QFileInfo(path).absolutePath(), shown, firstClickMs);
+    std::printf("from the tile's click to the start screen's count painted (window made by the click, median of 3): "
+                "%.1f ms, count shown: %s\n",
+                clickMs, shown ? "yes" : "no");
+    printAgainstCat(clickMs, refs, 1.5);
+    std::printf("  the first click alone (the sound system started too): %.1f ms, %.2fx cat\n", firstClickMs,
+                firstClickMs / cat);
 
     // The start screen: the window opened from the menu counts the year.
     TfrmScadenzario window;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "common/Win1252.h"
+
 namespace qv {
 
 namespace {
@@ -36,6 +38,26 @@ QDate ParseDate(const QString& text) {
 }
 
 bool IsDate(const QString& text) { return ParseDate(text).isValid(); }
+
+QDate ParseDateBytes(QByteArrayView bytes) {
+    const auto digits = [bytes](qsizetype at, int count) {
+        int v = 0;
+        for (qsizetype i = at; i < at + count; ++i) {
+            const char c = bytes[i];
+            if (c < '0' || c > '9') return -1;
+            v = v * 10 + (c - '0');
+        }
+        return v;
+    };
+    if (bytes.size() == 10 && bytes[2] == '/' && bytes[5] == '/') {
+        const int day = digits(0, 2), month = digits(3, 2), year = digits(6, 4);
+        if (day >= 0 && month >= 0 && year >= 0) {
+            if (year < 1 || !QDate::isValid(year, month, day)) return {};
+            return QDate(year, month, day);
+        }
+    }
+    return ParseDate(DecodeWin1252(bytes.data(), bytes.size()));
+}
 
 QString FormatDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 

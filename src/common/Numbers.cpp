@@ -8,26 +8,30 @@
 
 namespace qv {
 
-std::optional<double> ParseNumber(const QString& text) {
+namespace {
+// The rule over any text whose characters `at` gives as codes (a Windows-1252
+// byte outside ASCII is never a digit, sign, comma or blank, as its character
+// is not).
+template <typename At>
+std::optional<double> parseNumber(qsizetype n, At at) {
     std::string plain;
     qsizetype i = 0;
-    const qsizetype n = text.size();
     auto skipBlanks = [&] {
-        while (i < n && text[i] == QLatin1Char(' ')) ++i;
+        while (i < n && at(i) == ' ') ++i;
     };
     skipBlanks();
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        if (text[i] == QLatin1Char('-')) plain.push_back('-');
+    if (i < n && (at(i) == '+' || at(i) == '-')) {
+        if (at(i) == '-') plain.push_back('-');
         ++i;
     }
     bool digits = false;
     bool comma = false;
     for (; i < n; ++i) {
-        const QChar c = text[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            plain.push_back(static_cast<char>(c.unicode()));
+        const auto c = at(i);
+        if (c >= '0' && c <= '9') {
+            plain.push_back(static_cast<char>(c));
             digits = true;
-        } else if (c == QLatin1Char(',') && !comma) {
+        } else if (c == ',' && !comma) {
             comma = true;
             plain.push_back('.');
         } else {
@@ -45,6 +49,15 @@ std::optional<double> ParseNumber(const QString& text) {
     const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
     if (ec != std::errc() || ptr != last || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+}  // namespace
+
+std::optional<double> ParseNumber(const QString& text) {
+    return parseNumber(text.size(), [&text](qsizetype i) { return text[i].unicode(); });
+}
+
+std::optional<double> ParseNumberBytes(QByteArrayView bytes) {
+    return parseNumber(bytes.size(), [bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); });
 }
 
 QString FormatNumber(double value) {

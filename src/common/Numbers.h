@@ -2,6 +2,7 @@
 // Amounts and whole numbers as the program writes them: decimal comma, no
 // thousand separator, no exponent. Never the C library or QLocale, whose
 // behaviour follows the user's locale.
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -10,6 +11,8 @@ namespace qv {
 // Optional blanks, an optional sign, digits with at most one comma, optional
 // blanks. At least one digit. Nothing else (no point, exponent, inf or nan).
 std::optional<double> ParseNumber(const QString& text);
+// The same over a stored text's Windows-1252 bytes, without decoding them.
+std::optional<double> ParseNumberBytes(QByteArrayView bytes);
 
 // Up to 15 significant digits, "," before the decimals, no trailing zeros after
 // the comma, never an exponent. -0 prints as "0".

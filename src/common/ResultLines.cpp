@@ -80,6 +80,13 @@ char foldUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
 // matters when many lines share a long beginning (the same name); the first
 // level reads the lines in the order they lie, and 48 bytes take most lines
 // past their common beginnings, so that few are looked up again out of order.
+//
+// A column where every line holds the same byte (within the shortest line)
+// cannot tell two lines apart, so the keys leave it out: for lines laid out
+// in columns with the same words between them ("Data: ", "  Ora: "), a key
+// then holds 48 bytes of what differs. The order is the same: two lines
+// first differ where the kept bytes first differ, or, equal there, the
+// shorter comes first, as it has fewer kept bytes.
 constexpr int kKeyWords = 6;
 constexpr quint32 kKeyBytes = kKeyWords * 8;
 struct SortItem {
@@ -88,27 +95,135 @@ struct SortItem {
     quint32 index = 0;
 };
 
+// The columns the keys keep: those below `shortest` where the lines differ,
+// then every byte from `shortest` on.
+struct KeptColumns {
+    quint64 shortest = 0;
+    std::vector<quint32> varying;
+};
+
+// Columns are judged below this at most, so that a list of very long lines
+// costs no more than one read of them.
+constexpr quint64 kMostJudgedColumns = 1024;
+
+// One pass over lines [0, n): the shortest length of theirs and the
+// reference's (at most kMostJudgedColumns), and the columns below it where a
+// line differs from `reference`.
+struct ColumnScan {
+    quint64 shortest = kMostJudgedColumns;
+    std::vector<uchar> differs;
+};
+ColumnScan ScanColumns(const QByteArray& folded, const std::vector<quint64>& starts, const char* reference,
+                       quint64 referenceLength) {
+    ColumnScan scan;
+    const size_t n = starts.size() - 1;
+    scan.shortest = std::min(scan.shortest, referenceLength);
+    for (size_t i = 0; i < n; ++i) scan.shortest = std::min(scan.shortest, starts[i + 1] - starts[i]);
+    // Eight columns at a time: the differences of each line from the
+    // reference OR-ed together, word by word.
+    const auto columns = size_t(scan.shortest);
+    const size_t words = columns / 8;
+    std::vector<quint64> differ(words, 0);
+    std::vector<uchar> tail(columns % 8, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const char* line = folded.constData() + starts[i];
+        for (size_t w = 0; w < words; ++w) {
+            quint64 a, b;
+            std::memcpy(&a, line + 8 * w, 8);
+            std::memcpy(&b, reference + 8 * w, 8);
+            differ[w] |= a ^ b;
+        }
+        for (size_t c = 0; c < tail.size(); ++c) tail[c] |= uchar(line[8 * words + c] ^ reference[8 * words + c]);
+    }
+    scan.differs.assign(columns, 0);
+    for (size_t c = 0; c < columns; ++c) {
+        scan.differs[c] = c < 8 * words ? uchar(differ[c / 8] >> (8 * (c % 8))) : tail[c - 8 * words];
+    }
+    return scan;
+}
+
+// The kept columns of lines whose scans (against one reference) these are.
+KeptColumns JoinColumnScans(const std::vector<ColumnScan>& scans) {
+    KeptColumns columns;
+    columns.shortest = kMostJudgedColumns;
+    for (const ColumnScan& s : scans) columns.shortest = std::min(columns.shortest, s.shortest);
+    for (quint64 c = 0; c < columns.shortest; ++c) {
+        bool differs = false;
+        for (const ColumnScan& s : scans) differs = differs || s.differs[size_t(c)];
+        if (differs) columns.varying.push_back(quint32(c));
+    }
+    return columns;
+}
+
 class FoldedSorter {
 public:
-    FoldedSorter(const QByteArray& folded, const std::vector<quint64>& starts) : folded_(folded), starts_(starts) {}
+    // `columns` must hold for every line sorted.
+    FoldedSorter(const QByteArray& folded, const std::vector<quint64>& starts, const KeptColumns& columns)
+        : folded_(folded), starts_(starts), columns_(columns) {}
 
+    // Leaves each item with its key at the first level (what a merge of
+    // sorted parts compares).
     void sort(std::vector<SortItem>& items) { sortRange(items.begin(), items.end(), 0); }
 
 private:
     using It = std::vector<SortItem>::iterator;
 
-    void key(SortItem& item, quint64 depth) const {
-        const quint64 begin = starts_[item.index] + depth;
-        const quint64 end = starts_[item.index + 1];
-        const quint64 left = end > begin ? end - begin : 0;
+    // Kept bytes are counted by `depth`: first the varying columns, then
+    // every byte from the shortest line's length on.
+    quint64 column(quint64 depth) const {
+        const size_t varying = columns_.varying.size();
+        return depth < varying ? columns_.varying[size_t(depth)] : columns_.shortest + (depth - varying);
+    }
+    quint64 kept(size_t line) const {
+        return starts_[line + 1] - starts_[line] - columns_.shortest + columns_.varying.size();
+    }
+
+    // The columns of the key at `depth`, as runs of columns that follow one
+    // another: the few fields of a line laid out in columns.
+    struct KeyColumns {
+        struct Run {
+            quint64 from;
+            quint32 length;
+        };
+        Run runs[kKeyBytes];
+        int count = 0;
+    };
+    KeyColumns keyColumns(quint64 depth) const {
+        KeyColumns k;
+        for (quint32 i = 0; i < kKeyBytes; ++i) {
+            const quint64 at = column(depth + i);
+            if (k.count > 0 && k.runs[k.count - 1].from + k.runs[k.count - 1].length == at) {
+                ++k.runs[k.count - 1].length;
+            } else {
+                k.runs[k.count++] = {at, 1};
+            }
+        }
+        return k;
+    }
+
+    void key(SortItem& item, quint64 depth, const KeyColumns& columns) const {
+        const quint64 count = kept(item.index);
+        const quint64 left = count > depth ? count - depth : 0;
+        const auto n = size_t(std::min<quint64>(left, kKeyBytes));
         uchar buf[kKeyBytes] = {};
-        std::memcpy(buf, folded_.constData() + begin, size_t(std::min<quint64>(left, kKeyBytes)));
+        const char* line = folded_.constData() + starts_[item.index];
+        size_t filled = 0;
+        for (int r = 0; r < columns.count && filled < n; ++r) {
+            const size_t take = std::min<size_t>(columns.runs[r].length, n - filled);
+            std::memcpy(buf + filled, line + columns.runs[r].from, take);
+            filled += take;
+        }
         for (int w = 0; w < kKeyWords; ++w) item.k[w] = qFromBigEndian<quint64>(buf + 8 * w);
         item.rest = quint32(std::min<quint64>(left, kKeyBytes + 1));
     }
 
     static bool same(const SortItem& a, const SortItem& b) {
-        return a.rest == b.rest && std::equal(std::begin(a.k), std::end(a.k), std::begin(b.k));
+        // Word by word: most neighbours differ in the first word already.
+        if (a.rest != b.rest) return false;
+        for (int w = 0; w < kKeyWords; ++w) {
+            if (a.k[w] != b.k[w]) return false;
+        }
+        return true;
     }
     // Equal keys by the order added: lines equal to the end keep that order.
     static bool less(const SortItem& a, const SortItem& b) {
@@ -120,31 +235,58 @@ private:
     }
 
     void sortRange(It first, It last, quint64 depth) {
-        for (It i = first; i != last; ++i) key(*i, depth);
+        const KeyColumns columns = keyColumns(depth);
+        for (It i = first; i != last; ++i) key(*i, depth, columns);
         std::sort(first, last, less);
         for (It run = first; run != last;) {
             It next = run + 1;
             while (next != last && same(*run, *next)) ++next;
-            if (next - run > 1 && run->rest == kKeyBytes + 1) sortRange(run, next, depth + kKeyBytes);
+            if (next - run > 1 && run->rest == kKeyBytes + 1) {
+                sortRange(run, next, depth + kKeyBytes);
+                // The first level's keys back, for the merge.
+                if (depth == 0) {
+                    for (It i = run; i != next; ++i) key(*i, depth, columns);
+                }
+            }
             run = next;
         }
     }
 
     const QByteArray& folded_;
     const std::vector<quint64>& starts_;
+    const KeptColumns& columns_;
 };
 
 }  // namespace
 
-std::vector<quint32> FoldedOrder(const QByteArray& folded, const std::vector<quint64>& starts) {
+namespace {
+// Lines [0, n) sorted by the kept columns, each with its first-level key.
+std::vector<SortItem> SortedItems(const QByteArray& folded, const std::vector<quint64>& starts,
+                                  const KeptColumns& columns) {
     const size_t n = starts.size() - 1;
     std::vector<SortItem> items(n);
     for (size_t i = 0; i < n; ++i) items[i].index = quint32(i);
-    FoldedSorter(folded, starts).sort(items);
+    FoldedSorter(folded, starts, columns).sort(items);
+    return items;
+}
+}  // namespace
+
+std::vector<quint32> FoldedOrder(const QByteArray& folded, const std::vector<quint64>& starts) {
+    const size_t n = starts.size() - 1;
+    if (n == 0) return {};
+    const KeptColumns columns = JoinColumnScans({ScanColumns(folded, starts, folded.constData(), starts[1])});
+    const std::vector<SortItem> items = SortedItems(folded, starts, columns);
     std::vector<quint32> order(n);
     for (size_t i = 0; i < n; ++i) order[i] = items[i].index;
     return order;
 }
+
+// A part's lines in list order with their first-level keys, and where each
+// would start in that order.
+struct ResultLinesBuilder::PartOrder {
+    std::vector<SortItem> items;
+    std::vector<quint64> starts;
+};
 
 void ResultLinesBuilder::add(QStringView line, qint64 recordNumber) {
     QByteArray bytes(line.size(), Qt::Uninitialized);
@@ -181,6 +323,15 @@ char* ResultLinesBuilder::room(qsizetype most) {
     if (end > folded.capacity()) folded.reserve(end + end / 2);
     folded.resize(end);
     return folded.data() + start;
+}
+
+void ResultLinesBuilder::reserve(size_t lines, qsizetype bytes) {
+    if (parts_.empty()) parts_.emplace_back();
+    ResultLines& l = parts_.back();
+    l.folded_.reserve(bytes);
+    l.lowerBits_.reserve(size_t(bytes / 64 + 2));
+    l.starts_.reserve(lines + 1);
+    l.records_.reserve(lines);
 }
 
 void ResultLinesBuilder::addWritten(const char* lineEnd, qint64 recordNumber) {
@@ -232,23 +383,49 @@ void ResultLinesBuilder::append(ResultLinesBuilder&& other) {
 }
 
 ResultLines ResultLinesBuilder::sorted() && {
-    // Each part sorted and laid out in its order on a thread of its own, so
-    // that the merge below reads every part front to back.
-    HelperThreads::runParts(int(parts_.size()), [this](int i) {
-        ResultLines& part = parts_[size_t(i)];
-        part = part.permuted(FoldedOrder(part.folded_, part.starts_));
-    });
-    return std::move(*this).merged();
-}
-
-ResultLines ResultLinesBuilder::merged() && {
+    std::erase_if(parts_, [](const ResultLines& part) { return part.empty(); });
     if (parts_.empty()) return {};
+    // The columns every line shares found over all parts, so that the parts'
+    // keys compare in the merge; then each part's order found on a thread of
+    // its own. The merge copies every line once, straight from its part.
+    const auto eachPart = [this](const std::function<void(size_t)>& job) {
+        HelperThreads::runParts(int(parts_.size()), [&job](int i) { job(size_t(i)); });
+    };
+    const ResultLines& first = parts_.front();
+    const char* reference = first.folded_.constData();
+    const quint64 referenceLength = first.starts_[1];
+    std::vector<ColumnScan> scans(parts_.size());
+    eachPart([&](size_t i) { scans[i] = ScanColumns(parts_[i].folded_, parts_[i].starts_, reference, referenceLength); });
+    const KeptColumns columns = JoinColumnScans(scans);
+    scans.clear();
+    std::vector<PartOrder> orders(parts_.size());
+    eachPart([&](size_t i) {
+        const ResultLines& part = parts_[i];
+        PartOrder& o = orders[i];
+        o.items = SortedItems(part.folded_, part.starts_, columns);
+        o.starts.reserve(o.items.size() + 1);
+        o.starts.push_back(0);
+        for (const SortItem& item : o.items) {
+            o.starts.push_back(o.starts.back() + part.starts_[item.index + 1] - part.starts_[item.index]);
+        }
+    });
     if (parts_.size() == 1) {
-        ResultLines only = std::move(parts_.front());
+        std::vector<quint32> order;
+        order.reserve(orders.front().items.size());
+        for (const SortItem& item : orders.front().items) order.push_back(item.index);
+        ResultLines only = parts_.front().permuted(order);
         parts_.clear();
         return only;
     }
+    // Lines whose first-level keys are equal and go on are the same up to the
+    // column after the key's last.
+    const size_t varying = columns.varying.size();
+    const quint64 sameBelow =
+        kKeyBytes < varying ? columns.varying[kKeyBytes] : columns.shortest + (kKeyBytes - varying);
+    return std::move(*this).merged(orders, sameBelow);
+}
 
+ResultLines ResultLinesBuilder::merged(const std::vector<PartOrder>& orders, quint64 sameBelow) && {
     size_t count = 0;
     ResultLines out = roomForParts(count);
     out.starts_.resize(count + 1);
@@ -262,16 +439,32 @@ ResultLines ResultLinesBuilder::merged() && {
     const size_t largest = size_t(std::max_element(parts_.begin(), parts_.end(), [](const auto& a, const auto& b) {
                                       return a.size() < b.size();
                                   }) - parts_.begin());
-    const auto lineOf = [this](size_t p, size_t i) {
+    // Line i of part p in its order: where its text starts in the part, and its length.
+    const auto lineOf = [this, &orders](size_t p, size_t i) {
         const ResultLines& part = parts_[p];
-        return std::pair{part.folded_.constData() + part.starts_[i], part.starts_[i + 1] - part.starts_[i]};
+        return std::pair{part.folded_.constData() + part.starts_[orders[p].items[i].index],
+                         orders[p].starts[i + 1] - orders[p].starts[i]};
     };
+    // Whether line i of part p comes before line j of part q: by their keys,
+    // and by their whole text only when the keys are equal and go on.
+    const auto before = [&](size_t p, size_t i, size_t q, size_t j) {
+        const SortItem& a = orders[p].items[i];
+        const SortItem& b = orders[q].items[j];
+        for (int w = 0; w < kKeyWords; ++w) {
+            if (a.k[w] != b.k[w]) return a.k[w] < b.k[w];
+        }
+        if (a.rest != b.rest) return a.rest < b.rest;
+        if (a.rest <= kKeyBytes) return false;  // the same line
+        const auto [aText, aLength] = lineOf(p, i);
+        const auto [bText, bLength] = lineOf(q, j);
+        return lineLess(aText + sameBelow, aLength - sameBelow, bText + sameBelow, bLength - sameBelow);
+    };
+
     const size_t stretches = size_t(HelperThreads::most());
     std::vector<std::vector<size_t>> cuts(stretches + 1, std::vector<size_t>(nParts, 0));
     for (size_t p = 0; p < nParts; ++p) cuts[stretches][p] = parts_[p].size();
     for (size_t s = 1; s < stretches; ++s) {
         const size_t at = parts_[largest].size() * s / stretches;
-        const auto [cut, cutLength] = lineOf(largest, at);
         for (size_t p = 0; p < nParts; ++p) {
             if (p == largest) {
                 cuts[s][p] = at;
@@ -281,10 +474,8 @@ ResultLines ResultLinesBuilder::merged() && {
             size_t low = 0, high = parts_[p].size();
             while (low < high) {
                 const size_t mid = (low + high) / 2;
-                const auto [text, length] = lineOf(p, mid);
-                const bool before = p < largest ? !lineLess(cut, cutLength, text, length)
-                                                : lineLess(text, length, cut, cutLength);
-                if (before) {
+                const bool first = p < largest ? !before(largest, at, p, mid) : before(p, mid, largest, at);
+                if (first) {
                     low = mid + 1;
                 } else {
                     high = mid;
@@ -294,6 +485,24 @@ ResultLines ResultLinesBuilder::merged() && {
         }
     }
 
+    // A part's lines lie in file order, so its lines in list order are read
+    // out of order: where a line starts is asked for a few lines ahead, and
+    // its text a few lines after that, so that they are at hand when
+    // reached rather than each waited for.
+    const auto prefetchAhead = [&](size_t p, size_t head) {
+        const ResultLines& part = parts_[p];
+        const std::vector<SortItem>& items = orders[p].items;
+        constexpr size_t kStartsAhead = 16, kTextAhead = 8;
+        if (head + kStartsAhead < items.size()) __builtin_prefetch(&part.starts_[items[head + kStartsAhead].index]);
+        if (head + kTextAhead < items.size()) {
+            const quint32 line = items[head + kTextAhead].index;
+            const quint64 at = part.starts_[line];
+            const char* text = part.folded_.constData() + at;
+            for (quint64 b = 0; b < part.starts_[line + 1] - at; b += 64) __builtin_prefetch(text + b);
+            __builtin_prefetch(&part.lowerBits_[size_t(at >> 6)]);
+            __builtin_prefetch(&part.records_[line]);
+        }
+    };
     const auto mergeStretch = [&](size_t s) {
         std::vector<size_t> heads = cuts[s];
         const std::vector<size_t>& ends = cuts[s + 1];
@@ -301,33 +510,30 @@ ResultLines ResultLinesBuilder::merged() && {
         quint64 pos = 0;
         for (size_t p = 0; p < nParts; ++p) {
             row += heads[p];
-            pos += parts_[p].starts_[heads[p]];
+            pos += orders[p].starts[heads[p]];
         }
         quint64 end = 0;
-        for (size_t p = 0; p < nParts; ++p) end += parts_[p].starts_[ends[p]];
+        for (size_t p = 0; p < nParts; ++p) end += orders[p].starts[ends[p]];
         const SharedWords shared = endsOf(pos, end);
         for (;;) {
             // The smallest head line, the earlier part on a tie (parts are in
             // file order), so equal lines keep the order added.
             size_t best = nParts;
-            const char* bestText = nullptr;
-            quint64 bestLength = 0;
             for (size_t p = 0; p < nParts; ++p) {
                 if (heads[p] == ends[p]) continue;
-                const auto [text, length] = lineOf(p, heads[p]);
-                if (best != nParts && !lineLess(text, length, bestText, bestLength)) continue;
+                if (best != nParts && !before(p, heads[p], best, heads[best])) continue;
                 best = p;
-                bestText = text;
-                bestLength = length;
             }
             if (best == nParts) break;
+            const auto [bestText, bestLength] = lineOf(best, heads[best]);
             const ResultLines& from = parts_[best];
-            const size_t h = heads[best]++;
+            const quint32 line = orders[best].items[heads[best]++].index;
+            prefetchAhead(best, heads[best]);
             std::memcpy(out.folded_.data() + pos, bestText, size_t(bestLength));
-            copyBits(from.lowerBits_, from.starts_[h], out.lowerBits_, pos, bestLength, shared);
+            copyBits(from.lowerBits_, from.starts_[line], out.lowerBits_, pos, bestLength, shared);
             pos += bestLength;
             out.starts_[row + 1] = pos;
-            out.records_[row] = from.records_[h];
+            out.records_[row] = from.records_[line];
             ++row;
         }
     };

@@ -83,6 +83,10 @@ public:
     // the line go; addWritten(end) adds the line written up to `end`.
     char* room(qsizetype most);
     void addWritten(const char* lineEnd, qint64 recordNumber);
+    // Room made at once for about `lines` lines of `bytes` in all, when a
+    // fill knows it will list (nearly) every record it reads: the lines are
+    // then not copied each time the room grows.
+    void reserve(size_t lines, qsizetype bytes);
     size_t size() const;
     // Adds another builder's lines after these (the parts of a parted scan);
     // nothing is copied until sorted().
@@ -96,8 +100,11 @@ public:
     ResultLines asAdded() &&;
 
 private:
-    // The parts' lines merged in one block by text (each part sorted already).
-    ResultLines merged() &&;
+    struct PartOrder;
+    // The parts' lines merged in one block by text, each part in its order;
+    // lines whose first keys are equal and go on are the same below
+    // `sameBelow`.
+    ResultLines merged(const std::vector<PartOrder>& orders, quint64 sameBelow) &&;
     // Lines with room for every part's text and its `count` lines, the text
     // already sized.
     ResultLines roomForParts(size_t& count) const;

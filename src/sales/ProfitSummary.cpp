@@ -34,29 +34,39 @@ ProfitSummary SumProfits(const QString& path, const ProfitQuery& query, FillProg
     using namespace sale;
     const RecordMatcher filters(kSaleLayout, {{CodFisc, query.fiscalCode}, {Codice, query.article}});
     const LineBuilder& line = ProfitLine();
+    // The date and amount read from the record's bytes, the line written
+    // straight into the part's lines: a summary of every sale of a year makes
+    // no text per sale.
     auto field = [](const char* record, int f) {
-        return LoadTextField(record + kSaleLayout.offset(f), kSaleLayout.width(f));
+        return TextFieldBytes(record + kSaleLayout.offset(f), kSaleLayout.width(f));
     };
     PartedScan scan(path, kSaleLayout);
     // Each part its own lines and amounts, joined in part order: file order.
     struct Part {
         ResultLinesBuilder lines;
         std::vector<double> amounts;
-        QByteArray bytes;
     };
     std::vector<Part> parts(size_t(scan.parts()));
+    if (FilledProfitFilters(query) == 0) {
+        // Every sale of the interval, often the whole year: room for a line
+        // of each record of the part at once.
+        const qint64 records = scan.records() / scan.parts() + 1;
+        for (Part& part : parts) {
+            part.lines.reserve(size_t(records), records * line.most());
+            part.amounts.reserve(size_t(records));
+        }
+    }
     scan.run(progress, [&](int index, qint64 number, const char* record) {
         if (!filters.matches(record)) return;
-        const QDate date = ParseDate(field(record, DataRit));
+        const QDate date = ParseDateBytes(field(record, DataRit));
         if (!date.isValid()) throw ArchiveError(QStringLiteral("sale %1: no date").arg(number + 1));
         if (date < query.from || date > query.to) return;
-        const std::optional<double> amount = ParseNumber(field(record, Importo));
+        const std::optional<double> amount = ParseNumberBytes(field(record, Importo));
         if (!amount) throw ArchiveError(QStringLiteral("sale %1: no amount").arg(number + 1));
         Part& part = parts[size_t(index)];
         part.amounts.push_back(*amount);
-        part.bytes.clear();
-        line.appendBytes(record, part.bytes);
-        part.lines.addBytes(part.bytes, number + 1);
+        char* out = part.lines.room(line.most());
+        part.lines.addWritten(line.writeBytes(record, out), number + 1);
     });
     ProfitSummary summary;
     ResultLinesBuilder lines;

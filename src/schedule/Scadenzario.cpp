@@ -224,8 +224,6 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent) : CardWindow(parent) {
     takesPicksFrom<StaffPickTargets>(Marker::ScadenzarioOp, [this](const RecordPick& pick) {
         form().setText(appointment::Anticipi, StaffFullName(pick.record));
     });
-    // Read now, so the warning starts at once and whole when the window shows.
-    sound().prepare(programPath(kWarningSoundFile));
     frmScadenzario = this;
 }
 
@@ -254,6 +252,10 @@ void TfrmScadenzario::openedFromMenu() {
     show();
     panAvvio_->txtAnno->setFocus();
     countImminent();
+    // Read once the count is on the screen, not when the window is made: the
+    // sound system's start and the decoding would otherwise hold up the
+    // first count. A later warning then starts at once.
+    sound().prepare(programPath(kWarningSoundFile));
 }
 
 void TfrmScadenzario::countImminent() {
@@ -265,6 +267,8 @@ void TfrmScadenzario::countImminent() {
     BackgroundFill fill(this);
     if (fill.run([&](FillProgress&) { count = CountImminent(path, today); }).cancelled) return;
     panAvvio_->showImminent(count.imminent > 0);
+    // Painted now, before the sound is started or read.
+    panAvvio_->repaint();
     if (count.failed) showError(this, kArchiveAccessMessage);
     if (count.imminent > 0) sound().play(programPath(kWarningSoundFile));
 }

@@ -41,7 +41,8 @@ public:
     static const HelpTopic& helpTopic();
 
     // The main menu's call before it shows the window: the start screen, the
-    // current year proposed, the imminent deadlines counted and announced.
+    // current year proposed, the imminent deadlines counted and announced;
+    // then the warning sound read for the next time.
     void openedFromMenu() override;
 
     ScheduleStartScreen& startScreen() const { return *panAvvio_; }

@@ -100,6 +100,32 @@ TEST(ResultLines, LinesComeBackExactlyInFoldedOrderWithTiesInFileOrder) {
     for (int parts : {2, 4, 7}) expectSorted(deep, parts);
 }
 
+// Lines laid out in columns with the same words between them (a summary's
+// "Data: ..  Ora: .."), which the keys skip: the order is still the lines'
+// own, also where a column is the same in all lines but one, where lines
+// differ only past the shortest one, and where one line is the beginning of
+// another.
+TEST(ResultLines, LinesInColumnsSortAsTheirWholeText) {
+    QStringList columns;
+    for (int i = 0; i < 2000; ++i) {
+        const int day = (i * 7) % 28 + 1, minute = (i * 13) % 60;
+        QString line = QStringLiteral("Data: %1/03/2024  Ora: 09:%2  Cod. art. %3  Cliente: Rossi")
+                           .arg(day, 2, 10, QLatin1Char('0'))
+                           .arg(minute, 2, 10, QLatin1Char('0'))
+                           .arg(i % 3 ? QStringLiteral("A-1") : QStringLiteral("a-1"), -12);
+        if (i % 5 == 0) line += QStringLiteral(" Mario");
+        if (i % 7 == 0) line += QString::number(i % 4);
+        columns << line;
+    }
+    columns << QStringLiteral("Data: 01/03/2024  Ora: 09:00") << QStringLiteral("Data: 01/03/2024  Ora: 09:00  Cod.")
+            << QStringLiteral("Data: 01/03/2025  Ora: 09:00  Cod. art. A-1");
+    for (int parts : {1, 3}) expectSorted(columns, parts);
+    // Equal up to the shortest line, every column the same but the last.
+    QStringList tails;
+    for (int i = 0; i < 500; ++i) tails << QStringLiteral("Rossi Mario  Tel. ") + QString::number((i * 37) % 101).repeated(i % 3);
+    expectSorted(tails, 2);
+}
+
 TEST(ResultLines, CharactersOutsideTheCharacterSetBecomeQuestionMarks) {
     ResultLinesBuilder b;
     b.add(QString::fromUtf8("Ωmega 😀 x"), 1);

@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/ArchiveError.h"
 #include "common/CustomerRecord.h"
+#include "common/Numbers.h"
 #include "common/ProductRecord.h"
 #include "common/YearlyFile.h"
 #include "common/ui/Markers.h"
@@ -118,6 +121,45 @@ TEST_F(RiepCostiTest, TheListRunsByDayFirstAndTheTotalIsAnAmount) {
     EXPECT_EQ(s.total, S("1234,8679"));
     EXPECT_EQ(ProfitTotalText(0), S("0,00"));
     EXPECT_EQ(ProfitTotalText(10.5 + 0.25), S("10,75"));
+}
+
+// A year large enough to be read by several threads, its dates running
+// through the year so that the parts end mid-year: every sale of the interval
+// listed once, and the total that of one pass in file order to the last bit
+// (amounts such as 3,45 round differently when each part is added up on its
+// own).
+TEST_F(RiepCostiTest, ALargeYearListsEverySaleAndAddsInFileOrder) {
+    const int count = 80000;
+    const QDate first(2024, 1, 1);
+    double expected = 0;
+    int listed = 0;
+    std::vector<double> amounts;
+    test::writeManyRecords(programPath(kSales2024), kSaleLayout, count, [&](RecordBuffer& r, int i) {
+        const QDate date = first.addDays(qint64(i) * 366 / count);
+        r.setText(sale::DataRit, date.toString(QStringLiteral("dd/MM/yyyy")));
+        const QString amount = i == 10000 ? QStringLiteral("123456789,37")
+                                          : QStringLiteral("%1,%2").arg(i % 7).arg(i % 89 + 10);
+        r.setText(sale::Importo, amount);
+        r.setText(sale::Cliente, QStringLiteral("Cliente %1").arg(i));
+        if (date < QDate(2024, 2, 1) || date > QDate(2024, 11, 30)) return;
+        expected += *ParseNumber(amount);
+        amounts.push_back(*ParseNumber(amount));
+        ++listed;
+    });
+    // The same amounts added a quarter at a time come to another total: the
+    // case tells the two apart.
+    double quarters = 0;
+    for (size_t q = 0; q < 4; ++q) {
+        double part = 0;
+        for (size_t k = amounts.size() * q / 4; k < amounts.size() * (q + 1) / 4; ++k) part += amounts[k];
+        quarters += part;
+    }
+    ASSERT_NE(quarters, expected);
+
+    const ProfitSummary s =
+        SumProfits(programPath(kSales2024), {QString(), QString(), QDate(2024, 2, 1), QDate(2024, 11, 30)});
+    EXPECT_EQ(s.lines.size(), size_t(listed));
+    EXPECT_EQ(s.total, expected);
 }
 
 // A sale the filters let through whose date or amount is not what the card

@@ -106,9 +106,44 @@ TEST_F(ScadenzarioTest, BeforeAnyCountTheWindowIsAsDesigned) {
     EXPECT_TRUE(w.cardPanel()->isHidden());
     EXPECT_FALSE(start().isHidden());
     EXPECT_EQ(w.file(), S("FilePath"));
-    // The warning sound is read when the window is made, played only on a count.
-    EXPECT_EQ(sound.prepared, QStringList{path(S("Avviso.mp3"))});
+    // The warning sound is neither read nor played before a count.
+    EXPECT_TRUE(sound.prepared.isEmpty());
     EXPECT_TRUE(sound.played.isEmpty());
+}
+
+// The warning sound is read and started only once the count is on the
+// screen, not while the window is made, so that a large year's count does
+// not wait for the sound system; a count with nothing imminent reads it for
+// the next time.
+TEST_F(ScadenzarioTest, TheSoundIsReadAndPlayedOnlyOnceTheCountIsShown) {
+    EXPECT_TRUE(sound.prepared.isEmpty()) << "read when the window was made";
+    // Each call notes whether the count of imminent deadlines was on the screen.
+    class WatchingSound : public FakeSound {
+    public:
+        std::function<bool()> countShown;
+        QList<bool> shownAtCall;
+        void prepare(const QString& file) override {
+            shownAtCall << countShown();
+            FakeSound::prepare(file);
+        }
+        void play(const QString& file) override {
+            shownAtCall << countShown();
+            FakeSound::play(file);
+        }
+    };
+    WatchingSound watching;
+    watching.countShown = [this] { return !start().imgPresenti->isHidden(); };
+    setSound(&watching);
+    writeAppointments("2024", {deadline(S("05/03/2024"), S("09:00"), S("0"))});
+    w.openedFromMenu();
+    EXPECT_EQ(watching.played, QStringList{path(S("Avviso.mp3"))});
+    EXPECT_EQ(watching.shownAtCall, QList<bool>(watching.shownAtCall.size(), true));
+    setSound(&sound);
+
+    QFile::remove(path(S("2024.sca")));
+    w.openedFromMenu();
+    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_EQ(sound.prepared, QStringList{path(S("Avviso.mp3"))});
 }
 
 // Today is 05/03/2024. Each row: the current year's records and whether they

@@ -19,7 +19,7 @@ class Sound {
 public:
     virtual ~Sound() = default;
     // Gets the file ready to play at once, while the program goes on; for the
-    // window that will play it, when the window is made.
+    // window that will play it, once it has shown what it shows first.
     virtual void prepare(const QString& path) = 0;
     // Plays the file once, from its start, while the program goes on; a
     // missing or unplayable file, or a machine with no audio device, plays
