@@ -69,14 +69,14 @@ TEST(Numbers, StrictParser) {
     }
     // A stored byte outside ASCII is no digit, sign, comma or blank.
     EXPECT_EQ(ParseNumberBytes(QByteArray("12\xa0")), std::nullopt);
-    EXPECT_EQ(ParseNumberBytes(QByteArray("\xb21")), std::nullopt);
+    EXPECT_EQ(ParseNumberBytes(QByteArray("\xb2" "1")), std::nullopt);
 }
 
 // A stored date read from its bytes as ParseDate reads its text.
 TEST(Dates, StoredBytesReadAsText) {
     for (const char* text : {"05/03/2024", "31/12/2024", "29/02/2024", "29/02/2023", "31/04/2024", "00/01/2024",
                              "01/13/2024", "01/01/0000", "5/3/2024", " 5/03/2024", "05/ 3/2024", "05-03-2024",
-                             "05/03/24", "0a/03/2024", "05/03/2024/", "", "05/03/2\xb224"}) {
+                             "05/03/24", "0a/03/2024", "05/03/2024/", "", "05/03/2\xb2" "24"}) {
         const QByteArray bytes(text);
         EXPECT_EQ(ParseDateBytes(bytes), ParseDate(QString::fromLatin1(bytes))) << text;
     }
