@@ -49,6 +49,13 @@ struct Form {
         }
     }
     bool show() { return showActive(window); }
+    // The first edit under the money rule, shown with the focus: its frame.
+    QWidget* focusedMoneyFrame() {
+        applyFieldRule(first, {.rule = FieldRule::Money, .returnTarget = second});
+        if (!show()) return nullptr;
+        first->setFocus();
+        return highlightFrame(first);
+    }
 };
 }  // namespace
 
@@ -135,10 +142,7 @@ TEST(FieldRules, MoneyFieldTakesACommaAndNormalisesOnLeaving) {
 // window holding such a field and delay the login.
 TEST(FieldRules, TheHighlightFrameIsPaintedWithoutAStyleSheet) {
     Form f;
-    applyFieldRule(f.first, {.rule = FieldRule::Money, .returnTarget = f.second});
-    ASSERT_TRUE(f.show());
-    f.first->setFocus();
-    QWidget* frame = highlightFrame(f.first);
+    QWidget* frame = f.focusedMoneyFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->style(), QApplication::style()) << "a style sheet applies to the frame";
     ASSERT_EQ(frame->size(), f.first->size() + QSize(8, 8));
@@ -163,10 +167,7 @@ TEST(FieldRules, TheHighlightFrameIsPaintedWithoutAStyleSheet) {
 // first; the field's last focus-out must find no frame to hide.
 TEST(FieldRules, AFieldOutlivingItsFrameHasNoFrameToHide) {
     Form f;
-    applyFieldRule(f.first, {.rule = FieldRule::Money, .returnTarget = f.second});
-    ASSERT_TRUE(f.show());
-    f.first->setFocus();
-    QWidget* frame = highlightFrame(f.first);
+    QWidget* frame = f.focusedMoneyFrame();
     ASSERT_NE(frame, nullptr);
     delete frame;
     // The field's link to its frame goes with the frame: asking the freed
