@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,13 @@ struct Form {
         }
     }
     bool show() { return showActive(window); }
+    // The first edit under the money rule, shown with the focus: its frame.
+    QWidget* focusedMoneyFrame() {
+        applyFieldRule(first, {.rule = FieldRule::Money, .returnTarget = second});
+        if (!show()) return nullptr;
+        first->setFocus();
+        return highlightFrame(first);
+    }
 };
 }  // namespace
 
@@ -128,14 +136,38 @@ TEST(FieldRules, MoneyFieldTakesACommaAndNormalisesOnLeaving) {
     EXPECT_FALSE(frame->isVisible());
 }
 
+// The frame round the focused field keeps its look (yellow under the field, a
+// border fading from yellow at the top to white at the bottom, rounded
+// corners) without a style sheet, whose engine would start with the first
+// window holding such a field and delay the login.
+TEST(FieldRules, TheHighlightFrameIsPaintedWithoutAStyleSheet) {
+    Form f;
+    QWidget* frame = f.focusedMoneyFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->style(), QApplication::style()) << "a style sheet applies to the frame";
+    ASSERT_EQ(frame->size(), f.first->size() + QSize(8, 8));
+    QImage look(frame->size(), QImage::Format_RGB32);
+    look.fill(Qt::black);
+    frame->render(&look);
+    const int midX = look.width() / 2;
+    const QColor yellow(0xff, 0xff, 0x00);
+    EXPECT_EQ(look.pixelColor(midX, look.height() / 2), yellow) << "the fill";
+    EXPECT_EQ(look.pixelColor(midX, 3), yellow) << "the fill shows between the field and the border";
+    EXPECT_LT(look.pixelColor(midX, 0).blue(), 0x60) << "the top band starts yellow";
+    EXPECT_GT(look.pixelColor(midX, look.height() - 1).blue(), 0xc0) << "the bottom band ends white";
+    const QColor sideTop = look.pixelColor(1, 8);
+    const QColor sideBottom = look.pixelColor(1, look.height() - 8);
+    EXPECT_LT(sideTop.blue(), sideBottom.blue()) << "the sides fade downwards";
+    EXPECT_EQ(sideBottom.red(), 0xff);
+    EXPECT_EQ(sideBottom.green(), 0xff);
+    EXPECT_GT(look.pixelColor(0, 0).blue(), 0x80) << "the corners are rounded, not filled yellow";
+}
+
 // A window destroyed with the focus in a field deletes the field's frame
 // first; the field's last focus-out must find no frame to hide.
 TEST(FieldRules, AFieldOutlivingItsFrameHasNoFrameToHide) {
     Form f;
-    applyFieldRule(f.first, {.rule = FieldRule::Money, .returnTarget = f.second});
-    ASSERT_TRUE(f.show());
-    f.first->setFocus();
-    QWidget* frame = highlightFrame(f.first);
+    QWidget* frame = f.focusedMoneyFrame();
     ASSERT_NE(frame, nullptr);
     delete frame;
     // The field's link to its frame goes with the frame: asking the freed

@@ -1,6 +1,7 @@
 #include "common/ui/FieldRules.h"
 
 #include "common/ui/EditInput.h"
+#include "common/ui/HighlightFrame.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,7 +13,6 @@
 #include <QMouseEvent>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,14 +340,10 @@ QWidget* makeFrame(QWidget* field) {
     QString suffix = field->objectName();
     // "effAnno" for txtAnno, and for a year typed in a box named lblAnno too.
     if (suffix.startsWith(QLatin1String("txt")) || suffix.startsWith(QLatin1String("lbl"))) suffix = suffix.mid(3);
-    auto* frame = new QFrame(parent);
+    auto* frame = new HighlightFrame(parent);
     frame->setObjectName(QStringLiteral("eff") + suffix);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->setFocusPolicy(Qt::NoFocus);
-    // Yellow fill; the border fades from yellow to white.
-    frame->setStyleSheet(QStringLiteral(
-        "QFrame { background: #ffff00; border: 3px solid qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-        "stop:0 #ffff00, stop:1 #ffffff); border-radius: 3px; }"));
     frame->hide();
     return frame;
 }
