@@ -234,6 +234,24 @@ private:
         return a.index < b.index;
     }
 
+    // A few lines whose keys are equal and go on, sorted by their text from
+    // `from` (the column after the key's last, which each of them goes past):
+    // each line is read once, and their keys stay those of this level. A
+    // level of keys would read each line twice more, the second time for
+    // the first level's keys the merge compares.
+    static constexpr std::ptrdiff_t kFewTied = 32;
+    void sortByText(It first, It last, quint64 from) const {
+        std::sort(first, last, [this, from](const SortItem& a, const SortItem& b) {
+            const quint64 aLength = starts_[a.index + 1] - starts_[a.index] - from;
+            const quint64 bLength = starts_[b.index + 1] - starts_[b.index] - from;
+            const int c = std::memcmp(folded_.constData() + starts_[a.index] + from,
+                                      folded_.constData() + starts_[b.index] + from, size_t(std::min(aLength, bLength)));
+            if (c != 0) return c < 0;
+            if (aLength != bLength) return aLength < bLength;
+            return a.index < b.index;  // equal lines keep the order added
+        });
+    }
+
     void sortRange(It first, It last, quint64 depth) {
         const KeyColumns columns = keyColumns(depth);
         for (It i = first; i != last; ++i) key(*i, depth, columns);
@@ -242,10 +260,14 @@ private:
             It next = run + 1;
             while (next != last && same(*run, *next)) ++next;
             if (next - run > 1 && run->rest == kKeyBytes + 1) {
-                sortRange(run, next, depth + kKeyBytes);
-                // The first level's keys back, for the merge.
-                if (depth == 0) {
-                    for (It i = run; i != next; ++i) key(*i, depth, columns);
+                if (next - run <= kFewTied) {
+                    sortByText(run, next, column(depth + kKeyBytes));
+                } else {
+                    sortRange(run, next, depth + kKeyBytes);
+                    // The first level's keys back, for the merge.
+                    if (depth == 0) {
+                        for (It i = run; i != next; ++i) key(*i, depth, columns);
+                    }
                 }
             }
             run = next;
