@@ -1,6 +1,6 @@
 // The start-up shows the login before anything else: the other windows, the
-// clearing of the program folder and the sound player's libraries come after
-// its first paint, or as soon as something needs them.
+// clearing of the program folder, the sound player's libraries and the chart's
+// come after its first paint, or as soon as something needs them.
 #include <QDateTime>
 #include <QFile>
 #include <QtTest/QTest>
@@ -9,6 +9,8 @@
 
 #include "app/Avvio.h"
 #include "app/WindowSet.h"
+#include "common/ui/ChartPanel.h"
+#include "common/ui/MonthlyChart.h"
 #include "common/ui/ModuleWindows.h"
 #include "common/ui/Sound.h"
 #include "shell/CambiaPassword.h"
@@ -78,6 +80,20 @@ TEST_F(StartupTest, TheAudioLibrariesComeWithTheFirstSound) {
     EXPECT_TRUE(loaded(kSoundPlayerLibrary)) << "the build puts the player beside the executable";
     EXPECT_TRUE(loaded("libQt6Multimedia"));
     qv::sound().stop();
+}
+
+// Taken before any test runs (other tests open chart windows): what the
+// program's own linking loads at its start.
+const bool chartsLoadedAtStart = loaded("libQt6Charts");
+
+// Qt Charts is loaded with the chart's library, by the first chart window,
+// which then shows a chart.
+TEST_F(StartupTest, TheChartLibrariesComeWithTheFirstChartWindow) {
+    EXPECT_FALSE(chartsLoadedAtStart);
+    MonthlyChartWindow window(MonthlyChartTexts{}, nullptr);
+    EXPECT_TRUE(loaded(kChartViewLibrary)) << "the build puts the chart's library beside the executable";
+    EXPECT_TRUE(loaded("libQt6Charts"));
+    EXPECT_NE(window.chart(), nullptr);
 }
 
 }  // namespace

@@ -2,29 +2,18 @@
 
 #include "common/ui/BackgroundFill.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
+#include <QAbstractScrollArea>
 #include <QBoxLayout>
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsLayout>
-#include <QGraphicsSimpleTextItem>
 #include <QLabel>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QPainter>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
-#include <QValueAxis>
-#include <cmath>
+#include <vector>
 
 #include "common/Months.h"
 #include "common/Numbers.h"
 #include "common/Report.h"
+#include "common/ui/ChartPanel.h"
 #include "common/ui/ChartPrint.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/FieldRules.h"
@@ -37,6 +26,8 @@ const QString kRigo05 = QStringLiteral(
     "Servirsi dei pulsanti in calce per visualizzare il tipo di grafico desiderato e per mandarlo in stampa.");
 const QString kHintStampa = QStringLiteral("Stampa il grafico corrente.");
 const QString kSeriesName = QStringLiteral("Series1");
+const QString kChartMissing = QStringLiteral(
+    "Impossibile visualizzare il grafico: manca il file libqv_chart_view.so nella cartella del programma.");
 
 // The size the chart is laid out at for the print (A4 landscape inside the
 // margins), and how many image pixels each of its units gets.
@@ -47,6 +38,21 @@ QFont chartFont(int pointSize, bool bold) {
     QFont f(ReportFontFamily(QStringLiteral("Verdana")), pointSize);
     f.setBold(bold);
     return f;
+}
+
+ChartLook chartLook(const MonthlyChartTexts& texts) {
+    ChartLook look;
+    look.title = texts.chartTitle;
+    look.titleFont = chartFont(20, true);
+    look.titleColor = QColor(0xD0, 0x44, 0x98);
+    look.foot = texts.chartFoot;
+    look.footFont = chartFont(10, true);
+    look.footColor = QColor(0x72, 0x94, 0xF9);
+    look.legendTitle = texts.legendTitle;
+    look.legendTitleFont = chartFont(9, true);
+    look.legendFont = chartFont(9, false);
+    look.seriesName = kSeriesName;
+    return look;
 }
 
 QLabel* hiddenLabel(QWidget* parent, const QString& name) {
@@ -92,28 +98,16 @@ MonthlyChartWindow::MonthlyChartWindow(const MonthlyChartTexts& texts, std::func
         root->addWidget(l);
     }
 
-    chart_ = new QChart;
-    chart_->setTitle(texts.chartTitle);
-    chart_->setTitleFont(chartFont(20, true));
-    chart_->setTitleBrush(QColor(0xD0, 0x44, 0x98));
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->legend()->setFont(chartFont(9, false));
-    // The chart component has no foot and no legend title: two texts of our
-    // own, kept in place as the chart is laid out.
-    foot_ = new QGraphicsSimpleTextItem(texts.chartFoot, chart_);
-    foot_->setFont(chartFont(10, true));
-    foot_->setBrush(QColor(0x72, 0x94, 0xF9));
-    legendTitle_ = new QGraphicsSimpleTextItem(texts.legendTitle, chart_->legend());
-    legendTitle_->setFont(chartFont(9, true));
-    const qreal footRoom = foot_->boundingRect().height() + 8;
-    chart_->setMargins(QMargins(10, 10, 10, int(std::ceil(footRoom))));
-    chart_->legend()->layout()->setContentsMargins(0, legendTitle_->boundingRect().height() + 2, 0, 0);
-    connect(chart_, &QGraphicsWidget::geometryChanged, this, &MonthlyChartWindow::placeTexts);
-    connect(chart_->legend(), &QGraphicsWidget::geometryChanged, this, &MonthlyChartWindow::placeTexts);
-
-    ChartStats = new QChartView(chart_, this);
+    panel_ = MakeChartPanel(chartLook(texts), this);
+    if (panel_) {
+        ChartStats = panel_->view();
+    } else {
+        auto* missing = new QLabel(kChartMissing, this);
+        missing->setAlignment(Qt::AlignCenter);
+        missing->setWordWrap(true);
+        ChartStats = missing;
+    }
     ChartStats->setObjectName(QStringLiteral("ChartStats"));
-    ChartStats->setRenderHint(QPainter::Antialiasing);
     ChartStats->setMinimumSize(480, 300);
     ChartStats->setAccessibleName(texts.chartTitle);
     root->addWidget(ChartStats, 1);
@@ -152,7 +146,11 @@ MonthlyChartWindow::MonthlyChartWindow(const MonthlyChartTexts& texts, std::func
     setHint(btnStampa, kHintStampa);
     setHint(btnEsci, kHintEsci);
     setHint(cmdGuida, kHintGuida);
-    installStatusHints(this, panInfo, {this, ChartStats, ChartStats->viewport(), lblTitolo, lblRigo04, lblRigo05});
+    QList<QWidget*> statusAreas{this, ChartStats, lblTitolo, lblRigo04, lblRigo05};
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(ChartStats)) statusAreas.append(view->viewport());
+    installStatusHints(this, panInfo, statusAreas);
+    // Nothing to show or print without the chart.
+    for (QPushButton* b : {btnTorta, btnBarre, btnStampa}) b->setEnabled(panel_ != nullptr);
 
     connect(btnTorta, &QPushButton::clicked, this, &MonthlyChartWindow::btnTortaClick);
     connect(btnBarre, &QPushButton::clicked, this, &MonthlyChartWindow::btnBarreClick);
@@ -161,12 +159,9 @@ MonthlyChartWindow::MonthlyChartWindow(const MonthlyChartTexts& texts, std::func
     connect(cmdGuida, &QAbstractButton::clicked, this, &MonthlyChartWindow::cmdGuidaClick);
 }
 
-MonthlyChartWindow::~MonthlyChartWindow() {
-    // The view does not own the chart's texts' signals: stop them before the
-    // chart goes with the view.
-    disconnect(chart_, nullptr, this, nullptr);
-    disconnect(chart_->legend(), nullptr, this, nullptr);
-}
+MonthlyChartWindow::~MonthlyChartWindow() = default;
+
+QChart* MonthlyChartWindow::chart() const { return panel_ ? panel_->chart() : nullptr; }
 
 MonthlySums SumByMonthInBackground(QWidget* window, const QString& path, const RecordLayout& layout,
                                    const QString& year, const RecordAmount& amount) {
@@ -201,7 +196,9 @@ void MonthlyChartWindow::btnBarreClick() {
     rebuildSeries();
 }
 
-void MonthlyChartWindow::btnStampaClick() { PrintChart(this, chartImage(), texts_.chartTitle); }
+void MonthlyChartWindow::btnStampaClick() {
+    if (panel_) PrintChart(this, chartImage(), texts_.chartTitle);
+}
 
 void MonthlyChartWindow::btnEsciClick() { reject(); }
 
@@ -209,105 +206,24 @@ void MonthlyChartWindow::cmdGuidaClick() {
     if (help_) help_(this);
 }
 
-// A series cannot change its type: the points are rebuilt from the values.
 void MonthlyChartWindow::rebuildSeries() {
-    chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes()) {
-        chart_->removeAxis(axis);
-        delete axis;
+    if (!panel_) return;
+    std::vector<ChartPoint> points;
+    if (values_) {
+        for (int m = 0; m < 12; ++m) {
+            const double value = (*values_)[std::size_t(m)];
+            const QString month = MonthName(m + 1);
+            points.push_back({month, month + QStringLiteral(": ") + FormatNumber(value), value,
+                              MonthColors()[std::size_t(m)]});
+        }
     }
-    if (!values_) return;
-    if (pie_) {
-        addPie();
-    } else {
-        addBars();
-    }
-    placeTexts();
+    panel_->show(points, pie_);
 }
 
-void MonthlyChartWindow::addBars() {
-    auto* series = new QBarSeries;
-    series->setObjectName(kSeriesName);
-    double top = 0;
-    // One set per month: each set has one colour.
-    for (int m = 0; m < 12; ++m) {
-        const double value = (*values_)[std::size_t(m)];
-        auto* set = new QBarSet(MonthName(m + 1));
-        set->append(value);
-        set->setColor(MonthColors()[std::size_t(m)]);
-        set->setBorderColor(MonthColors()[std::size_t(m)].darker(130));
-        set->setLabelColor(Qt::black);
-        series->append(set);
-        top = std::max(top, value);
-    }
-    series->setBarWidth(0.9);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series->setLabelsFormat(QStringLiteral("@value"));
-    chart_->addSeries(series);
-
-    auto* months = new QBarCategoryAxis;
-    months->append(QStringList{QString()});
-    months->setLabelsVisible(false);
-    months->setGridLineVisible(false);
-    // Whole steps of 1, 2 or 5 times a power of ten, about five of them.
-    double step = 1;
-    for (int i = 0; top / step > 5; ++i) step *= (i % 3 == 1) ? 2.5 : 2;
-    auto* values = new QValueAxis;
-    values->setRange(0, std::ceil(top * 1.1 / step) * step + (top > 0 ? 0 : step));
-    values->setTickType(QValueAxis::TicksDynamic);
-    values->setTickAnchor(0);
-    values->setTickInterval(step);
-    values->setLabelFormat(QStringLiteral("%.0f"));
-    chart_->addAxis(months, Qt::AlignBottom);
-    chart_->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(months);
-    series->attachAxis(values);
-}
-
-void MonthlyChartWindow::addPie() {
-    auto* series = new QPieSeries;
-    series->setObjectName(kSeriesName);
-    for (int m = 0; m < 12; ++m) {
-        const double value = (*values_)[std::size_t(m)];
-        auto* slice = new QPieSlice(MonthName(m + 1) + QStringLiteral(": ") + FormatNumber(value), value);
-        slice->setColor(MonthColors()[std::size_t(m)]);
-        slice->setBorderColor(MonthColors()[std::size_t(m)].darker(130));
-        slice->setLabelVisible(value > 0);
-        series->append(slice);
-    }
-    series->setPieSize(0.7);
-    chart_->addSeries(series);
-    // The legend names the months; the slices carry their figures.
-    const QList<QLegendMarker*> markers = chart_->legend()->markers(series);
-    for (qsizetype m = 0; m < markers.size() && m < 12; ++m) markers[m]->setLabel(MonthName(int(m) + 1));
-}
-
-void MonthlyChartWindow::placeTexts() {
-    const QRectF area = chart_->rect();
-    const QRectF foot = foot_->boundingRect();
-    foot_->setPos(area.center().x() - foot.width() / 2, area.bottom() - foot.height() - 4);
-    const QRectF legend = chart_->legend()->rect();
-    const QRectF title = legendTitle_->boundingRect();
-    legendTitle_->setPos(legend.center().x() - title.width() / 2, legend.top());
-    legendTitle_->setVisible(chart_->legend()->isVisible() && !chart_->series().isEmpty());
-}
-
+// Laid out at the print's own size for a moment, so the page looks the same
+// whatever the size of the window.
 QImage MonthlyChartWindow::chartImage() const {
-    // Laid out at the print's own size for a moment, so the page looks the
-    // same whatever the size of the window.
-    const QSizeF shown = chart_->size();
-    chart_->resize(kPrintLayout);
-    QImage image(kPrintLayout * kPrintScale, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        chart_->scene()->render(&painter, QRectF(QPointF(0, 0), image.size()), chart_->sceneBoundingRect());
-    }
-    chart_->resize(shown);
-    return image;
+    return panel_ ? panel_->image(kPrintLayout, kPrintScale) : QImage();
 }
 
 }  // namespace qv

@@ -12,18 +12,19 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "common/MonthlyTotals.h"
 
 class QAbstractButton;
 class QChart;
-class QChartView;
-class QGraphicsSimpleTextItem;
 class QLabel;
 class QPushButton;
 
 namespace qv {
+
+class ChartPanel;
 
 struct MonthlyChartTexts {
     QString objectName;   // of the window ("frmStatsTelefonate")
@@ -58,7 +59,8 @@ public:
     QLabel* lblTitolo;
     QLabel* lblRigo04;
     QLabel* lblRigo05;
-    QChartView* ChartStats;
+    // The chart's view; without the chart's library, a message in its place.
+    QWidget* ChartStats;
     QPushButton* btnTorta;
     QPushButton* btnBarre;
     QPushButton* btnStampa;
@@ -80,22 +82,18 @@ public:
     void btnEsciClick();
     void cmdGuidaClick();
 
-    QChart* chart() const { return chart_; }
+    // nullptr without the chart's library.
+    QChart* chart() const;
     bool showsPie() const { return pie_; }
     // The chart as drawn for the print, at a size of its own.
     QImage chartImage() const;
 
 private:
     void rebuildSeries();
-    void addBars();
-    void addPie();
-    void placeTexts();
 
     MonthlyChartTexts texts_;
     std::function<void(QWidget*)> help_;
-    QChart* chart_ = nullptr;
-    QGraphicsSimpleTextItem* foot_ = nullptr;
-    QGraphicsSimpleTextItem* legendTitle_ = nullptr;
+    std::unique_ptr<ChartPanel> panel_;
     std::optional<MonthlyValues> values_;
     bool pie_ = false;
 };
