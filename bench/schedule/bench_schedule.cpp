@@ -1,8 +1,8 @@
 // The schedule over a generated year of deadlines, against grep -c over the
 // same file in the same run (warm cache), and cat FILE > /dev/null beside it:
 //   from the click on the menu's tile to the start screen's count painted,
-//   the window made by that click, the real sound (median of 3)
-//                                                vs  cat: at most 1.5x
+//   the real sound (median of 3), the window made at start-up as the program
+//   has it, and the window made by the click   vs  cat: at most 1.5x each
 //   start screen count (opening from the menu)  vs  cat: at most 1.5x
 //   imminent grid fill and sort (the window)     vs  grep -c: at most 3x, memory below the file size
 //   schedule search, one criterion (the window)  vs  grep -c for the same name: at most 3x
@@ -118,31 +118,38 @@ private:
     const QElapsedTimer& since_;
 };
 
-// The main menu's schedule tile clicked with the schedule window not made
-// yet (a click before start-up made the module windows), with the real
-// sound and its chime in the program folder; timed to the first paint of the
-// picture that announces imminent deadlines, which the count shows. The
-// window is freed after each click, so that each click makes it again. The
-// median of 3; `first` gets the first click, the only one that also starts
-// the sound system (as the program's first click would).
-double clickToCountMs(const QString& folder, bool& shown, double& first) {
+// The main menu's schedule tile clicked, with the real sound and its chime in
+// the program folder; timed to the first paint of the picture that announces
+// imminent deadlines, which the count shows. `madeBefore`: the window was
+// made hidden before the click and never shown, as the program has it at the
+// first click after the login (it makes the module windows once the login
+// is painted); otherwise the click makes it (the case of a click before that).
+// The window is freed after each click, so that each click finds it as the
+// first one does. The median of 3; `first` gets the first click, the only one
+// that also starts the sound system (as the program's first click would).
+double clickToCountMs(const QString& folder, bool madeBefore, bool& shown, double& first) {
     QFile::remove(folder + QStringLiteral("/Avviso.mp3"));
     QFile::copy(QStringLiteral(QV_CHIME_FILE), folder + QStringLiteral("/Avviso.mp3"));
     Sound& before = sound();
     setSound(nullptr);
     QElapsedTimer since;
     FirstPaint painted(since);
-    setModuleWindowsMaker([&painted] {
+    auto make = [&painted] {
         if (frmScadenzario) return;
         CreateScadenzarioWindow();
         frmScadenzario->startScreen().imgPresenti->installEventFilter(&painted);
-    });
+    };
+    setModuleWindowsMaker(make);
     TfrmAvvio menu;
     menu.showMenu();
     QApplication::processEvents();
     std::vector<double> ms;
     shown = true;
     for (int i = 0; i < 3; ++i) {
+        if (madeBefore) {
+            make();
+            QApplication::processEvents();
+        }
         painted.ms = -1;
         since.start();
         menu.imgScadenzarioClick();
@@ -158,6 +165,22 @@ double clickToCountMs(const QString& folder, bool& shown, double& first) {
     first = ms.front();
     std::sort(ms.begin(), ms.end());
     return ms[1];
+}
+
+// Both cases of the click, each against its limit.
+void printClicks(const QString& folder, const References& refs) {
+    for (const bool madeBefore : {true, false}) {
+        bool shown = false;
+        double first = 0;
+        const double ms = clickToCountMs(folder, madeBefore, shown, first);
+        std::printf("from the tile's click to the start screen's count painted (%s, median of 3): %.1f ms, count "
+                    "shown: %s\n",
+                    madeBefore ? "window made at start-up, first shown" : "window made by the click", ms,
+                    shown ? "yes" : "no");
+        printAgainstCat(ms, refs, 1.5);
+        std::printf("  the first click alone (the sound system started too): %.1f ms, %.2fx cat\n", first,
+                    first / refs.cat);
+    }
 }
 
 }  // namespace
@@ -182,16 +205,8 @@ int main(int argc, char** argv) {
     const References refs = measureReferences(path, word);
     const auto [cat, grep] = refs;
 
-    // From the click on the tile: the window made, shown, the year counted.
-    bool shown = false;
-    double firstClickMs = 0;
-    const double clickMs = clickToCountMs(QFileInfo(path).absolutePath(), shown, firstClickMs);
-    std::printf("from the tile's click to the start screen's count painted (window made by the click, median of 3): "
-                "%.1f ms, count shown: %s\n",
-                clickMs, shown ? "yes" : "no");
-    printAgainstCat(clickMs, refs, 1.5);
-    std::printf("  the first click alone (the sound system started too): %.1f ms, %.2fx cat\n", firstClickMs,
-                firstClickMs / cat);
+    // From the click on the tile: the window shown, the year counted.
+    printClicks(QFileInfo(path).absolutePath(), refs);
 
     // The start screen: the window opened from the menu counts the year.
     TfrmScadenzario window;
