@@ -15,9 +15,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "../Measure.h"
 #include "app/Avvio.h"
@@ -185,9 +187,29 @@ void printClicks(const QString& folder, const References& refs) {
 
 }  // namespace
 
+// The offscreen platform's own screen (800 x 800) is narrower than the
+// schedule window: the maximised window would grow to its minimum width after
+// its first paint and be painted twice, which no real screen asks. A desktop's
+// 1920 x 1080 instead, described in a file beside the year.
+bool useDesktopScreen(char** argv) {
+    const std::string file = std::string(argv[1]) + "/screen.json";
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (!out) return false;
+    const bool written = std::fputs(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, )"
+                                    R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})",
+                                    out) >= 0;
+    if (std::fclose(out) != 0 || !written) return false;
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(file));
+    return true;
+}
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && !useDesktopScreen(argv)) {
+        std::fprintf(stderr, "cannot write the screen's description in %s\n", argv[1]);
+        return 2;
+    }
     QApplication app(argc, argv);
+    if (argc > 1) QFile::remove(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/screen.json"));
     const auto year = benchYear(argc, argv, "bench_schedule <work folder> [records]", QStringLiteral("2024.sca"),
                                 kAppointmentLayout, generate);
     if (!year) return 2;
@@ -201,7 +223,8 @@ int main(int argc, char** argv) {
 
     const double fileMb = double(QFile(path).size()) / 1e6;
     const QString word = QStringLiteral("Neri Paola");
-    std::printf("file: %ld deadlines, %.0f MB\n", count, fileMb);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    std::printf("file: %ld deadlines, %.0f MB; screen %dx%d\n", count, fileMb, screen.width(), screen.height());
     const References refs = measureReferences(path, word);
     const auto [cat, grep] = refs;
 
