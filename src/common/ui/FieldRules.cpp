@@ -106,6 +106,19 @@ PasteForm pasteFormOf(FieldRule rule) {
     }
 }
 
+// Shows a field's highlight frame, given its look the first time: the style
+// sheet is set then, not when the field is made, since most frames of a
+// window are never shown and each sheet costs the window's making and polish.
+void showFrame(QWidget* frame) {
+    if (frame->styleSheet().isEmpty()) {
+        // Yellow fill; the border fades from yellow to white.
+        frame->setStyleSheet(QStringLiteral(
+            "QFrame { background: #ffff00; border: 3px solid qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+            "stop:0 #ffff00, stop:1 #ffffff); border-radius: 3px; }"));
+    }
+    frame->show();
+}
+
 class FieldRuleFilter final : public QObject {
 public:
     FieldRuleFilter(QWidget* field, FieldSpec spec) : QObject(field), field_(field), spec_(std::move(spec)) {}
@@ -130,7 +143,7 @@ public:
             keyRelease();
             return false;
         case QEvent::FocusIn:
-            if (QWidget* frame = highlightFrame(field_)) frame->show();
+            if (QWidget* frame = highlightFrame(field_)) showFrame(frame);
             return false;
         case QEvent::FocusOut:
             leave(static_cast<QFocusEvent*>(event)->reason());
@@ -344,10 +357,7 @@ QWidget* makeFrame(QWidget* field) {
     frame->setObjectName(QStringLiteral("eff") + suffix);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->setFocusPolicy(Qt::NoFocus);
-    // Yellow fill; the border fades from yellow to white.
-    frame->setStyleSheet(QStringLiteral(
-        "QFrame { background: #ffff00; border: 3px solid qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-        "stop:0 #ffff00, stop:1 #ffffff); border-radius: 3px; }"));
+    // Its look comes when it is first shown (showFrame).
     frame->hide();
     return frame;
 }
