@@ -106,19 +106,6 @@ PasteForm pasteFormOf(FieldRule rule) {
     }
 }
 
-// Shows a field's highlight frame, given its look the first time: the style
-// sheet is set then, not when the field is made, since most frames of a
-// window are never shown and each sheet costs the window's making and polish.
-void showFrame(QWidget* frame) {
-    if (frame->styleSheet().isEmpty()) {
-        // Yellow fill; the border fades from yellow to white.
-        frame->setStyleSheet(QStringLiteral(
-            "QFrame { background: #ffff00; border: 3px solid qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-            "stop:0 #ffff00, stop:1 #ffffff); border-radius: 3px; }"));
-    }
-    frame->show();
-}
-
 class FieldRuleFilter final : public QObject {
 public:
     FieldRuleFilter(QWidget* field, FieldSpec spec) : QObject(field), field_(field), spec_(std::move(spec)) {}
@@ -143,7 +130,7 @@ public:
             keyRelease();
             return false;
         case QEvent::FocusIn:
-            if (QWidget* frame = highlightFrame(field_)) showFrame(frame);
+            if (QWidget* frame = highlightFrame(field_)) frame->show();
             return false;
         case QEvent::FocusOut:
             leave(static_cast<QFocusEvent*>(event)->reason());
@@ -357,7 +344,10 @@ QWidget* makeFrame(QWidget* field) {
     frame->setObjectName(QStringLiteral("eff") + suffix);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->setFocusPolicy(Qt::NoFocus);
-    // Its look comes when it is first shown (showFrame).
+    // Yellow fill; the border fades from yellow to white.
+    frame->setStyleSheet(QStringLiteral(
+        "QFrame { background: #ffff00; border: 3px solid qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+        "stop:0 #ffff00, stop:1 #ffffff); border-radius: 3px; }"));
     frame->hide();
     return frame;
 }
