@@ -1,8 +1,8 @@
 // The schedule over a generated year of deadlines, against grep -c over the
 // same file in the same run (warm cache), and cat FILE > /dev/null beside it:
 //   from the click on the menu's tile to the start screen's count painted,
-//   the window made by that click, the real sound (median of 3)
-//                                                vs  cat: at most 1.5x
+//   the real sound (median of 3), the window made at start-up as the program
+//   has it, and the window made by the click   vs  cat: at most 1.5x each
 //   start screen count (opening from the menu)  vs  cat: at most 1.5x
 //   imminent grid fill and sort (the window)     vs  grep -c: at most 3x, memory below the file size
 //   schedule search, one criterion (the window)  vs  grep -c for the same name: at most 3x
@@ -15,9 +15,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "../Measure.h"
 #include "app/Avvio.h"
@@ -118,31 +120,38 @@ private:
     const QElapsedTimer& since_;
 };
 
-// The main menu's schedule tile clicked with the schedule window not made
-// yet (a click before start-up made the module windows), with the real
-// sound and its chime in the program folder; timed to the first paint of the
-// picture that announces imminent deadlines, which the count shows. The
-// window is freed after each click, so that each click makes it again. The
-// median of 3; `first` gets the first click, the only one that also starts
-// the sound system (as the program's first click would).
-double clickToCountMs(const QString& folder, bool& shown, double& first) {
+// The main menu's schedule tile clicked, with the real sound and its chime in
+// the program folder; timed to the first paint of the picture that announces
+// imminent deadlines, which the count shows. `madeBefore`: the window was
+// made hidden before the click and never shown, as the program has it at the
+// first click after the login (it makes the module windows once the login
+// is painted); otherwise the click makes it (the case of a click before that).
+// The window is freed after each click, so that each click finds it as the
+// first one does. The median of 3; `first` gets the first click, the only one
+// that also starts the sound system (as the program's first click would).
+double clickToCountMs(const QString& folder, bool madeBefore, bool& shown, double& first) {
     QFile::remove(folder + QStringLiteral("/Avviso.mp3"));
     QFile::copy(QStringLiteral(QV_CHIME_FILE), folder + QStringLiteral("/Avviso.mp3"));
     Sound& before = sound();
     setSound(nullptr);
     QElapsedTimer since;
     FirstPaint painted(since);
-    setModuleWindowsMaker([&painted] {
+    auto make = [&painted] {
         if (frmScadenzario) return;
         CreateScadenzarioWindow();
         frmScadenzario->startScreen().imgPresenti->installEventFilter(&painted);
-    });
+    };
+    setModuleWindowsMaker(make);
     TfrmAvvio menu;
     menu.showMenu();
     QApplication::processEvents();
     std::vector<double> ms;
     shown = true;
     for (int i = 0; i < 3; ++i) {
+        if (madeBefore) {
+            make();
+            QApplication::processEvents();
+        }
         painted.ms = -1;
         since.start();
         menu.imgScadenzarioClick();
@@ -160,11 +169,47 @@ double clickToCountMs(const QString& folder, bool& shown, double& first) {
     return ms[1];
 }
 
+// Both cases of the click, each against its limit.
+void printClicks(const QString& folder, const References& refs) {
+    for (const bool madeBefore : {true, false}) {
+        bool shown = false;
+        double first = 0;
+        const double ms = clickToCountMs(folder, madeBefore, shown, first);
+        std::printf("from the tile's click to the start screen's count painted (%s, median of 3): %.1f ms, count "
+                    "shown: %s\n",
+                    madeBefore ? "window made at start-up, first shown" : "window made by the click", ms,
+                    shown ? "yes" : "no");
+        printAgainstCat(ms, refs, 1.5);
+        std::printf("  the first click alone (the sound system started too): %.1f ms, %.2fx cat\n", first,
+                    first / refs.cat);
+    }
+}
+
 }  // namespace
 
+// The offscreen platform's own screen (800 x 800) is narrower than the
+// schedule window: the maximised window would grow to its minimum width after
+// its first paint and be painted twice, which no real screen asks. A desktop's
+// 1920 x 1080 instead, described in a file beside the year.
+bool useDesktopScreen(char** argv) {
+    const std::string file = std::string(argv[1]) + "/screen.json";
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (!out) return false;
+    const bool written = std::fputs(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, )"
+                                    R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})",
+                                    out) >= 0;
+    if (std::fclose(out) != 0 || !written) return false;
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(file));
+    return true;
+}
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && !useDesktopScreen(argv)) {
+        std::fprintf(stderr, "cannot write the screen's description in %s\n", argv[1]);
+        return 2;
+    }
     QApplication app(argc, argv);
+    if (argc > 1) QFile::remove(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/screen.json"));
     const auto year = benchYear(argc, argv, "bench_schedule <work folder> [records]", QStringLiteral("2024.sca"),
                                 kAppointmentLayout, generate);
     if (!year) return 2;
@@ -178,20 +223,13 @@ int main(int argc, char** argv) {
 
     const double fileMb = double(QFile(path).size()) / 1e6;
     const QString word = QStringLiteral("Neri Paola");
-    std::printf("file: %ld deadlines, %.0f MB\n", count, fileMb);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    std::printf("file: %ld deadlines, %.0f MB; screen %dx%d\n", count, fileMb, screen.width(), screen.height());
     const References refs = measureReferences(path, word);
     const auto [cat, grep] = refs;
 
-    // From the click on the tile: the window made, shown, the year counted.
-    bool shown = false;
-    double firstClickMs = 0;
-    const double clickMs = clickToCountMs(QFileInfo(path).absolutePath(), shown, firstClickMs);
-    std::printf("from the tile's click to the start screen's count painted (window made by the click, median of 3): "
-                "%.1f ms, count shown: %s\n",
-                clickMs, shown ? "yes" : "no");
-    printAgainstCat(clickMs, refs, 1.5);
-    std::printf("  the first click alone (the sound system started too): %.1f ms, %.2fx cat\n", firstClickMs,
-                firstClickMs / cat);
+    // From the click on the tile: the window shown, the year counted.
+    printClicks(QFileInfo(path).absolutePath(), refs);
 
     // The start screen: the window opened from the menu counts the year.
     TfrmScadenzario window;

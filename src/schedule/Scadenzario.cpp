@@ -268,7 +268,7 @@ void TfrmScadenzario::countImminent() {
     if (fill.run([&](FillProgress&) { count = CountImminent(path, today); }).cancelled) return;
     panAvvio_->showImminent(count.imminent > 0);
     // Painted now, before the sound is started or read.
-    panAvvio_->repaint();
+    panAvvio_->paintCount();
     if (count.failed) showError(this, kArchiveAccessMessage);
     if (count.imminent > 0) sound().play(programPath(kWarningSoundFile));
 }

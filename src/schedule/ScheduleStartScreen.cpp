@@ -84,8 +84,8 @@ ScheduleStartScreen::ScheduleStartScreen(QWidget* parent) : QWidget(parent) {
 
     // Imminent deadlines: one of the two signs, and the button that lists them.
     QVBoxLayout* imminent = nullptr;
-    row->addWidget(box(this, QStringLiteral("boxImminenti"), QStringLiteral("Scadenze imminenti:"), imminent), 0,
-                   Qt::AlignTop);
+    boxImminenti_ = box(this, QStringLiteral("boxImminenti"), QStringLiteral("Scadenze imminenti:"), imminent);
+    row->addWidget(boxImminenti_, 0, Qt::AlignTop);
     imgPresenti = sign(this, "imgPresenti", "Ci sono scadenze imminenti", kAlarm);
     imgAssenti = sign(this, "imgAssenti", "Nessuna scadenza imminente", kCalm);
     imminent->addWidget(imgPresenti, 0, Qt::AlignHCenter);
@@ -177,6 +177,24 @@ void ScheduleStartScreen::showImminent(bool some) {
     imgPresenti->setVisible(some);
     imgAssenti->setVisible(!some);
     btnOK->setEnabled(some);
+}
+
+void ScheduleStartScreen::paintCount() {
+    if (painted_) {
+        boxImminenti_->repaint();
+    } else {
+        repaint();
+    }
+}
+
+void ScheduleStartScreen::showEvent(QShowEvent* event) {
+    painted_ = false;
+    QWidget::showEvent(event);
+}
+
+void ScheduleStartScreen::paintEvent(QPaintEvent* event) {
+    painted_ = true;
+    QWidget::paintEvent(event);
 }
 
 }  // namespace qv

@@ -33,6 +33,18 @@ public:
 
     // The pictures and the OK button for a count: some imminent deadlines, or none.
     void showImminent(bool some);
+    // Paints the count at once: only its box when the screen has been painted
+    // since it was shown (the calendar and the rest are on the screen already),
+    // else the whole screen.
+    void paintCount();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* boxImminenti_ = nullptr;
+    bool painted_ = false;
 };
 
 }  // namespace qv

@@ -1,7 +1,9 @@
 #include "common/ui/ImageButton.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "common/ui/FieldRules.h"
 
@@ -56,11 +58,19 @@ void ImageButton::paintEvent(QPaintEvent*) {
 
 ImageButton* CommandButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon, const QString& hint) {
     // Some of the style's pictures come only in small sizes: drawn all at one
-    // size, the bar stays even.
+    // size, the bar stays even. Read at the first paint: the style decodes
+    // every size of a picture's files, and most bars are hidden when their
+    // window is made (the schedule's card behind its start screen).
     constexpr int kSide = 32;
-    QPixmap picture = parent->style()->standardIcon(icon).pixmap(kSide, kSide);
-    if (picture.width() < kSide) picture = picture.scaled(kSide, kSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    auto* button = new ImageButton(name, picture, hint, parent);
+    auto* button = new ImageButton(name, LazyPixmap({kSide, kSide}, [from = QPointer<QWidget>(parent), icon] {
+                                       QStyle* style = from ? from->style() : QApplication::style();
+                                       QPixmap picture = style->standardIcon(icon).pixmap(kSide, kSide);
+                                       if (picture.width() < kSide)
+                                           picture = picture.scaled(kSide, kSide, Qt::KeepAspectRatio,
+                                                                    Qt::SmoothTransformation);
+                                       return picture;
+                                   }),
+                                   hint, parent);
     setHint(button, hint);
     return button;
 }
