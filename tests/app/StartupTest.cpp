@@ -43,8 +43,9 @@ TEST_F(StartupTest, LeftoversOfInterruptedWritersGoOnceTheLoginIsPainted) {
     }
     StartProgram();
     EXPECT_TRUE(QFile::exists(leftover)) << "no file is touched before the login is painted";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmPassword));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmAvvio != nullptr; }));
+    // Long waits: every window is built after the login, on a machine that may be busy.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmPassword, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmAvvio != nullptr; }, 60000));
     EXPECT_FALSE(QFile::exists(leftover));
 }
 

@@ -57,7 +57,11 @@ TEST_F(HeldPrintTest, AListShownAfterACloseDuringAPrintStaysThroughLaterPrintsAn
     auto* panel = new ResultPanel(config, &window);
     panel->setEntries(listed());
     std::binary_semaphore drawing{0};
-    printing.onDraw = [&] { drawing.acquire(); };
+    // Released by the close; a long guard turns a blocked event loop into a
+    // failure instead of a hang.
+    printing.onDraw = [&] {
+        if (!drawing.try_acquire_for(60s)) ADD_FAILURE() << "the close never came while the worker drew";
+    };
     // The close comes while the worker draws (the first event its fill handles).
     QTimer::singleShot(0, panel, [&] {
         panel->clear();
@@ -111,7 +115,12 @@ TEST_F(HeldPrintTest, QuittingWhileAJobIsDrawnHidesTheWindowsAndKeepsHandlingEve
         });
         panel->print();
     });
-    QCoreApplication::exec();
+    // A quit that never ends the loop fails instead of hanging.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(120s);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the quit never ended the event loop";
     EXPECT_TRUE(turnedWhileHeld) << "the quit waited for the job without handling events";
     EXPECT_TRUE(hiddenWhileHeld);
     EXPECT_TRUE(released);

@@ -1,6 +1,7 @@
 // The three entry windows: their checks in order as one table, the record
 // each appends read back by its layout, the keys that must not close them,
 // the year's file, and the failures that confirm nothing.
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -254,6 +255,7 @@ TEST_P(EntryWindowTest, ARefusedAmountIsStillThereAfterTheBox) {
     if (!c.amount) GTEST_SKIP() << "no amount";
     ActivatingDialogs boxes;
     setDialogs(&boxes);
+    const auto back = qScopeGuard([this] { setDialogs(&dialogs); });
     const Message refused{MessageKind::Warning, InvalidValuesMessage(QStringLiteral("l'importo"))};
     for (const QString& amount : kNotAmounts) {
         SCOPED_TRACE(amount.toStdString());

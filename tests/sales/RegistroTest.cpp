@@ -1,6 +1,7 @@
 // The sales card: its save checks in their words, the new card, Duplicate,
 // the stored record, both pickers' hand-backs, the year menu's hand-over and
 // the purchase e-mail.
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -187,6 +188,7 @@ TEST_F(RegistroTest, AnAmountItCannotStoreAsGivenIsRefused) {
 TEST_F(RegistroTest, ARefusedAmountIsStillThereAfterTheBox) {
     ActivatingDialogs boxes;
     setDialogs(&boxes);
+    const auto back = qScopeGuard([this] { setDialogs(&dialogs); });
     ASSERT_TRUE(showActive(card));
     QLineEdit* importo = card.form().edit(sale::Importo);
     for (const QString& amount : kNotAmounts) {

@@ -16,6 +16,7 @@
 #include "common/ArchiveError.h"
 #include "common/CustomerRecord.h"
 #include "common/Numbers.h"
+#include "common/PartedScan.h"
 #include "common/ProductRecord.h"
 #include "common/YearlyFile.h"
 #include "common/ui/Markers.h"
@@ -155,6 +156,8 @@ TEST_F(RiepCostiTest, ALargeYearListsEverySaleAndAddsInFileOrder) {
         quarters += part;
     }
     ASSERT_NE(quarters, expected);
+    if (PartedScan(programPath(kSales2024), kSaleLayout).parts() < 2)
+        GTEST_SKIP() << "this machine reads the year in one part: the order of the parts' sums is not tried";
 
     const ProfitSummary s =
         SumProfits(programPath(kSales2024), {QString(), QString(), QDate(2024, 2, 1), QDate(2024, 11, 30)});

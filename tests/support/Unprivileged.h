@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace qv::test {
@@ -27,6 +28,9 @@ public:
 
     Unprivileged() {
         if (::geteuid() != 0) return;
+        (void)::getresuid(&uid_[0], &uid_[1], &uid_[2]);
+        (void)::getresgid(&gid_[0], &gid_[1], &gid_[2]);
+        dumpable_ = ::prctl(PR_GET_DUMPABLE) == 1;
         groups_.resize(size_t(std::max(0, ::getgroups(0, nullptr))));
         if (::getgroups(int(groups_.size()), groups_.data()) < 0) groups_.clear();
         switched_ = ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, 0) == 0 &&
@@ -52,13 +56,19 @@ public:
     static bool openTo(const QString& folder) { return ::chmod(QFile::encodeName(folder).constData(), 0777) == 0; }
 
 private:
+    // The ids the process had; glibc changes them for every thread. A test
+    // program left as the other user would check every later test wrongly:
+    // better to stop it.
     void restore() {
-        (void)::setresuid(0, 0, 0);
-        (void)::setresgid(0, 0, 0);
-        (void)::setgroups(groups_.size(), groups_.data());
-        (void)::prctl(PR_SET_DUMPABLE, 1);
+        if (::setresuid(uid_[0], uid_[1], uid_[2]) != 0 || ::setresgid(gid_[0], gid_[1], gid_[2]) != 0 ||
+            ::setgroups(groups_.size(), groups_.data()) != 0)
+            std::abort();
+        (void)::prctl(PR_SET_DUMPABLE, dumpable_ ? 1 : 0);
     }
 
+    uid_t uid_[3] = {0, 0, 0};
+    gid_t gid_[3] = {0, 0, 0};
+    bool dumpable_ = true;
     std::vector<gid_t> groups_;
     bool switched_ = false;
 };
