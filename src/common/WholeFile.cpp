@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -69,6 +70,12 @@ constexpr off_t kLargeOld = off_t(64) << 20;
 // A descriptor that keeps a large old file's blocks past the rename, so the
 // rename does not wait for them to be freed; -1 for anything else.
 int holdLargeOld(int folder, const QByteArray& name) {
+    // On NFS a file still open when its name goes is kept as a hidden
+    // ".nfs..." file that a kill would leave in the folder; the server frees
+    // the blocks anyway.
+    constexpr decltype(statfs::f_type) kNfs = 0x6969;
+    struct statfs fs {};
+    if (::fstatfs(folder, &fs) == 0 && fs.f_type == kNfs) return -1;
     struct stat st {};
     if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
         st.st_size < kLargeOld)
@@ -81,7 +88,7 @@ void releaseAside(int fd) {
     if (fd < 0) return;
     try {
         std::thread([fd] { ::close(fd); }).detach();
-    } catch (const std::system_error&) {
+    } catch (...) {  // no thread to be had: freed here
         ::close(fd);
     }
 }
@@ -190,26 +197,46 @@ bool WholeFile::put(const char* data, qint64 size) {
         size -= n;
         written_ += n;
     }
-    sendOn();
-    return true;
+    if (sendOn()) return true;
+    broken_ = true;
+    dropFile();
+    return false;
 }
 
 // A large file goes to the disk while the rest is made: what is written is
 // sent on every few megabytes, and what is on the disk well behind that leaves
 // the page cache. The sync at the commit then waits for the last part only,
 // and an export of gigabytes neither makes its room in memory by evicting
-// others' pages nor pushes the registers out. Hints only: the sync at the
-// commit is what makes the file whole on the disk.
-void WholeFile::sendOn() {
-    if (written_ - sentTo_ < kSendBytes) return;
-    (void)::sync_file_range(fd_, sentTo_, written_ - sentTo_, SYNC_FILE_RANGE_WRITE);
+// others' pages nor pushes the registers out. A write error the wait meets is
+// the writer's failure: the kernel reports it once, to the first sync that
+// waits, and the sync at the commit would no longer see it. A file system that
+// cannot send ranges gets it all at the commit.
+bool WholeFile::sendOn() {
+    if (written_ - sentTo_ < kSendBytes) return true;
+    const auto cannotSendRanges = [] { return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == ESPIPE; };
+    if (::sync_file_range(fd_, sentTo_, written_ - sentTo_, SYNC_FILE_RANGE_WRITE) != 0 && errno != EINTR &&
+        !cannotSendRanges()) {
+        error_ = errno;
+        return false;
+    }
     sentTo_ = written_;
     const qint64 settled = sentTo_ - kSettleBytes;
-    if (settled <= droppedTo_) return;
-    (void)::sync_file_range(fd_, droppedTo_, settled - droppedTo_,
-                            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    if (settled <= droppedTo_) return true;
+    int rc;
+    do {
+        rc = ::sync_file_range(fd_, droppedTo_, settled - droppedTo_,
+                               SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        if (!cannotSendRanges()) {
+            error_ = errno;
+            return false;
+        }
+        return true;  // nothing known to be on the disk: kept in the cache
+    }
     (void)::posix_fadvise(fd_, droppedTo_, settled - droppedTo_, POSIX_FADV_DONTNEED);
     droppedTo_ = settled;
+    return true;
 }
 
 bool WholeFile::write(const QByteArray& bytes) { return put(bytes.constData(), bytes.size()); }

@@ -34,8 +34,9 @@ public:
     // and the user may not write it.
     bool open();
     // Where to write. Unbuffered: a write answers what reached the file.
-    // Write through nothing that hides a failure (QPdfWriter: render into
-    // memory first).
+    // Write through nothing that hides a failure (a PDF writer's own device
+    // does: hand it one that remembers a failed write, as the report
+    // renderer's does, and commit only when none failed).
     QIODevice& device();
     // Writes all of bytes; false when any did not reach the file. After any
     // failed write the writer has failed for good: the new file is dropped,
@@ -61,7 +62,7 @@ private:
     bool put(const char* data, qint64 size);
     bool failed();
     void dropFile();
-    void sendOn();
+    bool sendOn();
 
     QString path_;
     QByteArray name_;      // the target's name in its folder
