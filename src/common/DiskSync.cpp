@@ -32,6 +32,11 @@ WriteFunction& activeWrite() {
     return write;
 }
 
+SendRangeFunction& activeSendRange() {
+    static SendRangeFunction send;
+    return send;
+}
+
 }  // namespace
 
 bool syncToDisk(int fd, SyncTarget target) {
@@ -63,5 +68,11 @@ ssize_t writeToDisk(int fd, const char* data, size_t size, off_t offset) {
 }
 
 void setWriteToDisk(WriteFunction write) { activeWrite() = std::move(write); }
+
+int sendRangeToDisk(int fd, off_t offset, off_t length, unsigned flags) {
+    return activeSendRange() ? activeSendRange()(fd, offset, length, flags) : ::sync_file_range(fd, offset, length, flags);
+}
+
+void setSendRangeToDisk(SendRangeFunction send) { activeSendRange() = std::move(send); }
 
 }  // namespace qv

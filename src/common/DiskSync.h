@@ -35,4 +35,14 @@ ssize_t writeToDisk(int fd, const char* data, size_t size, off_t offset);
 using WriteFunction = std::function<ssize_t(int fd, const char* data, size_t size, off_t offset)>;
 void setWriteToDisk(WriteFunction write);
 
+// Sends a range of a file to the disk ahead of its sync (sync_file_range with
+// its flags): 0, or -1 with errno set. A waiting call reports a write error
+// the disk met, and only once.
+int sendRangeToDisk(int fd, off_t offset, off_t length, unsigned flags);
+
+// Tests put a double in place of the real call; an empty function goes back
+// to it.
+using SendRangeFunction = std::function<int(int fd, off_t offset, off_t length, unsigned flags)>;
+void setSendRangeToDisk(SendRangeFunction send);
+
 }  // namespace qv

@@ -214,7 +214,7 @@ bool WholeFile::put(const char* data, qint64 size) {
 bool WholeFile::sendOn() {
     if (written_ - sentTo_ < kSendBytes) return true;
     const auto cannotSendRanges = [] { return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == ESPIPE; };
-    if (::sync_file_range(fd_, sentTo_, written_ - sentTo_, SYNC_FILE_RANGE_WRITE) != 0 && errno != EINTR &&
+    if (sendRangeToDisk(fd_, sentTo_, written_ - sentTo_, SYNC_FILE_RANGE_WRITE) != 0 && errno != EINTR &&
         !cannotSendRanges()) {
         error_ = errno;
         return false;
@@ -224,7 +224,7 @@ bool WholeFile::sendOn() {
     if (settled <= droppedTo_) return true;
     int rc;
     do {
-        rc = ::sync_file_range(fd_, droppedTo_, settled - droppedTo_,
+        rc = sendRangeToDisk(fd_, droppedTo_, settled - droppedTo_,
                                SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
     } while (rc != 0 && errno == EINTR);
     if (rc != 0) {

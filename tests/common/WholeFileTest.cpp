@@ -17,6 +17,8 @@
 
 #include <functional>
 #include <set>
+#include <QScopeGuard>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include "common/ReportList.h"
@@ -247,6 +249,44 @@ TEST_F(WholeFileTest, AFailedWriteIsNeverPublished) {
         EXPECT_FALSE(file.write("and the end"));
         EXPECT_EQ(file.commit(), WholeFile::Commit::OldKept);
         EXPECT_EQ(targetBytes(), kOld);
+        EXPECT_EQ(files(), QStringList{QStringLiteral("file.out")});
+    }
+}
+
+// A large file is sent to the disk while it is written. A write error the
+// disk meets there is reported once, to that wait: it fails the writer, and
+// the old file stays (the final sync would find nothing wrong). A file system
+// that cannot send ranges only loses the head start.
+TEST_F(WholeFileTest, AnErrorMetWhileALargeFileIsSentAheadIsNeverPublished) {
+    struct Case {
+        const char* what;
+        int error;
+        WholeFile::Commit outcome;
+    };
+    const QByteArray block(1 << 20, 'x');
+    for (const Case& c : {Case{"write error", EIO, WholeFile::Commit::OldKept},
+                          Case{"no room on a share", EDQUOT, WholeFile::Commit::OldKept},
+                          Case{"not supported", EINVAL, WholeFile::Commit::Done}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(WriteWholeFile(target, kOld), WholeFile::Commit::Done);
+        int waits = 0;
+        setSendRangeToDisk([&](int, off_t, off_t, unsigned flags) {
+            if (!(flags & SYNC_FILE_RANGE_WAIT_AFTER)) return 0;
+            ++waits;
+            errno = c.error;
+            return -1;
+        });
+        const auto real = qScopeGuard([] { setSendRangeToDisk({}); });
+        WholeFile file(target);
+        ASSERT_TRUE(file.open());
+        // Enough for the writer to wait for what it sent first.
+        bool written = true;
+        for (int mb = 0; mb < 96 && written; ++mb) written = file.write(block);
+        EXPECT_GT(waits, 0);
+        EXPECT_EQ(written, c.outcome == WholeFile::Commit::Done);
+        EXPECT_EQ(file.commit(), c.outcome);
+        if (c.outcome == WholeFile::Commit::OldKept) EXPECT_EQ(targetBytes(), kOld);
+        else EXPECT_EQ(QFileInfo(target).size(), qint64(96) << 20);
         EXPECT_EQ(files(), QStringList{QStringLiteral("file.out")});
     }
 }
