@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "common/HelperThreads.h"
+#include "common/LargeBlocks.h"
 #include "common/Search.h"
 #include "common/Text.h"
 #include "common/Win1252.h"
@@ -354,6 +355,7 @@ void ResultLinesBuilder::reserve(size_t lines, qsizetype bytes) {
     l.lowerBits_.reserve(size_t(bytes / 64 + 2));
     l.starts_.reserve(lines + 1);
     l.records_.reserve(lines);
+    l.adviseLargePages();
 }
 
 void ResultLinesBuilder::addWritten(const char* lineEnd, qint64 recordNumber) {
@@ -593,10 +595,12 @@ ResultLines ResultLinesBuilder::roomForParts(size_t& count) const {
         count += p.size();
     }
     out.folded_.reserve(bytes);  // exactly: resize alone would round the block up
-    out.folded_.resize(bytes);
-    out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
+    out.lowerBits_.reserve(size_t(bytes / 64 + 1));
     out.starts_.reserve(count + 1);
     out.records_.reserve(count);
+    out.adviseLargePages();
+    out.folded_.resize(bytes);
+    out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
     return out;
 }
 
@@ -669,6 +673,13 @@ int ResultLines::findNext(int selected, const QString& typedKey, QString& lastKe
         for (char& c : folded) c = foldUpper(c);
         return firstHit(folded, size_t(from), size_t(to));
     });
+}
+
+void ResultLines::adviseLargePages() const {
+    AdviseLargePages(folded_.constData(), size_t(folded_.capacity()));
+    AdviseLargePages(lowerBits_.data(), lowerBits_.capacity() * sizeof(quint64));
+    AdviseLargePages(starts_.data(), starts_.capacity() * sizeof(quint64));
+    AdviseLargePages(records_.data(), records_.capacity() * sizeof(quint32));
 }
 
 size_t ResultLines::memoryBytes() const {
