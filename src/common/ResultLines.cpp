@@ -287,7 +287,10 @@ namespace {
 std::vector<SortItem> SortedItems(const QByteArray& folded, const std::vector<quint64>& starts,
                                   const KeptColumns& columns) {
     const size_t n = starts.size() - 1;
-    std::vector<SortItem> items(n);
+    std::vector<SortItem> items;
+    items.reserve(n);
+    AdviseLargePages(items.data(), n * sizeof(SortItem));
+    items.resize(n);
     for (size_t i = 0; i < n; ++i) items[i].index = quint32(i);
     FoldedSorter(folded, starts, columns).sort(items);
     return items;
