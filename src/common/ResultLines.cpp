@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "common/HelperThreads.h"
+#include "common/LargeBlocks.h"
 #include "common/Search.h"
 #include "common/Text.h"
 #include "common/Win1252.h"
@@ -286,7 +287,10 @@ namespace {
 std::vector<SortItem> SortedItems(const QByteArray& folded, const std::vector<quint64>& starts,
                                   const KeptColumns& columns) {
     const size_t n = starts.size() - 1;
-    std::vector<SortItem> items(n);
+    std::vector<SortItem> items;
+    items.reserve(n);
+    AdviseLargePages(items.data(), n * sizeof(SortItem));
+    items.resize(n);
     for (size_t i = 0; i < n; ++i) items[i].index = quint32(i);
     FoldedSorter(folded, starts, columns).sort(items);
     return items;
@@ -303,11 +307,15 @@ std::vector<quint32> FoldedOrder(const QByteArray& folded, const std::vector<qui
     return order;
 }
 
-// A part's lines in list order with their first-level keys, and where each
-// would start in that order.
+// A part's lines in list order with their first-level keys, where each
+// would start in that order, and where each starts in the part and its
+// record: looked up out of order while the parts are sorted, each on its own
+// thread, so that the merge reads them in order.
 struct ResultLinesBuilder::PartOrder {
     std::vector<SortItem> items;
     std::vector<quint64> starts;
+    std::vector<quint64> textAt;
+    std::vector<quint32> records;
 };
 
 void ResultLinesBuilder::add(QStringView line, qint64 recordNumber) {
@@ -354,6 +362,7 @@ void ResultLinesBuilder::reserve(size_t lines, qsizetype bytes) {
     l.lowerBits_.reserve(size_t(bytes / 64 + 2));
     l.starts_.reserve(lines + 1);
     l.records_.reserve(lines);
+    l.adviseLargePages();
 }
 
 void ResultLinesBuilder::addWritten(const char* lineEnd, qint64 recordNumber) {
@@ -427,8 +436,13 @@ ResultLines ResultLinesBuilder::sorted() && {
         o.items = SortedItems(part.folded_, part.starts_, columns);
         o.starts.reserve(o.items.size() + 1);
         o.starts.push_back(0);
+        o.textAt.reserve(o.items.size());
+        o.records.reserve(o.items.size());
         for (const SortItem& item : o.items) {
-            o.starts.push_back(o.starts.back() + part.starts_[item.index + 1] - part.starts_[item.index]);
+            const quint64 at = part.starts_[item.index];
+            o.starts.push_back(o.starts.back() + part.starts_[item.index + 1] - at);
+            o.textAt.push_back(at);
+            o.records.push_back(part.records_[item.index]);
         }
     });
     if (parts_.size() == 1) {
@@ -464,7 +478,7 @@ ResultLines ResultLinesBuilder::merged(const std::vector<PartOrder>& orders, qui
     // Line i of part p in its order: where its text starts in the part, and its length.
     const auto lineOf = [this, &orders](size_t p, size_t i) {
         const ResultLines& part = parts_[p];
-        return std::pair{part.folded_.constData() + part.starts_[orders[p].items[i].index],
+        return std::pair{part.folded_.constData() + orders[p].textAt[i],
                          orders[p].starts[i + 1] - orders[p].starts[i]};
     };
     // Whether line i of part p comes before line j of part q: by their keys,
@@ -508,21 +522,19 @@ ResultLines ResultLinesBuilder::merged(const std::vector<PartOrder>& orders, qui
     }
 
     // A part's lines lie in file order, so its lines in list order are read
-    // out of order: where a line starts is asked for a few lines ahead, and
-    // its text a few lines after that, so that they are at hand when
-    // reached rather than each waited for.
+    // out of order: a line's text is asked for a few lines ahead, so that it
+    // is at hand when reached rather than waited for.
     const auto prefetchAhead = [&](size_t p, size_t head) {
         const ResultLines& part = parts_[p];
-        const std::vector<SortItem>& items = orders[p].items;
-        constexpr size_t kStartsAhead = 16, kTextAhead = 8;
-        if (head + kStartsAhead < items.size()) __builtin_prefetch(&part.starts_[items[head + kStartsAhead].index]);
-        if (head + kTextAhead < items.size()) {
-            const quint32 line = items[head + kTextAhead].index;
-            const quint64 at = part.starts_[line];
+        const PartOrder& o = orders[p];
+        constexpr size_t kTextAhead = 8;
+        if (head + kTextAhead < o.items.size()) {
+            const quint64 at = o.textAt[head + kTextAhead];
             const char* text = part.folded_.constData() + at;
-            for (quint64 b = 0; b < part.starts_[line + 1] - at; b += 64) __builtin_prefetch(text + b);
+            for (quint64 b = 0; b < o.starts[head + kTextAhead + 1] - o.starts[head + kTextAhead]; b += 64) {
+                __builtin_prefetch(text + b);
+            }
             __builtin_prefetch(&part.lowerBits_[size_t(at >> 6)]);
-            __builtin_prefetch(&part.records_[line]);
         }
     };
     const auto mergeStretch = [&](size_t s) {
@@ -548,14 +560,13 @@ ResultLines ResultLinesBuilder::merged(const std::vector<PartOrder>& orders, qui
             }
             if (best == nParts) break;
             const auto [bestText, bestLength] = lineOf(best, heads[best]);
-            const ResultLines& from = parts_[best];
-            const quint32 line = orders[best].items[heads[best]++].index;
+            const size_t head = heads[best]++;
             prefetchAhead(best, heads[best]);
             std::memcpy(out.folded_.data() + pos, bestText, size_t(bestLength));
-            copyBits(from.lowerBits_, from.starts_[line], out.lowerBits_, pos, bestLength, shared);
+            copyBits(parts_[best].lowerBits_, orders[best].textAt[head], out.lowerBits_, pos, bestLength, shared);
             pos += bestLength;
             out.starts_[row + 1] = pos;
-            out.records_[row] = from.records_[line];
+            out.records_[row] = orders[best].records[head];
             ++row;
         }
     };
@@ -593,10 +604,12 @@ ResultLines ResultLinesBuilder::roomForParts(size_t& count) const {
         count += p.size();
     }
     out.folded_.reserve(bytes);  // exactly: resize alone would round the block up
-    out.folded_.resize(bytes);
-    out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
+    out.lowerBits_.reserve(size_t(bytes / 64 + 1));
     out.starts_.reserve(count + 1);
     out.records_.reserve(count);
+    out.adviseLargePages();
+    out.folded_.resize(bytes);
+    out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
     return out;
 }
 
@@ -669,6 +682,13 @@ int ResultLines::findNext(int selected, const QString& typedKey, QString& lastKe
         for (char& c : folded) c = foldUpper(c);
         return firstHit(folded, size_t(from), size_t(to));
     });
+}
+
+void ResultLines::adviseLargePages() const {
+    AdviseLargePages(folded_.constData(), size_t(folded_.capacity()));
+    AdviseLargePages(lowerBits_.data(), lowerBits_.capacity() * sizeof(quint64));
+    AdviseLargePages(starts_.data(), starts_.capacity() * sizeof(quint64));
+    AdviseLargePages(records_.data(), records_.capacity() * sizeof(quint32));
 }
 
 size_t ResultLines::memoryBytes() const {

@@ -64,6 +64,8 @@ private:
     int firstHit(const QByteArray& key, size_t from, size_t to) const;
     // A copy with the lines in this order, taking exactly the room it needs.
     ResultLines permuted(const std::vector<quint32>& order) const;
+    // Large pages for the room reserved, before it is first written.
+    void adviseLargePages() const;
 
     QByteArray folded_;                  // every line, in list order, a-z as A-Z
     std::vector<quint64> lowerBits_;     // bit i: byte i of folded_ was a-z
