@@ -3,7 +3,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -18,52 +17,12 @@ namespace qv {
 
 namespace {
 
-// Bit strings of the lower-case marks, 64 to a word.
-quint64 takeBits(const std::vector<quint64>& words, quint64 at, unsigned count) {  // count 1..64
+// Marks `count` (1..8) lower-case bits from bit `at` on; the bits are 0.
+void putBits(std::vector<quint64>& words, quint64 at, unsigned count, quint64 v) {
     const size_t w = size_t(at >> 6);
     const unsigned off = unsigned(at & 63);
-    quint64 v = words[w] >> off;
-    if (off + count > 64) v |= words[w + 1] << (64 - off);
-    return count == 64 ? v : v & ((quint64(1) << count) - 1);
-}
-
-// Words that two threads copying side by side may both write into (the
-// words at the two ends of one thread's stretch): OR-ed atomically.
-struct SharedWords {
-    size_t first = SIZE_MAX;
-    size_t last = SIZE_MAX;
-};
-
-void orWord(std::vector<quint64>& words, size_t w, quint64 v, const SharedWords& shared) {
-    if (w == shared.first || w == shared.last) {
-        std::atomic_ref<quint64>(words[w]).fetch_or(v, std::memory_order_relaxed);
-    } else {
-        words[w] |= v;
-    }
-}
-
-void putBits(std::vector<quint64>& words, quint64 at, unsigned count, quint64 v,
-             const SharedWords& shared) {  // the target bits are 0
-    const size_t w = size_t(at >> 6);
-    const unsigned off = unsigned(at & 63);
-    orWord(words, w, v << off, shared);
-    if (off + count > 64) orWord(words, w + 1, v >> (64 - off), shared);
-}
-
-void copyBits(const std::vector<quint64>& from, quint64 at, std::vector<quint64>& to, quint64 dest, quint64 count,
-              const SharedWords& shared = {}) {
-    while (count > 0) {
-        const unsigned n = unsigned(std::min<quint64>(count, 64));
-        putBits(to, dest, n, takeBits(from, at, n), shared);
-        at += n;
-        dest += n;
-        count -= n;
-    }
-}
-
-// The words at the ends of the bits [from, to).
-SharedWords endsOf(quint64 from, quint64 to) {
-    return to > from ? SharedWords{size_t(from >> 6), size_t((to - 1) >> 6)} : SharedWords{};
+    words[w] |= v << off;
+    if (off + count > 64) words[w + 1] |= v >> (64 - off);
 }
 
 // A line's folded bytes, compared as the list orders them: by memcmp, a line
@@ -75,20 +34,20 @@ bool lineLess(const char* a, quint64 aLength, const char* b, quint64 bLength) {
 
 char foldUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
 
-// Sorting by keys taken 48 bytes at a time: one level sorts by the bytes from
-// `depth` on, then each run still equal there is sorted by the next 48 bytes.
+// Sorting by keys taken 64 bytes at a time: one level sorts by the bytes from
+// `depth` on, then each run still equal there is sorted by the next 64 bytes.
 // Each line is read once per level instead of once per comparison, which
 // matters when many lines share a long beginning (the same name); the first
-// level reads the lines in the order they lie, and 48 bytes take most lines
+// level reads the lines in the order they lie, and 64 bytes take most lines
 // past their common beginnings, so that few are looked up again out of order.
 //
 // A column where every line holds the same byte (within the shortest line)
 // cannot tell two lines apart, so the keys leave it out: for lines laid out
 // in columns with the same words between them ("Data: ", "  Ora: "), a key
-// then holds 48 bytes of what differs. The order is the same: two lines
+// then holds 64 bytes of what differs. The order is the same: two lines
 // first differ where the kept bytes first differ, or, equal there, the
 // shorter comes first, as it has fewer kept bytes.
-constexpr int kKeyWords = 6;
+constexpr int kKeyWords = 8;
 constexpr quint32 kKeyBytes = kKeyWords * 8;
 struct SortItem {
     quint64 k[kKeyWords] = {};
@@ -307,17 +266,6 @@ std::vector<quint32> FoldedOrder(const QByteArray& folded, const std::vector<qui
     return order;
 }
 
-// A part's lines in list order with their first-level keys, where each
-// would start in that order, and where each starts in the part and its
-// record: looked up out of order while the parts are sorted, each on its own
-// thread, so that the merge reads them in order.
-struct ResultLinesBuilder::PartOrder {
-    std::vector<SortItem> items;
-    std::vector<quint64> starts;
-    std::vector<quint64> textAt;
-    std::vector<quint32> records;
-};
-
 void ResultLinesBuilder::add(QStringView line, qint64 recordNumber) {
     QByteArray bytes(line.size(), Qt::Uninitialized);
     qsizetype n = 0;
@@ -347,7 +295,7 @@ void ResultLinesBuilder::addBytes(QByteArrayView line, qint64 recordNumber) {
 
 char* ResultLinesBuilder::room(qsizetype most) {
     if (parts_.empty()) parts_.emplace_back();
-    QByteArray& folded = parts_.back().folded_;
+    QByteArray& folded = parts_.back().folded;
     const qsizetype start = folded.size();
     const qsizetype end = start + most;
     if (end > folded.capacity()) folded.reserve(end + end / 2);
@@ -357,22 +305,22 @@ char* ResultLinesBuilder::room(qsizetype most) {
 
 void ResultLinesBuilder::reserve(size_t lines, qsizetype bytes) {
     if (parts_.empty()) parts_.emplace_back();
-    ResultLines& l = parts_.back();
-    l.folded_.reserve(bytes);
-    l.lowerBits_.reserve(size_t(bytes / 64 + 2));
-    l.starts_.reserve(lines + 1);
-    l.records_.reserve(lines);
+    ResultLines::Block& l = parts_.back();
+    l.folded.reserve(bytes);
+    l.lowerBits.reserve(size_t(bytes / 64 + 2));
+    l.starts.reserve(lines + 1);
+    l.records.reserve(lines);
     l.adviseLargePages();
 }
 
 void ResultLinesBuilder::addWritten(const char* lineEnd, qint64 recordNumber) {
-    ResultLines& l = parts_.back();
-    const quint64 start = l.starts_.back();
-    const auto end = quint64(lineEnd - l.folded_.constData());
-    l.folded_.truncate(qsizetype(end));
-    if (l.lowerBits_.size() * 64 <= end + 64) l.lowerBits_.resize(size_t(end / 64 + 2) * 3 / 2, 0);
+    ResultLines::Block& l = parts_.back();
+    const quint64 start = l.starts.back();
+    const auto end = quint64(lineEnd - l.folded.constData());
+    l.folded.truncate(qsizetype(end));
+    if (l.lowerBits.size() * 64 <= end + 64) l.lowerBits.resize(size_t(end / 64 + 2) * 3 / 2, 0);
     // Folded where it was written.
-    char* out = l.folded_.data() + start;
+    char* out = l.folded.data() + start;
     const char* in = out;
     const auto n = size_t(end - start);
     size_t i = 0;
@@ -386,268 +334,225 @@ void ResultLinesBuilder::addWritten(const char* lineEnd, qint64 recordNumber) {
         const quint64 lower = (low7 + (0x1F * kOnes)) & ~(low7 + (0x05 * kOnes)) & ~w & (0x80 * kOnes);
         w -= lower >> 2;
         std::memcpy(out + i, &w, 8);
-        if (lower) putBits(l.lowerBits_, start + i, 8, ((lower >> 7) * 0x0102040810204080ULL) >> 56, {});
+        if (lower) putBits(l.lowerBits, start + i, 8, ((lower >> 7) * 0x0102040810204080ULL) >> 56);
     }
     for (; i < n; ++i) {
         char c = in[i];
         if (c >= 'a' && c <= 'z') {
             c = char(c - 32);
-            l.lowerBits_[size_t((start + i) >> 6)] |= quint64(1) << ((start + i) & 63);
+            l.lowerBits[size_t((start + i) >> 6)] |= quint64(1) << ((start + i) & 63);
         }
         out[i] = c;
     }
-    l.starts_.push_back(end);
-    l.records_.push_back(quint32(recordNumber));
+    l.starts.push_back(end);
+    l.records.push_back(quint32(recordNumber));
 }
 
 size_t ResultLinesBuilder::size() const {
     size_t n = 0;
-    for (const ResultLines& p : parts_) n += p.size();
+    for (const ResultLines::Block& p : parts_) n += p.size();
     return n;
 }
 
 void ResultLinesBuilder::append(ResultLinesBuilder&& other) {
-    for (ResultLines& p : other.parts_) {
-        if (!p.empty()) parts_.push_back(std::move(p));
+    for (ResultLines::Block& p : other.parts_) {
+        if (p.size() > 0) parts_.push_back(std::move(p));
     }
     other.parts_.clear();
 }
 
-ResultLines ResultLinesBuilder::sorted() && {
-    std::erase_if(parts_, [](const ResultLines& part) { return part.empty(); });
-    if (parts_.empty()) return {};
-    // The columns every line shares found over all parts, so that the parts'
-    // keys compare in the merge; then each part's order found on a thread of
-    // its own. The merge copies every line once, straight from its part.
-    const auto eachPart = [this](const std::function<void(size_t)>& job) {
-        HelperThreads::runParts(int(parts_.size()), [&job](int i) { job(size_t(i)); });
-    };
-    const ResultLines& first = parts_.front();
-    const char* reference = first.folded_.constData();
-    const quint64 referenceLength = first.starts_[1];
-    std::vector<ColumnScan> scans(parts_.size());
-    eachPart([&](size_t i) { scans[i] = ScanColumns(parts_[i].folded_, parts_[i].starts_, reference, referenceLength); });
-    const KeptColumns columns = JoinColumnScans(scans);
-    scans.clear();
-    std::vector<PartOrder> orders(parts_.size());
-    eachPart([&](size_t i) {
-        const ResultLines& part = parts_[i];
-        PartOrder& o = orders[i];
-        o.items = SortedItems(part.folded_, part.starts_, columns);
-        o.starts.reserve(o.items.size() + 1);
-        o.starts.push_back(0);
-        o.textAt.reserve(o.items.size());
-        o.records.reserve(o.items.size());
-        for (const SortItem& item : o.items) {
-            const quint64 at = part.starts_[item.index];
-            o.starts.push_back(o.starts.back() + part.starts_[item.index + 1] - at);
-            o.textAt.push_back(at);
-            o.records.push_back(part.records_[item.index]);
-        }
-    });
-    if (parts_.size() == 1) {
-        std::vector<quint32> order;
-        order.reserve(orders.front().items.size());
-        for (const SortItem& item : orders.front().items) order.push_back(item.index);
-        ResultLines only = parts_.front().permuted(order);
-        parts_.clear();
-        return only;
-    }
-    // Lines whose first-level keys are equal and go on are the same up to the
-    // column after the key's last.
-    const size_t varying = columns.varying.size();
-    const quint64 sameBelow =
-        kKeyBytes < varying ? columns.varying[kKeyBytes] : columns.shortest + (kKeyBytes - varying);
-    return std::move(*this).merged(orders, sameBelow);
-}
-
-ResultLines ResultLinesBuilder::merged(const std::vector<PartOrder>& orders, quint64 sameBelow) && {
-    size_t count = 0;
-    ResultLines out = roomForParts(count);
-    out.starts_.resize(count + 1);
-    out.records_.resize(count);
-    const size_t nParts = parts_.size();
-
-    // The merged list cut into stretches, each merged on a thread of its
-    // own: a stretch ends before a line S of the largest part, and in each
-    // part before the lines that come after S in the merged order (equal
-    // lines of an earlier part come before S, of a later part after it).
-    const size_t largest = size_t(std::max_element(parts_.begin(), parts_.end(), [](const auto& a, const auto& b) {
-                                      return a.size() < b.size();
-                                  }) - parts_.begin());
-    // Line i of part p in its order: where its text starts in the part, and its length.
-    const auto lineOf = [this, &orders](size_t p, size_t i) {
-        const ResultLines& part = parts_[p];
-        return std::pair{part.folded_.constData() + orders[p].textAt[i],
-                         orders[p].starts[i + 1] - orders[p].starts[i]};
-    };
-    // Whether line i of part p comes before line j of part q: by their keys,
-    // and by their whole text only when the keys are equal and go on.
-    const auto before = [&](size_t p, size_t i, size_t q, size_t j) {
-        const SortItem& a = orders[p].items[i];
-        const SortItem& b = orders[q].items[j];
-        for (int w = 0; w < kKeyWords; ++w) {
-            if (a.k[w] != b.k[w]) return a.k[w] < b.k[w];
-        }
-        if (a.rest != b.rest) return a.rest < b.rest;
-        if (a.rest <= kKeyBytes) return false;  // the same line
-        const auto [aText, aLength] = lineOf(p, i);
-        const auto [bText, bLength] = lineOf(q, j);
-        return lineLess(aText + sameBelow, aLength - sameBelow, bText + sameBelow, bLength - sameBelow);
-    };
-
-    const size_t stretches = size_t(HelperThreads::most());
-    std::vector<std::vector<size_t>> cuts(stretches + 1, std::vector<size_t>(nParts, 0));
-    for (size_t p = 0; p < nParts; ++p) cuts[stretches][p] = parts_[p].size();
-    for (size_t s = 1; s < stretches; ++s) {
-        const size_t at = parts_[largest].size() * s / stretches;
-        for (size_t p = 0; p < nParts; ++p) {
-            if (p == largest) {
-                cuts[s][p] = at;
-                continue;
-            }
-            // The first line of part p that comes after S.
-            size_t low = 0, high = parts_[p].size();
-            while (low < high) {
-                const size_t mid = (low + high) / 2;
-                const bool first = p < largest ? !before(largest, at, p, mid) : before(p, mid, largest, at);
-                if (first) {
-                    low = mid + 1;
-                } else {
-                    high = mid;
-                }
-            }
-            cuts[s][p] = low;
-        }
-    }
-
-    // A part's lines lie in file order, so its lines in list order are read
-    // out of order: a line's text is asked for a few lines ahead, so that it
-    // is at hand when reached rather than waited for.
-    const auto prefetchAhead = [&](size_t p, size_t head) {
-        const ResultLines& part = parts_[p];
-        const PartOrder& o = orders[p];
-        constexpr size_t kTextAhead = 8;
-        if (head + kTextAhead < o.items.size()) {
-            const quint64 at = o.textAt[head + kTextAhead];
-            const char* text = part.folded_.constData() + at;
-            for (quint64 b = 0; b < o.starts[head + kTextAhead + 1] - o.starts[head + kTextAhead]; b += 64) {
-                __builtin_prefetch(text + b);
-            }
-            __builtin_prefetch(&part.lowerBits_[size_t(at >> 6)]);
-        }
-    };
-    const auto mergeStretch = [&](size_t s) {
-        std::vector<size_t> heads = cuts[s];
-        const std::vector<size_t>& ends = cuts[s + 1];
-        size_t row = 0;
-        quint64 pos = 0;
-        for (size_t p = 0; p < nParts; ++p) {
-            row += heads[p];
-            pos += orders[p].starts[heads[p]];
-        }
-        quint64 end = 0;
-        for (size_t p = 0; p < nParts; ++p) end += orders[p].starts[ends[p]];
-        const SharedWords shared = endsOf(pos, end);
-        for (;;) {
-            // The smallest head line, the earlier part on a tie (parts are in
-            // file order), so equal lines keep the order added.
-            size_t best = nParts;
-            for (size_t p = 0; p < nParts; ++p) {
-                if (heads[p] == ends[p]) continue;
-                if (best != nParts && !before(p, heads[p], best, heads[best])) continue;
-                best = p;
-            }
-            if (best == nParts) break;
-            const auto [bestText, bestLength] = lineOf(best, heads[best]);
-            const size_t head = heads[best]++;
-            prefetchAhead(best, heads[best]);
-            std::memcpy(out.folded_.data() + pos, bestText, size_t(bestLength));
-            copyBits(parts_[best].lowerBits_, orders[best].textAt[head], out.lowerBits_, pos, bestLength, shared);
-            pos += bestLength;
-            out.starts_[row + 1] = pos;
-            out.records_[row] = orders[best].records[head];
-            ++row;
-        }
-    };
-    HelperThreads::runParts(int(stretches), [&mergeStretch](int s) { mergeStretch(size_t(s)); });
-    parts_.clear();
-    return out;
-}
-
-ResultLines ResultLines::permuted(const std::vector<quint32>& order) const {
-    ResultLines out;
-    out.folded_.reserve(folded_.size());  // exactly: resize alone would round the block up
-    out.folded_.resize(folded_.size());
-    out.lowerBits_.assign(size_t(folded_.size() / 64 + 1), 0);
-    out.starts_.reserve(order.size() + 1);
-    out.records_.reserve(order.size());
-    quint64 pos = 0;
-    for (quint32 i : order) {
-        const quint64 begin = starts_[i];
-        const quint64 length = starts_[i + 1] - begin;
-        std::memcpy(out.folded_.data() + pos, folded_.constData() + begin, size_t(length));
-        copyBits(lowerBits_, begin, out.lowerBits_, pos, length);
-        pos += length;
-        out.starts_.push_back(pos);
-        out.records_.push_back(records_[i]);
-    }
-    return out;
-}
-
-ResultLines ResultLinesBuilder::roomForParts(size_t& count) const {
-    ResultLines out;
-    qsizetype bytes = 0;
-    count = 0;
-    for (const ResultLines& p : parts_) {
-        bytes += p.folded_.size();
-        count += p.size();
-    }
-    out.folded_.reserve(bytes);  // exactly: resize alone would round the block up
-    out.lowerBits_.reserve(size_t(bytes / 64 + 1));
-    out.starts_.reserve(count + 1);
-    out.records_.reserve(count);
-    out.adviseLargePages();
-    out.folded_.resize(bytes);
-    out.lowerBits_.assign(size_t(bytes / 64 + 1), 0);
-    return out;
-}
-
 ResultLines ResultLinesBuilder::asAdded() && {
-    // The parts one after another, as they were read, each copied into its
-    // place on a thread of its own.
-    size_t count = 0;
-    ResultLines out = roomForParts(count);
-    out.starts_.resize(count + 1);
-    out.records_.resize(count);
-    std::vector<quint64> textAt{0};
-    std::vector<size_t> lineAt{0};
-    for (const ResultLines& p : parts_) {
-        textAt.push_back(textAt.back() + quint64(p.folded_.size()));
-        lineAt.push_back(lineAt.back() + p.size());
+    ResultLines out;
+    for (ResultLines::Block& p : parts_) {
+        if (p.size() == 0) continue;
+        p.squeeze();
+        out.firstLines_.push_back(out.firstLines_.back() + p.size());
+        out.blocks_.push_back(std::move(p));
     }
-    const auto copyPart = [&](size_t i) {
-        const ResultLines& p = parts_[i];
-        const quint64 pos = textAt[i];
-        std::memcpy(out.folded_.data() + pos, p.folded_.constData(), size_t(p.folded_.size()));
-        copyBits(p.lowerBits_, 0, out.lowerBits_, pos, textAt[i + 1] - pos, endsOf(pos, textAt[i + 1]));
-        for (size_t l = 0; l < p.size(); ++l) {
-            out.starts_[lineAt[i] + l + 1] = pos + p.starts_[l + 1];
-            out.records_[lineAt[i] + l] = p.records_[l];
-        }
-    };
-    HelperThreads::runParts(int(parts_.size()), [&copyPart](int i) { copyPart(size_t(i)); });
     parts_.clear();
     return out;
+}
+
+namespace {
+
+// The order of lines held in blocks, numbered over the blocks in turn: each
+// block sorted on a thread of its own, then the blocks' orders merged, cut
+// into stretches that are merged side by side. Only the order is made: the
+// text stays in its block.
+class BlockOrder {
+public:
+    BlockOrder(const std::vector<QByteArray*>& folded, const std::vector<const std::vector<quint64>*>& starts,
+               const std::vector<size_t>& firstLines)
+        : folded_(folded), starts_(starts), firstLines_(firstLines) {}
+
+    // order[row] = the line at that row, and rowOf[line] = its row.
+    void sort(std::vector<quint32>& order, std::vector<quint32>& rowOf) {
+        const size_t blocks = folded_.size();
+        // The columns every line shares found over all blocks, so that the
+        // blocks' keys compare in the merge.
+        const char* reference = folded_[0]->constData();
+        const quint64 referenceLength = (*starts_[0])[1];
+        std::vector<ColumnScan> scans(blocks);
+        eachBlock([&](size_t b) { scans[b] = ScanColumns(*folded_[b], *starts_[b], reference, referenceLength); });
+        const KeptColumns columns = JoinColumnScans(scans);
+        scans.clear();
+        items_.resize(blocks);
+        eachBlock([&](size_t b) { items_[b] = SortedItems(*folded_[b], *starts_[b], columns); });
+        // Lines whose first-level keys are equal and go on are the same up
+        // to the column after the key's last.
+        const size_t varying = columns.varying.size();
+        sameBelow_ = kKeyBytes < varying ? columns.varying[kKeyBytes] : columns.shortest + (kKeyBytes - varying);
+
+        const size_t count = firstLines_.back();
+        order.resize(count);
+        rowOf.resize(count);
+        const std::vector<std::vector<size_t>> cuts = stretchCuts();
+        HelperThreads::runParts(int(cuts.size() - 1), [&](int s) {
+            std::vector<size_t> heads = cuts[size_t(s)];
+            const std::vector<size_t>& ends = cuts[size_t(s) + 1];
+            size_t row = 0;
+            for (size_t head : heads) row += head;
+            for (;;) {
+                // The smallest head line, the earlier block on a tie (blocks
+                // are in the order added), so equal lines keep that order.
+                size_t best = blocks;
+                for (size_t b = 0; b < blocks; ++b) {
+                    if (heads[b] == ends[b]) continue;
+                    if (best != blocks && !before(b, heads[b], best, heads[best])) continue;
+                    best = b;
+                }
+                if (best == blocks) break;
+                const auto line = quint32(firstLines_[best] + items_[best][heads[best]++].index);
+                order[row] = line;
+                rowOf[line] = quint32(row);
+                ++row;
+            }
+        });
+    }
+
+private:
+    void eachBlock(const std::function<void(size_t)>& job) const {
+        HelperThreads::runParts(int(folded_.size()), [&job](int b) { job(size_t(b)); });
+    }
+
+    // Whether line i of block a (in its order) comes before line j of block
+    // b: by their keys, and by their whole text only when the keys are equal
+    // and go on.
+    bool before(size_t a, size_t i, size_t b, size_t j) const {
+        const SortItem& x = items_[a][i];
+        const SortItem& y = items_[b][j];
+        for (int w = 0; w < kKeyWords; ++w) {
+            if (x.k[w] != y.k[w]) return x.k[w] < y.k[w];
+        }
+        if (x.rest != y.rest) return x.rest < y.rest;
+        if (x.rest <= kKeyBytes) return false;  // the same line
+        const auto text = [this](size_t block, quint32 line) {
+            const std::vector<quint64>& starts = *starts_[block];
+            return std::pair{folded_[block]->constData() + starts[line] + sameBelow_,
+                             starts[line + 1] - starts[line] - sameBelow_};
+        };
+        const auto [xText, xLength] = text(a, x.index);
+        const auto [yText, yLength] = text(b, y.index);
+        return lineLess(xText, xLength, yText, yLength);
+    }
+
+    // Where each stretch begins in each block's order, then the ends: a
+    // stretch ends before a line S of the largest block, and in each block
+    // before the lines that come after S in the merged order (equal lines of
+    // an earlier block come before S, of a later block after it).
+    std::vector<std::vector<size_t>> stretchCuts() const {
+        const size_t blocks = items_.size();
+        const size_t stretches = blocks == 1 ? 1 : size_t(HelperThreads::most());
+        const size_t largest = size_t(std::max_element(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
+                                          return a.size() < b.size();
+                                      }) - items_.begin());
+        std::vector<std::vector<size_t>> cuts(stretches + 1, std::vector<size_t>(blocks, 0));
+        for (size_t b = 0; b < blocks; ++b) cuts[stretches][b] = items_[b].size();
+        for (size_t s = 1; s < stretches; ++s) {
+            const size_t at = items_[largest].size() * s / stretches;
+            for (size_t b = 0; b < blocks; ++b) {
+                if (b == largest) {
+                    cuts[s][b] = at;
+                    continue;
+                }
+                // The first line of block b that comes after S.
+                size_t low = 0, high = items_[b].size();
+                while (low < high) {
+                    const size_t mid = (low + high) / 2;
+                    const bool first = b < largest ? !before(largest, at, b, mid) : before(b, mid, largest, at);
+                    if (first) {
+                        low = mid + 1;
+                    } else {
+                        high = mid;
+                    }
+                }
+                cuts[s][b] = low;
+            }
+        }
+        return cuts;
+    }
+
+    const std::vector<QByteArray*>& folded_;
+    const std::vector<const std::vector<quint64>*>& starts_;
+    const std::vector<size_t>& firstLines_;
+    std::vector<std::vector<SortItem>> items_;
+    quint64 sameBelow_ = 0;
+};
+
+}  // namespace
+
+ResultLines ResultLinesBuilder::sorted() && {
+    ResultLines out = std::move(*this).asAdded();
+    if (out.empty()) return out;
+    std::vector<QByteArray*> folded;
+    std::vector<const std::vector<quint64>*> starts;
+    for (ResultLines::Block& b : out.blocks_) {
+        folded.push_back(&b.folded);
+        starts.push_back(&b.starts);
+    }
+    BlockOrder(folded, starts, out.firstLines_).sort(out.order_, out.rowOf_);
+    return out;
+}
+
+void ResultLines::Block::adviseLargePages() const {
+    AdviseLargePages(folded.constData(), size_t(folded.capacity()));
+    AdviseLargePages(lowerBits.data(), lowerBits.capacity() * sizeof(quint64));
+    AdviseLargePages(starts.data(), starts.capacity() * sizeof(quint64));
+    AdviseLargePages(records.data(), records.capacity() * sizeof(quint32));
+}
+
+void ResultLines::Block::squeeze() {
+    // The text's room is given back in place (a realloc), the small vectors
+    // are copied only when much of their room is unused.
+    folded.squeeze();
+    lowerBits.resize(size_t(folded.size() / 64 + 1));
+    const auto fit = [](auto& v) {
+        if (v.capacity() - v.size() > v.size() / 16) v.shrink_to_fit();
+    };
+    fit(lowerBits);
+    fit(starts);
+    fit(records);
+}
+
+ResultLines::Place ResultLines::placeOfLine(size_t line) const {
+    const auto b = size_t(std::upper_bound(firstLines_.begin(), firstLines_.end(), line) - firstLines_.begin()) - 1;
+    return {&blocks_[b], line - firstLines_[b]};
+}
+
+qint64 ResultLines::recordNumber(size_t row) const {
+    const Place at = placeOfRow(row);
+    return at.block->records[at.line];
 }
 
 QString ResultLines::line(size_t row) const {
-    const quint64 begin = starts_[row];
-    const quint64 length = starts_[row + 1] - begin;
-    QByteArray bytes(folded_.constData() + begin, qsizetype(length));
+    const Place at = placeOfRow(row);
+    const Block& b = *at.block;
+    const quint64 begin = b.starts[at.line];
+    const quint64 length = b.starts[at.line + 1] - begin;
+    QByteArray bytes(b.folded.constData() + begin, qsizetype(length));
     for (quint64 i = 0; i < length; ++i) {
-        const quint64 at = begin + i;
-        if (lowerBits_[size_t(at >> 6)] >> (at & 63) & 1) bytes[qsizetype(i)] = char(bytes[qsizetype(i)] + 32);
+        const quint64 pos = begin + i;
+        if (b.lowerBits[size_t(pos >> 6)] >> (pos & 63) & 1) bytes[qsizetype(i)] = char(bytes[qsizetype(i)] + 32);
     }
     return DecodeWin1252(bytes);
 }
@@ -660,19 +565,37 @@ QStringList ResultLines::lines() const {
 }
 
 int ResultLines::firstHit(const QByteArray& key, size_t from, size_t to) const {
-    const char* base = folded_.constData();
-    quint64 pos = starts_[from];
-    const quint64 end = starts_[to];
     const auto width = quint64(key.size());
-    while (pos + width <= end) {
-        const void* found = memmem(base + pos, size_t(end - pos), key.constData(), size_t(width));
-        if (!found) return -1;
-        const auto at = quint64(static_cast<const char*>(found) - base);
-        const auto row = size_t(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
-        if (at + width <= starts_[row + 1]) return int(row);
-        pos = starts_[row + 1];  // it ran into the next line: go on from there
+    // Every block is searched whole, at memchr speed; a hit counts for the
+    // line it lies in, when it ends there too.
+    size_t best = to;
+    for (size_t bi = 0; bi < blocks_.size(); ++bi) {
+        const Block& b = blocks_[bi];
+        // In the order added, the rows of this block are its lines: only
+        // those in [from, to) are searched, and the first hit is the answer.
+        size_t lineFrom = 0, lineTo = b.size();
+        if (order_.empty()) {
+            const size_t first = firstLines_[bi];
+            lineFrom = std::clamp(from, first, first + b.size()) - first;
+            lineTo = std::clamp(to, first, first + b.size()) - first;
+            if (lineFrom >= lineTo) continue;
+        }
+        const char* base = b.folded.constData();
+        quint64 pos = b.starts[lineFrom];
+        const quint64 end = b.starts[lineTo];
+        while (pos + width <= end) {
+            const void* found = memmem(base + pos, size_t(end - pos), key.constData(), size_t(width));
+            if (!found) break;
+            const auto at = quint64(static_cast<const char*>(found) - base);
+            const auto line = size_t(std::upper_bound(b.starts.begin(), b.starts.end(), at) - b.starts.begin()) - 1;
+            pos = b.starts[line + 1];  // one hit a line is enough
+            if (at + width > pos) continue;  // it ran into the next line
+            const size_t row = order_.empty() ? firstLines_[bi] + line : rowOf_[firstLines_[bi] + line];
+            if (order_.empty() || row == from) return int(row);
+            if (row > from && row < best) best = row;
+        }
     }
-    return -1;
+    return best < to ? int(best) : -1;
 }
 
 int ResultLines::findNext(int selected, const QString& typedKey, QString& lastKey) const {
@@ -684,16 +607,19 @@ int ResultLines::findNext(int selected, const QString& typedKey, QString& lastKe
     });
 }
 
-void ResultLines::adviseLargePages() const {
-    AdviseLargePages(folded_.constData(), size_t(folded_.capacity()));
-    AdviseLargePages(lowerBits_.data(), lowerBits_.capacity() * sizeof(quint64));
-    AdviseLargePages(starts_.data(), starts_.capacity() * sizeof(quint64));
-    AdviseLargePages(records_.data(), records_.capacity() * sizeof(quint32));
+size_t ResultLines::memoryBytes() const {
+    size_t bytes = firstLines_.capacity() * sizeof(size_t) + (order_.capacity() + rowOf_.capacity()) * sizeof(quint32);
+    for (const Block& b : blocks_) {
+        bytes += size_t(b.folded.capacity()) + b.lowerBits.capacity() * sizeof(quint64) +
+                 b.starts.capacity() * sizeof(quint64) + b.records.capacity() * sizeof(quint32);
+    }
+    return bytes;
 }
 
-size_t ResultLines::memoryBytes() const {
-    return size_t(folded_.capacity()) + lowerBits_.capacity() * sizeof(quint64) +
-           starts_.capacity() * sizeof(quint64) + records_.capacity() * sizeof(quint32);
+qint64 ResultLines::textLength() const {
+    qint64 n = 0;
+    for (const Block& b : blocks_) n += b.folded.size();
+    return n;
 }
 
 }  // namespace qv

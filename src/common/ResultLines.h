@@ -6,6 +6,10 @@
 // to A-Z, one line after another: that is at once the sort key (compared with
 // memcmp) and the text find-next searches. One bit per byte remembers which
 // letters were lower case, so the line shown is rebuilt exactly.
+//
+// The text stays where the fill wrote it, one block per part of a parted
+// scan, in the order read; a sorted list keeps only the order of its lines,
+// so that sorting a year's lines never copies their text.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -23,11 +27,11 @@ struct ListEntry {
 
 class ResultLines {
 public:
-    size_t size() const { return records_.size(); }
-    bool empty() const { return records_.empty(); }
+    size_t size() const { return firstLines_.back(); }
+    bool empty() const { return size() == 0; }
 
     QString line(size_t row) const;
-    qint64 recordNumber(size_t row) const { return records_[row]; }
+    qint64 recordNumber(size_t row) const;
     ListEntry operator[](size_t row) const { return {line(row), recordNumber(row)}; }
     // Every line, in list order (for the printed list).
     QStringList lines() const;
@@ -57,20 +61,38 @@ public:
 
     // Heap bytes the lines take, and the number of characters they hold.
     size_t memoryBytes() const;
-    qint64 textLength() const { return qint64(folded_.size()); }
+    qint64 textLength() const;
 
 private:
     friend class ResultLinesBuilder;
-    int firstHit(const QByteArray& key, size_t from, size_t to) const;
-    // A copy with the lines in this order, taking exactly the room it needs.
-    ResultLines permuted(const std::vector<quint32>& order) const;
-    // Large pages for the room reserved, before it is first written.
-    void adviseLargePages() const;
+    // Lines one after another, in the order they were added.
+    struct Block {
+        QByteArray folded;               // every line, a-z as A-Z
+        std::vector<quint64> lowerBits;  // bit i: byte i of folded was a-z
+        std::vector<quint64> starts{0};  // start of each line, then the end of the last
+        std::vector<quint32> records;    // record numbers (a file of 2^32 records would be terabytes)
 
-    QByteArray folded_;                  // every line, in list order, a-z as A-Z
-    std::vector<quint64> lowerBits_;     // bit i: byte i of folded_ was a-z
-    std::vector<quint64> starts_{0};     // start of each line, then the end of the last
-    std::vector<quint32> records_;       // record numbers (a file of 2^32 records would be terabytes)
+        size_t size() const { return records.size(); }
+        // Large pages for the room reserved, before it is first written.
+        void adviseLargePages() const;
+        // Gives back the room reserved and not written.
+        void squeeze();
+    };
+    // Line `line` of a block: the lines are numbered over the blocks in the
+    // order added.
+    struct Place {
+        const Block* block;
+        size_t line;
+    };
+    Place placeOfLine(size_t line) const;
+    Place placeOfRow(size_t row) const { return placeOfLine(order_.empty() ? row : order_[row]); }
+    // The first row in [from, to) whose line holds key.
+    int firstHit(const QByteArray& key, size_t from, size_t to) const;
+
+    std::vector<Block> blocks_;
+    std::vector<size_t> firstLines_{0};  // the number of each block's first line, then the count of lines
+    std::vector<quint32> order_;         // the line shown at each row; none: the order added
+    std::vector<quint32> rowOf_;         // the row each line is shown at, with order_
 };
 
 // Collects lines in file order (on the fill's worker threads) and hands them
@@ -91,27 +113,19 @@ public:
     void reserve(size_t lines, qsizetype bytes);
     size_t size() const;
     // Adds another builder's lines after these (the parts of a parted scan);
-    // nothing is copied until sorted().
+    // their text is never copied.
     void append(ResultLinesBuilder&& other);
     // List order: by the folded bytes, so without regard to the case of a-z
     // and otherwise by the Windows-1252 code; equal lines keep the order added.
-    // Each part is sorted on a thread of its own, then the parts are merged.
+    // Each part is sorted on a thread of its own, then the parts' orders are
+    // merged.
     ResultLines sorted() &&;
     // The lines in the order added (file order: lists that keep the file's
     // order), held in no more room than they need.
     ResultLines asAdded() &&;
 
 private:
-    struct PartOrder;
-    // The parts' lines merged in one block by text, each part in its order;
-    // lines whose first keys are equal and go on are the same below
-    // `sameBelow`.
-    ResultLines merged(const std::vector<PartOrder>& orders, quint64 sameBelow) &&;
-    // Lines with room for every part's text and its `count` lines, the text
-    // already sized.
-    ResultLines roomForParts(size_t& count) const;
-
-    std::vector<ResultLines> parts_;
+    std::vector<ResultLines::Block> parts_;
 };
 
 // The order that sorts n lines held one after another in `folded` (line i

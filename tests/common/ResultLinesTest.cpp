@@ -95,7 +95,7 @@ TEST(ResultLines, LinesComeBackExactlyInFoldedOrderWithTiesInFileOrder) {
     QStringList deep;
     for (int i = 0; i < 3000; ++i) {
         deep << QStringLiteral("Rossi ").repeated(20) + QString::number(i % 7) +
-                    (i % 2 ? QStringLiteral("b") : QStringLiteral("B")).repeated((i * 31) % 5 == 0 ? i % 60 : 0);
+                    (i % 2 ? QStringLiteral("b") : QStringLiteral("B")).repeated((i * 31) % 5 == 0 ? i % 200 : 0);
     }
     for (int parts : {2, 4, 7}) expectSorted(deep, parts);
 }
@@ -134,23 +134,28 @@ TEST(ResultLines, CharactersOutsideTheCharacterSetBecomeQuestionMarks) {
     EXPECT_EQ(lines.textLength(), 9);
 }
 
+// Sorted or in file order, from parts whose text lies in an order of its own.
 TEST(ResultLines, FindNextAgreesWithTheWalkOverTheLines) {
-    const ResultLines lines = build(kLines, 3);
-    const QStringList shown = lines.lines();
     const QStringList keys = {QStringLiteral("rossi"), QStringLiteral("ROSSI"), QStringLiteral("rossi"),
                               QStringLiteral("rossi"), QStringLiteral("perché"), QStringLiteral("PERCHÉ"),
                               QStringLiteral("€ o"),   QStringLiteral("nessuno"), QStringLiteral(""),
                               QStringLiteral("oi"),    QStringLiteral("ia"),      QStringLiteral("Ω"),
+                              QStringLiteral("i"),     QStringLiteral("i"),       QStringLiteral("i"),
                               QStringLiteral("i"),     QStringLiteral("i"),       QStringLiteral("i")};
-    QString lastA, lastB;
-    int selectedA = 0, selectedB = 0;
-    for (const QString& key : keys) {
-        SCOPED_TRACE(key.toStdString());
-        const int a = lines.findNext(selectedA, key, lastA);
-        const int b = FindNextInList(shown, selectedB, key, lastB);
-        EXPECT_EQ(a, b);
-        if (a >= 0) selectedA = a;
-        if (b >= 0) selectedB = b;
+    for (const bool sorted : {true, false}) {
+        SCOPED_TRACE(sorted);
+        const ResultLines lines = build(kLines, 3, sorted);
+        const QStringList shown = lines.lines();
+        QString lastA, lastB;
+        int selectedA = 0, selectedB = 0;
+        for (const QString& key : keys) {
+            SCOPED_TRACE(key.toStdString());
+            const int a = lines.findNext(selectedA, key, lastA);
+            const int b = FindNextInList(shown, selectedB, key, lastB);
+            EXPECT_EQ(a, b);
+            if (a >= 0) selectedA = a;
+            if (b >= 0) selectedB = b;
+        }
     }
 }
 
