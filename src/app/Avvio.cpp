@@ -23,6 +23,8 @@
 #include "common/ui/WindowLook.h"
 #include "app/AvvioHelp.h"
 #include "app/WindowSet.h"
+#include "schedule/Imminenti.h"
+#include "schedule/Scadenzario.h"
 
 namespace qv {
 
@@ -165,6 +167,12 @@ void TfrmAvvio::openModule(ModuleTile tile) {
     module->window->activateWindow();
     // hide(), never close(): closing the menu ends the program.
     hide();
+}
+
+void TfrmAvvio::imgScadenzarioClick() {
+    // The start screen's count reads the year while the window is made and shown.
+    const auto ahead = StartImminentCount();
+    openModule(ModuleTile::Scadenzario);
 }
 
 void TfrmAvvio::imgInfoClick() {

@@ -42,4 +42,29 @@ ImminentCount CountImminent(const QString& path, const QDate& today) {
     return count;
 }
 
+namespace {
+ImminentCountAhead* countAhead = nullptr;  // GUI thread only
+}  // namespace
+
+ImminentCountAhead::ImminentCountAhead(const QString& path, const QDate& today) : path_(path), today_(today) {
+    thread_.start([this] { count_ = CountImminent(path_, today_); });
+    countAhead = this;
+}
+
+ImminentCountAhead::~ImminentCountAhead() {
+    if (countAhead == this) countAhead = nullptr;
+}
+
+ImminentCountAhead* ImminentCountAhead::claim(const QString& path, const QDate& today) {
+    ImminentCountAhead* ahead = countAhead;
+    if (!ahead || ahead->path_ != path || ahead->today_ != today) return nullptr;
+    countAhead = nullptr;
+    return ahead;
+}
+
+ImminentCount ImminentCountAhead::wait() {
+    thread_.join();
+    return count_;
+}
+
 }  // namespace qv

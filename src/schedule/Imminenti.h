@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 
+#include "common/HelperThreads.h"
 #include "common/Search.h"
 
 namespace qv {
@@ -23,5 +24,30 @@ struct ImminentCount {
 // large file with several threads (PartedScan). A failure ends the count with
 // what was counted so far.
 ImminentCount CountImminent(const QString& path, const QDate& today);
+
+// A count begun on a thread of its own before the window that shows it is
+// made and shown (the schedule tile's click), so that the two go on side by
+// side. The window's count claims it, on the GUI thread, when it counts the
+// same file on the same day, and waits for it off that thread. One at a time:
+// the latest begun. Left unclaimed, it is waited for when it goes.
+class ImminentCountAhead {
+public:
+    ImminentCountAhead(const QString& path, const QDate& today);
+    ~ImminentCountAhead();
+    ImminentCountAhead(const ImminentCountAhead&) = delete;
+    ImminentCountAhead& operator=(const ImminentCountAhead&) = delete;
+
+    // The count begun for that file and day, taken so that nobody else
+    // claims it; null when there is none.
+    static ImminentCountAhead* claim(const QString& path, const QDate& today);
+    // Its result, once it has ended; what the count threw is thrown here.
+    ImminentCount wait();
+
+private:
+    const QString path_;
+    const QDate today_;
+    ImminentCount count_;
+    HelperThreads thread_;
+};
 
 }  // namespace qv

@@ -258,14 +258,25 @@ void TfrmScadenzario::openedFromMenu() {
     sound().prepare(programPath(kWarningSoundFile));
 }
 
+namespace {
+// The file the start screen counts today. Only the current calendar year's:
+// a deadline of early January kept in next year's file is not announced in
+// December.
+QString countedFile(const QDate& today) { return YearlyFilePath(YearText(today), YearlyRegister::Schedule); }
+}  // namespace
+
+std::unique_ptr<ImminentCountAhead> StartImminentCount() {
+    const QDate today = clock().now().date();
+    return std::make_unique<ImminentCountAhead>(countedFile(today), today);
+}
+
 void TfrmScadenzario::countImminent() {
     const QDate today = clock().now().date();
-    // Only the current calendar year's file: a deadline of early January kept
-    // in next year's file is not announced in December.
-    const QString path = YearlyFilePath(YearText(today), YearlyRegister::Schedule);
+    const QString path = countedFile(today);
+    ImminentCountAhead* ahead = ImminentCountAhead::claim(path, today);
     ImminentCount count;
     BackgroundFill fill(this);
-    if (fill.run([&](FillProgress&) { count = CountImminent(path, today); }).cancelled) return;
+    if (fill.run([&](FillProgress&) { count = ahead ? ahead->wait() : CountImminent(path, today); }).cancelled) return;
     panAvvio_->showImminent(count.imminent > 0);
     // Painted now, before the sound is started or read.
     panAvvio_->paintCount();

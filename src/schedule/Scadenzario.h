@@ -15,6 +15,7 @@ class QCloseEvent;
 
 namespace qv {
 
+class ImminentCountAhead;
 class ScheduleStartScreen;
 class YearlyHead;
 
@@ -81,5 +82,10 @@ extern TfrmScadenzario* frmScadenzario;
 // menu's schedule tile. The end of the run frees it.
 void CreateScadenzarioWindow();
 void DestroyScadenzarioWindow();
+
+// The start screen's count begun now, for the schedule tile's click to hold
+// while it makes (when not made yet) and shows the window: the window's count
+// then takes it instead of reading the year after its own making.
+std::unique_ptr<ImminentCountAhead> StartImminentCount();
 
 }  // namespace qv

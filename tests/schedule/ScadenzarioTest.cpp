@@ -27,6 +27,7 @@
 #include "common/ui/RegisterCard.h"
 #include "common/ui/SearchWindow.h"
 #include "common/ui/YearlyHead.h"
+#include "schedule/Imminenti.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/ScheduleStartScreen.h"
 #include "support/FakePrinting.h"
@@ -178,6 +179,24 @@ TEST_F(ScadenzarioTest, EachShowingCountsTheCurrentYearsImminentDeadlines) {
         EXPECT_EQ(sound.played, c.imminent ? QStringList{path(S("Avviso.mp3"))} : QStringList{});
         EXPECT_TRUE(dialogs.messages.empty());
     }
+}
+
+// The schedule tile's click begins the count before it makes and shows the
+// window; the window takes that count only for the day it counts itself.
+TEST_F(ScadenzarioTest, TheCountBegunAtTheClickIsTakenOnlyForTheSameDay) {
+    writeAppointments("2024", {deadline(S("06/03/2024"), S("09:00"), S("0"))});
+    {
+        const auto ahead = StartImminentCount();
+        w.openedFromMenu();
+        EXPECT_FALSE(start().btnOK->isEnabled()) << "not due on the 5th";
+    }
+    {
+        const auto ahead = StartImminentCount();
+        clock.current = QDateTime(QDate(2024, 3, 6), QTime(0, 0));
+        w.openedFromMenu();
+        EXPECT_TRUE(start().btnOK->isEnabled()) << "counted again for the 6th";
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 // Only the current calendar year's file is counted: a deadline of 2 January
