@@ -18,8 +18,10 @@
 namespace qv {
 
 namespace {
-// Records read per block by scan(): about 3 MB for customers.
-constexpr qint64 kScanBlockBytes = 4 << 20;
+// Records read per block by scan(): about 1 MB, so that a block is still in
+// the processor's cache when its records are visited (a larger block is
+// copied out to memory and read back from there).
+constexpr qint64 kScanBlockBytes = 1 << 20;
 
 // Holds a whole-file write lock while an append counts and writes, or an
 // update reads and writes back.

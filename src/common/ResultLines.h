@@ -54,8 +54,8 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
-    // Find-next (see FindNextInList) over these lines: the folded copy is
-    // searched as one block, so a click over a million lines costs one pass
+    // Find-next (see FindNextInList) over these lines: the folded text is
+    // searched block by block, so a click over a million lines costs one pass
     // of memchr-speed search at most.
     int findNext(int selected, const QString& typedKey, QString& lastKey) const;
 
