@@ -1,6 +1,7 @@
 #include "schedule/Imminenti.h"
 
 #include <exception>
+#include <system_error>
 #include <vector>
 
 #include "common/AppointmentRecord.h"
@@ -47,12 +48,23 @@ ImminentCountAhead* countAhead = nullptr;  // GUI thread only
 }  // namespace
 
 ImminentCountAhead::ImminentCountAhead(const QString& path, const QDate& today) : path_(path), today_(today) {
-    thread_.start([this] { count_ = CountImminent(path_, today_); });
-    countAhead = this;
+    try {
+        thread_ = std::thread([this] {
+            try {
+                count_ = CountImminent(path_, today_);
+            } catch (...) {
+                failure_ = std::current_exception();
+            }
+        });
+        countAhead = this;
+    } catch (const std::system_error&) {
+        // No thread: nothing begun, nothing to claim.
+    }
 }
 
 ImminentCountAhead::~ImminentCountAhead() {
     if (countAhead == this) countAhead = nullptr;
+    if (thread_.joinable()) thread_.join();
 }
 
 ImminentCountAhead* ImminentCountAhead::claim(const QString& path, const QDate& today) {
@@ -64,6 +76,7 @@ ImminentCountAhead* ImminentCountAhead::claim(const QString& path, const QDate& 
 
 ImminentCount ImminentCountAhead::wait() {
     thread_.join();
+    if (failure_) std::rethrow_exception(failure_);
     return count_;
 }
 

@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QString>
 
-#include "common/HelperThreads.h"
+#include <exception>
+#include <thread>
+
 #include "common/Search.h"
 
 namespace qv {
@@ -29,7 +31,8 @@ ImminentCount CountImminent(const QString& path, const QDate& today);
 // made and shown (the schedule tile's click), so that the two go on side by
 // side. The window's count claims it, on the GUI thread, when it counts the
 // same file on the same day, and waits for it off that thread. One at a time:
-// the latest begun. Left unclaimed, it is waited for when it goes.
+// the latest begun. Left unclaimed, it is waited for when it goes. When no
+// thread can be had, none is begun: the window counts as it always does.
 class ImminentCountAhead {
 public:
     ImminentCountAhead(const QString& path, const QDate& today);
@@ -47,7 +50,8 @@ private:
     const QString path_;
     const QDate today_;
     ImminentCount count_;
-    HelperThreads thread_;
+    std::exception_ptr failure_;
+    std::thread thread_;
 };
 
 }  // namespace qv
