@@ -2,7 +2,7 @@
 // reading the same file with cat (warm cache): bench_charts <folder> [records]
 //   SumByMonth over N records  vs  cat FILE > /dev/null: at most 3x
 //   peak memory of the load    vs  32 MB (the file is streamed, never held: a
-//                                  block of 4 MB per reading thread, and the
+//                                  block of 1 MB per reading thread, and the
 //                                  amounts of the year, 8 bytes each)
 #include <QCoreApplication>
 #include <QFile>
