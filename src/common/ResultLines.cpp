@@ -564,8 +564,25 @@ QStringList ResultLines::lines() const {
     return out;
 }
 
+bool ResultLines::rowHolds(size_t row, const QByteArray& key) const {
+    const Place at = placeOfRow(row);
+    const quint64 begin = at.block->starts[at.line];
+    const quint64 length = at.block->starts[at.line + 1] - begin;
+    return memmem(at.block->folded.constData() + begin, size_t(length), key.constData(), size_t(key.size()));
+}
+
 int ResultLines::firstHit(const QByteArray& key, size_t from, size_t to) const {
     const auto width = quint64(key.size());
+    if (!order_.empty()) {
+        // A key that many lines hold is found among the next rows, without
+        // reading the blocks, whose text is not in list order.
+        constexpr size_t kNearRows = 256;
+        const size_t near = std::min(to, from + kNearRows);
+        for (; from < near; ++from) {
+            if (rowHolds(from, key)) return int(from);
+        }
+        if (from >= to) return -1;
+    }
     // Every block is searched whole, at memchr speed; a hit counts for the
     // line it lies in, when it ends there too.
     size_t best = to;

@@ -27,7 +27,7 @@ struct ListEntry {
 
 class ResultLines {
 public:
-    size_t size() const { return firstLines_.back(); }
+    size_t size() const { return firstLines_.empty() ? 0 : firstLines_.back(); }  // none once moved from
     bool empty() const { return size() == 0; }
 
     QString line(size_t row) const;
@@ -56,7 +56,7 @@ public:
 
     // Find-next (see FindNextInList) over these lines: the folded text is
     // searched block by block, so a click over a million lines costs one pass
-    // of memchr-speed search at most.
+    // of memchr-speed search at most, two when it comes back round to the top.
     int findNext(int selected, const QString& typedKey, QString& lastKey) const;
 
     // Heap bytes the lines take, and the number of characters they hold.
@@ -88,6 +88,7 @@ private:
     Place placeOfRow(size_t row) const { return placeOfLine(order_.empty() ? row : order_[row]); }
     // The first row in [from, to) whose line holds key.
     int firstHit(const QByteArray& key, size_t from, size_t to) const;
+    bool rowHolds(size_t row, const QByteArray& key) const;
 
     std::vector<Block> blocks_;
     std::vector<size_t> firstLines_{0};  // the number of each block's first line, then the count of lines

@@ -134,23 +134,28 @@ TEST(ResultLines, CharactersOutsideTheCharacterSetBecomeQuestionMarks) {
     EXPECT_EQ(lines.textLength(), 9);
 }
 
-// Sorted or in file order, from parts whose text lies in an order of its own.
+// Sorted or in file order, from parts whose text lies in an order of its own;
+// the hits near the selected line and far from it (hundreds of lines apart).
 TEST(ResultLines, FindNextAgreesWithTheWalkOverTheLines) {
+    QStringList lines = kLines;
+    for (int i = 0; i < 700; ++i) lines << QStringLiteral("Riga %1 senza nulla").arg(i, 3, 10, QLatin1Char('0'));
     const QStringList keys = {QStringLiteral("rossi"), QStringLiteral("ROSSI"), QStringLiteral("rossi"),
                               QStringLiteral("rossi"), QStringLiteral("perché"), QStringLiteral("PERCHÉ"),
                               QStringLiteral("€ o"),   QStringLiteral("nessuno"), QStringLiteral(""),
                               QStringLiteral("oi"),    QStringLiteral("ia"),      QStringLiteral("Ω"),
                               QStringLiteral("i"),     QStringLiteral("i"),       QStringLiteral("i"),
-                              QStringLiteral("i"),     QStringLiteral("i"),       QStringLiteral("i")};
+                              QStringLiteral("i"),     QStringLiteral("i"),       QStringLiteral("i"),
+                              QStringLiteral("riga 6"), QStringLiteral("riga 6"), QStringLiteral("099"),
+                              QStringLiteral("099"),   QStringLiteral("rossini"), QStringLiteral("rossini")};
     for (const bool sorted : {true, false}) {
         SCOPED_TRACE(sorted);
-        const ResultLines lines = build(kLines, 3, sorted);
-        const QStringList shown = lines.lines();
+        const ResultLines list = build(lines, 3, sorted);
+        const QStringList shown = list.lines();
         QString lastA, lastB;
         int selectedA = 0, selectedB = 0;
         for (const QString& key : keys) {
             SCOPED_TRACE(key.toStdString());
-            const int a = lines.findNext(selectedA, key, lastA);
+            const int a = list.findNext(selectedA, key, lastA);
             const int b = FindNextInList(shown, selectedB, key, lastB);
             EXPECT_EQ(a, b);
             if (a >= 0) selectedA = a;
