@@ -1,7 +1,8 @@
 #include "schedule/Imminenti.h"
 
+#include <QFileInfo>
+
 #include <exception>
-#include <system_error>
 #include <vector>
 
 #include "common/AppointmentRecord.h"
@@ -48,6 +49,9 @@ ImminentCountAhead* countAhead = nullptr;  // GUI thread only
 }  // namespace
 
 ImminentCountAhead::ImminentCountAhead(const QString& path, const QDate& today) : path_(path), today_(today) {
+    // A year with no file yet is left to the window's count, which creates
+    // it: a click that opens no window leaves the folder as it was.
+    if (!QFileInfo::exists(path)) return;
     try {
         thread_ = std::thread([this] {
             try {
@@ -57,7 +61,7 @@ ImminentCountAhead::ImminentCountAhead(const QString& path, const QDate& today) 
             }
         });
         countAhead = this;
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
         // No thread: nothing begun, nothing to claim.
     }
 }
@@ -75,7 +79,7 @@ ImminentCountAhead* ImminentCountAhead::claim(const QString& path, const QDate& 
 }
 
 ImminentCount ImminentCountAhead::wait() {
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
     if (failure_) std::rethrow_exception(failure_);
     return count_;
 }

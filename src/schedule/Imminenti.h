@@ -31,8 +31,9 @@ ImminentCount CountImminent(const QString& path, const QDate& today);
 // made and shown (the schedule tile's click), so that the two go on side by
 // side. The window's count claims it, on the GUI thread, when it counts the
 // same file on the same day, and waits for it off that thread. One at a time:
-// the latest begun. Left unclaimed, it is waited for when it goes. When no
-// thread can be had, none is begun: the window counts as it always does.
+// the latest begun. Left unclaimed, it is waited for when it goes. When the
+// year has no file yet, or no thread can be had, none is begun: the window
+// counts as it always does.
 class ImminentCountAhead {
 public:
     ImminentCountAhead(const QString& path, const QDate& today);
@@ -43,7 +44,8 @@ public:
     // The count begun for that file and day, taken so that nobody else
     // claims it; null when there is none.
     static ImminentCountAhead* claim(const QString& path, const QDate& today);
-    // Its result, once it has ended; what the count threw is thrown here.
+    // Its result, once it has ended (asked again, the same); what the count
+    // threw is thrown here.
     ImminentCount wait();
 
 private:

@@ -84,6 +84,8 @@ TEST_F(MenuTest, ATileWhoseModuleHasNoWindowDoesNothing) {
     QTest::mouseClick(frmAvvio->imgScadenzario, Qt::LeftButton);
     EXPECT_TRUE(frmAvvio->isVisible());
     EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(QDir(path(QString())).entryList({QStringLiteral("*.sca")}, QDir::Files).isEmpty())
+        << "no schedule year made";
 }
 
 // The calls tiles open the calls year menus, reset to the current year; each

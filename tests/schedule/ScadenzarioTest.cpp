@@ -184,17 +184,30 @@ TEST_F(ScadenzarioTest, EachShowingCountsTheCurrentYearsImminentDeadlines) {
 // The schedule tile's click begins the count before it makes and shows the
 // window; the window takes that count only for the day it counts itself.
 TEST_F(ScadenzarioTest, TheCountBegunAtTheClickIsTakenOnlyForTheSameDay) {
-    writeAppointments("2024", {deadline(S("06/03/2024"), S("09:00"), S("0"))});
+    const QString year = path(S("2024.sca"));
+    // Due on the 6th, with no notice.
+    const auto write = [] { writeAppointments("2024", {deadline(S("06/03/2024"), S("09:00"), S("0"))}); };
+    write();
     {
+        // On the 6th: the click's count is the one shown; the year is not
+        // read again (it went after that count ended, and is not made anew).
+        clock.current = QDateTime(QDate(2024, 3, 6), QTime(9, 0));
         const auto ahead = StartImminentCount();
+        ahead->wait();
+        ASSERT_TRUE(QFile::remove(year));
         w.openedFromMenu();
-        EXPECT_FALSE(start().btnOK->isEnabled()) << "not due on the 5th";
+        EXPECT_TRUE(start().btnOK->isEnabled());
+        EXPECT_FALSE(QFile::exists(year));
     }
+    write();
     {
+        // Begun on the 5th, shown on the 6th: counted again.
+        clock.current = QDateTime(QDate(2024, 3, 5), QTime(23, 59));
         const auto ahead = StartImminentCount();
         clock.current = QDateTime(QDate(2024, 3, 6), QTime(0, 0));
         w.openedFromMenu();
         EXPECT_TRUE(start().btnOK->isEnabled()) << "counted again for the 6th";
+        EXPECT_TRUE(QFile::exists(year));
     }
     EXPECT_TRUE(dialogs.messages.empty());
 }
