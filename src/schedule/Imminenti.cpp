@@ -1,6 +1,8 @@
 #include "schedule/Imminenti.h"
 
-#include <QFileInfo>
+#include <QFile>
+
+#include <unistd.h>
 
 #include <exception>
 #include <vector>
@@ -51,7 +53,8 @@ ImminentCountAhead* countAhead = nullptr;  // GUI thread only
 ImminentCountAhead::ImminentCountAhead(const QString& path, const QDate& today) : path_(path), today_(today) {
     // A year with no file yet is left to the window's count, which creates
     // it: a click that opens no window leaves the folder as it was.
-    if (!QFileInfo::exists(path)) return;
+    // Asked without a stat, as the record layer does (see RecordFile::fileSize).
+    if (::access(QFile::encodeName(path).constData(), F_OK) != 0) return;
     try {
         thread_ = std::thread([this] {
             try {
