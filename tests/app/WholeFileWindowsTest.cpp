@@ -110,10 +110,12 @@ struct Outcome {
     bool written;
 };
 
+// The file the user may not write last: where the test cannot run as such a
+// user it skips, and the others have been checked by then.
 const Outcome kOutcomes[] = {
-    {"a file the user may not write", true, {}, false},
     {"a new file the disk would not sync", false, {SyncTarget::FileData}, false},
     {"a folder the disk would not sync after the rename", false, {SyncTarget::Folder}, true},
+    {"a file the user may not write", true, {}, false},
 };
 
 class WholeFileWindowsTest : public test::SeamTest {
@@ -150,7 +152,7 @@ TEST_F(WholeFileWindowsTest, EachWindowSaysWhatIsOnTheDisk) {
                 sync.refuse = outcome.refused;
                 std::optional<test::Unprivileged> user;
                 if (outcome.readOnly) {
-                    user.emplace();
+                    user.emplace(folder());
                     if (!user->ok()) GTEST_SKIP() << user->why();
                 }
                 caller.run(dialogs, outcome.written);

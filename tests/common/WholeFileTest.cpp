@@ -117,7 +117,7 @@ TEST_P(WholeFileTest, AFileTheUserMayNotWriteIsLeftAloneButALinkIsReplaced) {
     ASSERT_TRUE(test::Unprivileged::openTo(folder()));
     const QString link = path(QStringLiteral("link.out"));
     ASSERT_TRUE(QFile::link(target, link));
-    test::Unprivileged user;
+    test::Unprivileged user(folder());
     if (!user.ok()) GTEST_SKIP() << user.why();
 
     EXPECT_FALSE(GetParam().write(target));
