@@ -16,12 +16,11 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "common/DiskSync.h"
 #include "common/ProgramFiles.h"
+#include "common/ThreadStart.h"
 
 namespace qv {
 
@@ -87,7 +86,7 @@ int holdLargeOld(int folder, const QByteArray& name) {
 void releaseAside(int fd) {
     if (fd < 0) return;
     try {
-        std::thread([fd] { ::close(fd); }).detach();
+        NewThread([fd] { ::close(fd); }).detach();
     } catch (...) {  // no thread to be had: freed here
         ::close(fd);
     }
