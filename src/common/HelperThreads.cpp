@@ -1,5 +1,7 @@
 #include "common/HelperThreads.h"
 
+#include "common/ThreadStart.h"
+
 namespace qv {
 
 namespace {
@@ -24,7 +26,10 @@ HelperThreads& HelperThreads::operator=(HelperThreads&& other) {
 void HelperThreads::start(const std::function<void()>& job) {
     std::exception_ptr* failure = failures_.emplace_back(std::make_unique<std::exception_ptr>()).get();
     try {
-        threads_.emplace_back([job, failure] { *failure = failureOf(job); });
+        // Room first: a thread made and then dropped by a failed push_back
+        // would end the program.
+        threads_.reserve(threads_.size() + 1);
+        threads_.push_back(NewThread([job, failure] { *failure = failureOf(job); }));
     } catch (const std::exception&) {
         *failure = failureOf(job);
     }

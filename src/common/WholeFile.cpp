@@ -16,12 +16,11 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "common/DiskSync.h"
 #include "common/ProgramFiles.h"
+#include "common/ThreadStart.h"
 
 namespace qv {
 
@@ -87,7 +86,7 @@ int holdLargeOld(int folder, const QByteArray& name) {
 void releaseAside(int fd) {
     if (fd < 0) return;
     try {
-        std::thread([fd] { ::close(fd); }).detach();
+        NewThread([fd] { ::close(fd); }).detach();
     } catch (...) {  // no thread to be had: freed here
         ::close(fd);
     }
@@ -172,9 +171,16 @@ bool WholeFile::open() {
             return fd_ = ::openat(folder_, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         }))
         return failed();
-    // The new file keeps the old one's permissions (who may read the store);
-    // a share that cannot set them still gets the file.
-    if (exists && S_ISREG(old.st_mode)) (void)::fchmod(fd_, old.st_mode & 07777);
+    // The new file keeps the old one's group and permissions (who may read
+    // the store): in a folder shared by the accounts of one office group it
+    // would otherwise take this user's own group, and the others could no
+    // longer read it. The group first, as changing it may clear the mode's
+    // set-group bit. A writer outside that group, or a share that cannot set
+    // them, still gets the file.
+    if (exists && S_ISREG(old.st_mode)) {
+        (void)::fchown(fd_, uid_t(-1), old.st_gid);
+        (void)::fchmod(fd_, old.st_mode & 07777);
+    }
     return true;
 }
 

@@ -12,7 +12,8 @@
 // target's place (the program folder is shared) is replaced by the new file,
 // and the file it points to is never written. QSaveFile would write there.
 // A target the user may not write (a store the office set read-only) is
-// refused before anything is written, as writing into it would be.
+// refused before anything is written, as writing into it would be. The new
+// file keeps the old one's mode, and its group where the user belongs to it.
 #include <QByteArray>
 #include <QString>
 

@@ -6,6 +6,7 @@
 // new password is in force).
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "common/ProgramFolder.h"
 #include "common/ReportList.h"
 #include "common/SpreadsheetGrid.h"
+#include "common/ui/ChartPrint.h"
 #include "common/ui/ExcelExport.h"
 #include "common/ui/ReportPrint.h"
 #include "shell/CambiaPassword.h"
@@ -47,6 +49,17 @@ struct Caller {
 };
 
 ReportDocument aReport() { return BuildListReport(QStringLiteral("Titolo"), {QStringLiteral("riga")}, {}); }
+
+// The print dialog's answer: print to this file of the program folder.
+void printTo(test::FakeDialogs& dialogs, const char* name) {
+    const QString file = programPath(QLatin1String(name));
+    dialogs.modalScripts.push_back([file](QDialog& d) {
+        auto* print = qobject_cast<QPrintDialog*>(&d);
+        if (!print) return int(QDialog::Rejected);
+        print->printer()->setOutputFileName(file);
+        return int(QDialog::Accepted);
+    });
+}
 
 const Caller kCallers[] = {
     {"export", files::kCustomerExport,
@@ -76,19 +89,24 @@ const Caller kCallers[] = {
      {kPdfDoneQuestion}},
     {"printout to a file", "stampa.pdf",
      [](test::FakeDialogs& dialogs, bool) {
-         const QString file = programPath(QStringLiteral("stampa.pdf"));
-         dialogs.modalScripts.push_back([file](QDialog& d) {
-             auto* print = qobject_cast<QPrintDialog*>(&d);
-             if (!print) return int(QDialog::Rejected);
-             print->printer()->setOutputFileName(file);
-             return int(QDialog::Accepted);
-         });
+         printTo(dialogs, "stampa.pdf");
          PrintCardReport(nullptr, aReport(), CardOutput::Print, QString());
      },
      {{MessageKind::Error, kPrintFileFailedMessage}},
      {},
      {},
      {}},
+    {"chart printout to a file", "grafico.pdf",
+     [](test::FakeDialogs& dialogs, bool) {
+         dialogs.confirmAnswers = {true};
+         dialogs.inputAnswers = {QStringLiteral("2")};
+         printTo(dialogs, "grafico.pdf");
+         PrintChart(nullptr, QImage(), QStringLiteral("Grafico"));
+     },
+     {{MessageKind::Error, kPrintFileFailedMessage}},
+     {},
+     {kChartPrintQuestion},
+     {kChartPrintQuestion}},
     {"password store", files::kPasswordStore,
      [](test::FakeDialogs&, bool) {
          TfrmCambiaPassword window;
@@ -110,10 +128,12 @@ struct Outcome {
     bool written;
 };
 
+// The file the user may not write last: where the test cannot run as such a
+// user it skips, and the others have been checked by then.
 const Outcome kOutcomes[] = {
-    {"a file the user may not write", true, {}, false},
     {"a new file the disk would not sync", false, {SyncTarget::FileData}, false},
     {"a folder the disk would not sync after the rename", false, {SyncTarget::Folder}, true},
+    {"a file the user may not write", true, {}, false},
 };
 
 class WholeFileWindowsTest : public test::SeamTest {
@@ -150,7 +170,7 @@ TEST_F(WholeFileWindowsTest, EachWindowSaysWhatIsOnTheDisk) {
                 sync.refuse = outcome.refused;
                 std::optional<test::Unprivileged> user;
                 if (outcome.readOnly) {
-                    user.emplace();
+                    user.emplace(folder());
                     if (!user->ok()) GTEST_SKIP() << user->why();
                 }
                 caller.run(dialogs, outcome.written);

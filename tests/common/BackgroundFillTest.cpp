@@ -1,6 +1,7 @@
 // Long fills off the GUI thread: the window keeps answering and shows
 // progress only when a fill is slow, takes no input meanwhile, stops when
-// closed, and gets the work's failure back on its own thread.
+// closed, gets the work's failure back on its own thread, and fails at once
+// when no thread can be had.
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -12,10 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "common/ArchiveError.h"
+#include "common/ui/Application.h"
 #include "common/ui/ArchiveGuard.h"
 #include "common/ui/BackgroundFill.h"
 #include "support/Fakes.h"
+#include "support/HangGuard.h"
 #include "support/HeldWork.h"
+#include "support/NoThreads.h"
 #include "support/Widgets.h"
 
 namespace qv {
@@ -120,6 +124,28 @@ TEST_F(BackgroundFillTest, AFailureIsReportedOnTheWindowsThreadByItsOwnGuard) {
     EXPECT_EQ(dialogs.messages, (std::vector<test::Message>{{MessageKind::Plain, kArchiveAccessMessage}}));
     EXPECT_FALSE(guardSilently([&] { outcome.rethrow(); }));
     EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// With no thread to be had (the process limit, memory nearly exhausted) a
+// fill fails at once, its work not begun, and a quit that follows ends the
+// program: nothing waits for a worker that never began.
+TEST_F(BackgroundFillTest, AFillThatCanGetNoThreadFailsAtOnceAndTheProgramStillQuits) {
+    window.show();
+    test::HangGuard guard("a fill with no thread, then a quit");
+    setTermination(nullptr);  // the real one: the program's event loop ends
+    bool begun = false;
+    FillOutcome outcome;
+    QTimer::singleShot(0, &window, [&] {
+        QTimer::singleShot(0, [] { terminateApplication(); });  // the person quits meanwhile
+        const test::NoThreads none;
+        outcome = fill->run([&](FillProgress&) { begun = true; });
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(begun);
+    EXPECT_FALSE(outcome.cancelled);
+    EXPECT_TRUE(outcome.error) << "a failure, for the window to report as its own";
+    EXPECT_FALSE(fill->running());
+    EXPECT_TRUE(fill->run(steppedWork(2)).ok()) << "with threads again, the next fill runs";
 }
 
 }  // namespace

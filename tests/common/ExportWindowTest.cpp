@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ArchiveError.h"
 #include "common/CustomerRecord.h"
 #include "common/RecordFile.h"
 #include "common/SpreadsheetGrid.h"
 #include "common/TextField.h"
+#include "common/ui/ExcelExport.h"
 #include "common/ui/ExportWindow.h"
 #include "customers/CustomerFiles.h"
 #include "support/Fakes.h"
+#include "support/HangGuard.h"
+#include "support/NoThreads.h"
 #include "support/Widgets.h"
 
 namespace qv {
@@ -130,6 +134,29 @@ TEST_F(ExportWindowTest, TheWindowAppearsBeforeItFills) {
     EXPECT_TRUE(shownWhenRead);
     EXPECT_EQ(rowsWhenRun, 1);
     EXPECT_EQ(dialogs.modalsRun, QStringList{QStringLiteral("frmProva")});
+}
+
+// With no thread to be had, neither a fill nor an export begins: each says
+// it failed, and the earlier spreadsheet stays as it was.
+TEST_F(ExportWindowTest, WithNoThreadNothingIsReadOrWrittenAndEachSaysSo) {
+    test::writeCustomers({{{Cliente, QStringLiteral("Rossi")}, {Ricontatta, QStringLiteral("Sì")}}});
+    const QByteArray earlier = "foglio precedente";
+    QFile sheet(path(QStringLiteral("Prova.xls")));
+    ASSERT_TRUE(sheet.open(QIODevice::WriteOnly) && sheet.write(earlier) == earlier.size());
+    sheet.close();
+    test::HangGuard guard("a fill or an export with no thread");
+    ExportWindow window(listing());
+    ASSERT_EQ(window.fill(), 1);
+    {
+        const test::NoThreads none;
+        dialogs.confirmAnswers = {true};
+        window.cmdEsportaClick();
+        EXPECT_EQ(window.fill(), -1);
+    }
+    EXPECT_EQ(dialogs.messages, (std::vector<test::Message>{{MessageKind::Plain, kExportFailedMessage},
+                                                            {MessageKind::Plain, kArchiveAccessMessage}}));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sheet.readAll(), earlier);
 }
 
 }  // namespace

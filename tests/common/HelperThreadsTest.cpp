@@ -9,8 +9,10 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "common/HelperThreads.h"
+#include "support/NoThreads.h"
 
 namespace qv {
 namespace {
@@ -80,6 +82,23 @@ TEST(HelperThreadsTest, JoinThrowsWhatAStartedJobThrewOnce) {
     HelperThreads taker;
     taker = std::move(moved);
     EXPECT_THROW(taker.join(), std::runtime_error) << "a failure moves with its thread";
+}
+
+// With no thread to be had, the parts and jobs run on the caller's thread,
+// one after another, and a failure still ends the run.
+TEST(HelperThreadsTest, WithNoThreadEveryPartRunsHere) {
+    const test::NoThreads none;
+    std::set<std::thread::id> threads;
+    EXPECT_THROW(HelperThreads::runParts(kParts,
+                                         [&](int part) {
+                                             threads.insert(std::this_thread::get_id());
+                                             if (part == 2) throw std::bad_alloc();
+                                         }),
+                 std::bad_alloc);
+    HelperThreads helpers;
+    helpers.start([&] { threads.insert(std::this_thread::get_id()); });
+    helpers.join();
+    EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()});
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // is synced before it takes the old one's name and the folder after, and a
 // sync or a write the disk refuses before the rename is a failed write, for
 // every whole-file writer. A link planted in the target's place is replaced,
-// never written through; a file the user may not write is left alone.
+// never written through; a file the user may not write is left alone; the new
+// file keeps the old one's mode, and its group where the writer may give it.
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,9 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <set>
+#include <vector>
 #include <QScopeGuard>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -117,7 +120,7 @@ TEST_P(WholeFileTest, AFileTheUserMayNotWriteIsLeftAloneButALinkIsReplaced) {
     ASSERT_TRUE(test::Unprivileged::openTo(folder()));
     const QString link = path(QStringLiteral("link.out"));
     ASSERT_TRUE(QFile::link(target, link));
-    test::Unprivileged user;
+    test::Unprivileged user(folder());
     if (!user.ok()) GTEST_SKIP() << user.why();
 
     EXPECT_FALSE(GetParam().write(target));
@@ -162,6 +165,44 @@ TEST_P(WholeFileTest, TheNewFileKeepsTheOldOnesPermissions) {
     struct stat st {};
     ASSERT_EQ(::lstat(native.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A folder shared by the accounts of one office group: the new file stays
+// the group's, whoever of them writes it. A writer outside the group still
+// gets the file, in a group of its own.
+TEST_P(WholeFileTest, TheNewFileKeepsTheOldOnesGroupWhenTheWriterMayGiveIt) {
+    constexpr gid_t kOffice = 4242;  // the test's own: no group of this machine needed
+    struct Case {
+        const char* who;
+        bool unprivileged;
+        std::vector<gid_t> groups;
+        mode_t mode;
+        gid_t group;
+    };
+    const Case cases[] = {
+        {"root", false, {}, 0640, kOffice},
+        {"a member of the group", true, {kOffice}, 0660, kOffice},
+        {"someone outside the group", true, {}, 0666, test::Unprivileged::kNobody},
+    };
+    const QByteArray native = QFile::encodeName(target);
+    ASSERT_TRUE(test::Unprivileged::openTo(folder()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        if (::chown(native.constData(), uid_t(-1), kOffice) != 0) GTEST_SKIP() << "the file cannot be given a group";
+        ASSERT_EQ(::chmod(native.constData(), c.mode), 0);
+        {
+            std::optional<test::Unprivileged> user;
+            if (c.unprivileged) {
+                user.emplace(folder(), c.groups);
+                if (!user->ok()) GTEST_SKIP() << user->why();
+            }
+            ASSERT_TRUE(GetParam().write(target));
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(native.constData(), &st), 0);
+        EXPECT_EQ(st.st_gid, c.group);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WholeFileTest, ::testing::ValuesIn(kWriters),

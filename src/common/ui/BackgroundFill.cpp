@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "common/ThreadStart.h"
 #include "common/ui/Dialogs.h"
 
 namespace qv {
@@ -84,9 +85,16 @@ FillOutcome BackgroundFill::run(const std::function<void(FillProgress&)>& work) 
         ended = true;
         loop.quit();
     });
+    // With no thread to be had the fill fails at once, its work undone; a
+    // wait for a worker that never began would never end, nor would a quit.
+    if (!StartThread(*worker)) {
+        delete worker;
+        progress_.reset();
+        running_ = false;
+        return {.error = std::make_exception_ptr(NoThreadError())};
+    }
     qApp->installEventFilter(this);
     quiet_->start();
-    worker->start();
     loop.exec();
     // The loop also ends when the program is quitting: the work then stops.
     if (!ended) {

@@ -57,7 +57,8 @@ public:
 
     // Runs work on a worker thread and returns once it has ended, the
     // window's events handled meanwhile. A run asked for during another one
-    // is not started (cancelled). When the program quits meanwhile, the work
+    // is not started (cancelled); one that can get no thread fails at once,
+    // the work not begun (NoThreadError). When the program quits meanwhile, the work
     // is asked to stop and the windows are hidden at once; the events go on
     // being handled until the work has ended.
     FillOutcome run(const std::function<void(FillProgress&)>& work);

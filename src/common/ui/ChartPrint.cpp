@@ -35,8 +35,7 @@ void PrintChart(QWidget* parent, const QImage& chart, const QString& name) {
         return;
     }
     if (*copies == 0) return;
-    if (printing().printCopies(parent, ChartReport(chart, name), *copies) == PrintOutcome::Failed)
-        showError(parent, kPrintFailedMessage);
+    ReportPrintOutcome(parent, printing().printCopies(parent, ChartReport(chart, name), *copies));
 }
 
 }  // namespace qv

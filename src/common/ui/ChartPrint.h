@@ -1,7 +1,7 @@
 #pragma once
 // The print of a statistics chart: a confirmation, the number of copies, then
 // the chart on one landscape page through the printing seam, each copy its
-// own one-copy job.
+// own one-copy job; printed to a file, one file with a page per copy.
 #include <QImage>
 #include <QString>
 

@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
+#include <algorithm>
 #include <functional>
 
 #include "common/PrintCopies.h"
@@ -26,6 +27,19 @@ PrintOutcome drawn(BackgroundFill* fill, const std::function<PrintOutcome()>& dr
     const FillOutcome run = fill->run([&](FillProgress&) { outcome = draw(); });
     if (run.cancelled) return PrintOutcome::Cancelled;
     return run.error ? PrintOutcome::Failed : outcome;
+}
+
+// The pages of the page ranges (none: all) as many times over as copies.
+ReportDocument copiesOf(const ReportDocument& doc, int copies, const QPageRanges& ranges) {
+    QList<qsizetype> pages;
+    for (qsizetype i = 0; i < doc.pageCount(); ++i) {
+        if (ranges.isEmpty() || ranges.contains(int(i + 1))) pages << i;
+    }
+    ReportDocument all = doc;
+    all.pages.clear();
+    all.madePages = {pages.size() * std::max(copies, 0),
+                     [doc, pages](qsizetype index) { return doc.page(pages[index % pages.size()]); }};
+    return all;
 }
 
 class RealPrinting final : public Printing {
@@ -69,6 +83,12 @@ public:
         if (jobs > kMaxPrintCopies) return PrintOutcome::Failed;
         printer.setCopyCount(1);
         SetUpPrinter(printer, doc);
+        if (!printer.outputFileName().isEmpty()) {
+            // A file is one job: every copy in it, one after another.
+            const ReportDocument copies = copiesOf(doc, jobs, printer.pageRanges());
+            if (copies.pageCount() == 0) return PrintOutcome::Done;
+            return WriteReportPdf(copies, printer.outputFileName()) ? PrintOutcome::Done : PrintOutcome::FileFailed;
+        }
         // Each begin and end of the painter is one job of one copy.
         for (int i = 0; i < jobs; ++i) {
             if (!RenderReport(doc, printer)) return PrintOutcome::Failed;

@@ -30,7 +30,8 @@ public:
     virtual PrintOutcome preview(QWidget* parent, const ReportDocument& doc) = 0;
     // Asks for the printer once, proposing `copies` (the person may change
     // the number there, up to kMaxPrintCopies), then prints the document as
-    // one one-copy job per copy.
+    // one one-copy job per copy; printed to a file, the file holds every copy,
+    // one after another (FileFailed when it cannot be written whole).
     virtual PrintOutcome printCopies(QWidget* parent, const ReportDocument& doc, int copies) = 0;
 };
 

@@ -11,25 +11,23 @@
 
 namespace qv {
 
-namespace {
-void reportOutcome(QWidget* parent, PrintOutcome outcome) {
+void ReportPrintOutcome(QWidget* parent, PrintOutcome outcome) {
     if (outcome == PrintOutcome::Failed) showError(parent, kPrintFailedMessage);
     if (outcome == PrintOutcome::FileFailed) showError(parent, kPrintFileFailedMessage);
 }
-}  // namespace
 
 void PrintListReport(QWidget* parent, BackgroundFill& fill, const QString& title, const ListLineSource& lines) {
     const ReportDocument doc = ListReport(title, lines, ListFooterText(clock().now()));
-    reportOutcome(parent, printing().print(parent, doc, &fill));
+    ReportPrintOutcome(parent, printing().print(parent, doc, &fill));
 }
 
 void PrintCardReport(QWidget* parent, const ReportDocument& card, CardOutput output, const QString& pdfFileName) {
     switch (output) {
     case CardOutput::Print:
-        reportOutcome(parent, printing().print(parent, card));
+        ReportPrintOutcome(parent, printing().print(parent, card));
         return;
     case CardOutput::Preview:
-        reportOutcome(parent, printing().preview(parent, card));
+        ReportPrintOutcome(parent, printing().preview(parent, card));
         return;
     case CardOutput::Pdf: {
         const QString path = programPath(pdfFileName);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "common/ReportList.h"
+#include "common/ui/Printing.h"
 
 class QWidget;
 
@@ -27,6 +28,10 @@ inline const QString kPdfFailedMessage = QStringLiteral(
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 inline const QString kPdfDoneQuestion = QStringLiteral(
     "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
+
+// Tells the user of a failed print job: the printer's failure, or the file's
+// (an earlier file of that name stays); nothing for a job done or cancelled.
+void ReportPrintOutcome(QWidget* parent, PrintOutcome outcome);
 
 // Prints the list's lines, in the order given, under the title; the footer
 // carries the date of this moment. An empty list prints title and footer.

@@ -1,0 +1,16 @@
+#pragma once
+// While alive, no thread can be made (common/ThreadStart.h), as at the
+// process limit or with memory nearly exhausted.
+#include "common/ThreadStart.h"
+
+namespace qv::test {
+
+class NoThreads {
+public:
+    NoThreads() { setThreadsRefused(true); }
+    ~NoThreads() { setThreadsRefused(false); }
+    NoThreads(const NoThreads&) = delete;
+    NoThreads& operator=(const NoThreads&) = delete;
+};
+
+}  // namespace qv::test
