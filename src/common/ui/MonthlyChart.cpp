@@ -28,6 +28,9 @@ const QString kHintStampa = QStringLiteral("Stampa il grafico corrente.");
 const QString kSeriesName = QStringLiteral("Series1");
 const QString kChartMissing = QStringLiteral(
     "Impossibile visualizzare il grafico: manca il file libqv_chart_view.so nella cartella del programma.");
+const QString kChartUnusable = QStringLiteral(
+    "Impossibile visualizzare il grafico: il file libqv_chart_view.so nella cartella del programma non può essere "
+    "caricato. Il file potrebbe essere danneggiato, oppure nel sistema manca la libreria Qt Charts.");
 
 // The size the chart is laid out at for the print (A4 landscape inside the
 // margins), and how many image pixels each of its units gets.
@@ -98,14 +101,20 @@ MonthlyChartWindow::MonthlyChartWindow(const MonthlyChartTexts& texts, std::func
         root->addWidget(l);
     }
 
-    panel_ = MakeChartPanel(chartLook(texts), this);
+    MadeChartPanel made = MakeChartPanel(chartLook(texts), this);
+    panel_ = std::move(made.panel);
     if (panel_) {
         ChartStats = panel_->view();
     } else {
-        auto* missing = new QLabel(kChartMissing, this);
-        missing->setAlignment(Qt::AlignCenter);
-        missing->setWordWrap(true);
-        ChartStats = missing;
+        const QString why = made.library == LibraryState::Missing ? kChartMissing : kChartUnusable;
+        auto* message = new QLabel(why, this);
+        message->setAlignment(Qt::AlignCenter);
+        message->setWordWrap(true);
+        // A Tab stop, as the chart would be, read as the chart's title and why
+        // it is not there.
+        message->setFocusPolicy(Qt::TabFocus);
+        message->setAccessibleDescription(why);
+        ChartStats = message;
     }
     ChartStats->setObjectName(QStringLiteral("ChartStats"));
     ChartStats->setMinimumSize(480, 300);
