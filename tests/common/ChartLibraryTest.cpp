@@ -1,7 +1,8 @@
 // The chart window when the chart's library cannot be used: in the chart's
-// place a message that says why, read aloud, the chart's commands off, and
-// the reason in the log. Each case in a child process of its own, so that a
-// FIFO in the library's place cannot hold the suite.
+// place a message that says why, read aloud with the months' figures, the
+// chart's commands off, and the reason in the log. Each case in a child
+// process of its own, so that a FIFO in the library's place cannot hold the
+// suite.
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
@@ -37,7 +38,7 @@ private:
     QtMessageHandler previous_;
 };
 
-TEST(ChartLibraryTest, WithoutAUsableLibraryTheWindowSaysWhy) {
+TEST(ChartLibraryTest, WithoutAUsableLibraryTheWindowSaysWhyAndReadsTheMonths) {
     ForEachLibraryPlant(kChartViewLibrary, [](const LibraryPlant& plant, const QString& path) {
         const QString message = QString::fromUtf8(
             plant.state == LibraryState::Missing
@@ -57,7 +58,9 @@ TEST(ChartLibraryTest, WithoutAUsableLibraryTheWindowSaysWhy) {
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->text(), message);
         EXPECT_EQ(spokenName(shown), QStringLiteral("Statistiche di prova"));
-        EXPECT_EQ(spokenDescription(shown), message);
+        EXPECT_EQ(spokenDescription(shown),
+                  message + QStringLiteral(" Gennaio: 5; Febbraio: 12; Marzo: 0; Aprile: 0; Maggio: 0; Giugno: 0; "
+                                           "Luglio: 0; Agosto: 0; Settembre: 0; Ottobre: 0; Novembre: 0; Dicembre: 7."));
         EXPECT_TRUE(shown->focusPolicy() & Qt::TabFocus) << "reached by Tab, as the chart would be";
         for (QPushButton* b : {window.btnTorta, window.btnBarre, window.btnStampa}) EXPECT_FALSE(b->isEnabled());
         EXPECT_TRUE(window.btnEsci->isEnabled());
