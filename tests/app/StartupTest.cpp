@@ -16,16 +16,10 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "support/Fakes.h"
+#include "support/ProgramLibraries.h"
 
 namespace qv::test {
 namespace {
-
-// Whether a library whose file name contains `name` is loaded in this process.
-bool loaded(const char* name) {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly)) return false;
-    return maps.readAll().contains(name);
-}
 
 class StartupTest : public SeamTest {
 protected:

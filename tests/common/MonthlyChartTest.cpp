@@ -3,6 +3,7 @@
 // copies prompt.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -17,6 +18,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <vector>
 
 #include "common/CallRecord.h"
@@ -298,6 +300,41 @@ TEST_F(MonthlyChartTest, AFailedLoadLeavesTheChartEmptyAndTheTotalsAtZero) {
     EXPECT_EQ(memTexts(), QStringList(12, QStringLiteral("0")));
     window.btnTorta->click();  // nothing to switch, nothing to break
     EXPECT_TRUE(points().empty());
+}
+
+// Before a load, and after one that gave nothing, the chart has no points:
+// a screen reader hears that no month has a value, not twelve zeros.
+TEST_F(MonthlyChartTest, AChartWithoutPointsIsReadAsMonthsWithoutValues) {
+    QStringList months;
+    for (const char* m : {"Gennaio", "Febbraio", "Marzo", "Aprile", "Maggio", "Giugno", "Luglio", "Agosto",
+                          "Settembre", "Ottobre", "Novembre", "Dicembre"}) {
+        months << QString::fromLatin1(m) + QStringLiteral(": nessun valore");
+    }
+    const QString none = months.join(QStringLiteral("; ")) + QLatin1Char('.');
+    EXPECT_EQ(test::spokenDescription(window.ChartStats), QStringLiteral("Grafico a barre. ") + none);
+    window.loadChart([] { return MonthlyValues{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; });
+    window.btnTorta->click();
+    window.loadChart([]() -> std::optional<MonthlyValues> { return std::nullopt; });
+    EXPECT_EQ(test::spokenDescription(window.ChartStats), QStringLiteral("Grafico a torta. ") + none);
+}
+
+// The chart is one Tab stop, read as its title; nothing the keyboard or a
+// screen reader can land on is left without a name.
+TEST_F(MonthlyChartTest, TheChartIsATabStopAndNothingFocusableIsNameless) {
+    window.loadChart([] { return MonthlyValues{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; });
+    ASSERT_TRUE(test::showActive(window));
+    window.btnEsci->setFocus();
+    EXPECT_TRUE(test::tabStops().contains(window.ChartStats));
+    EXPECT_EQ(test::spokenName(window.ChartStats), kTexts.chartTitle);
+    std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* a) {
+        if (!a) return;
+        if (a->state().focusable) {
+            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty())
+                << a->object()->metaObject()->className() << " " << a->object()->objectName().toStdString();
+        }
+        for (int i = 0; i < a->childCount(); ++i) visit(a->child(i));
+    };
+    visit(QAccessible::queryAccessibleInterface(&window));
 }
 
 TEST_F(MonthlyChartTest, RendersOffscreenWithTheMonthsColours) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,9 @@ protected:
         menu.registerUnder(ModuleTile::MenuStats);
     }
     ~StatsEntrateTest() override { setMainMenuShower({}); }
-    // The chart the year menu opens for `year`, as its month labels show it.
-    QStringList chartOf(const char* year) {
+    // The chart the year menu opens for `year`, as its month labels show it;
+    // `look` looks at the chart meanwhile.
+    QStringList chartOf(const char* year, const std::function<void(TfrmStatsEntrate&)>& look = {}) {
         moduleWindow(ModuleTile::MenuStats)->openedFromMenu();
         menu.yearField()->setText(S(year));
         QStringList months;
@@ -39,6 +41,7 @@ protected:
             EXPECT_EQ(chart.lblTitolo->text(),
                       S("Rappresentazione grafica delle entrate mensili dell'anno ") + S(year) + S("."));
             EXPECT_EQ(chart.lblFile->text(), path(S(year) + S(".ven")));
+            if (look) look(chart);
         });
         menu.openButton()->click();
         return months;
@@ -61,6 +64,28 @@ TEST_F(StatsEntrateTest, MonthsAddUpAndRoundToTheEuro) {
     EXPECT_EQ(menu.yearField()->text(), S("2024")) << "the menu stays with its year";
     menu.close();
     EXPECT_EQ(mainMenuShown, 1);
+}
+
+// A screen reader reads the chart as its title, then the months' figures
+// as drawn (rounded to the euro), for the bars and for the pie.
+TEST_F(StatsEntrateTest, TheChartIsReadAloudWithTheMonthsAsDrawn) {
+    writeSales({sale("02/03/2024", "10:00", "A", "10,25"), sale("30/03/2024", "10:00", "A", "10,25"),
+                sale("01/06/2024", "10:00", "A", "1234,5"), sale("15/03/2023", "10:00", "A", "999,00")});
+    QString name;
+    QStringList read;
+    chartOf("2024", [&](TfrmStatsEntrate& chart) {
+        name = spokenName(chart.ChartStats);
+        read << spokenDescription(chart.ChartStats);
+        chart.btnTorta->click();
+        read << spokenDescription(chart.ChartStats);
+        chart.btnBarre->click();
+        read << spokenDescription(chart.ChartStats);
+    });
+    const QString months = S("Gennaio: 0; Febbraio: 0; Marzo: 21; Aprile: 0; Maggio: 0; Giugno: 1235; Luglio: 0; "
+                             "Agosto: 0; Settembre: 0; Ottobre: 0; Novembre: 0; Dicembre: 0.");
+    EXPECT_EQ(name, S("Statistiche entrate mensili"));
+    EXPECT_EQ(read, (QStringList{S("Grafico a barre. ") + months, S("Grafico a torta. ") + months,
+                                 S("Grafico a barre. ") + months}));
 }
 
 // The chart never goes silently empty: a sale whose amount is not a number is

@@ -59,6 +59,12 @@ inline QString spokenName(QWidget* w) {
     return a ? a->text(QAccessible::Name) : QString();
 }
 
+// What a screen reader reads after the name: the control's description.
+inline QString spokenDescription(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Description) : QString();
+}
+
 // Labels whose text changes are read as they are shown, not as they started.
 inline void expectReadAsShown(std::initializer_list<QLabel*> labels) {
     for (QLabel* label : labels) {

@@ -1,21 +1,19 @@
 // The chart panel's library, loaded with the first chart window.
-#include <QCoreApplication>
-#include <QLibrary>
-
 #include "common/ui/ChartPanel.h"
 
 namespace qv {
 
-std::unique_ptr<ChartPanel> MakeChartPanel(const ChartLook& look, QWidget* parent) {
-    // Never unloaded: the panels' objects live in it. A failed load is tried
-    // again by the next window.
+MadeChartPanel MakeChartPanel(const ChartLook& look, QWidget* parent) {
+    // Kept once loaded: the panels' objects live in the library. A failed
+    // load is tried again by the next window.
     static ChartPanelMaker make = nullptr;
+    LibraryState state = LibraryState::Loaded;
     if (!make) {
-        QLibrary library(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                         QLatin1String(kChartViewLibrary));
-        make = reinterpret_cast<ChartPanelMaker>(library.resolve(kChartViewMaker));
+        const ProgramLibrary library = LoadProgramLibrary(kChartViewLibrary, kChartViewMaker);
+        make = reinterpret_cast<ChartPanelMaker>(library.entry);
+        state = library.state;
     }
-    return std::unique_ptr<ChartPanel>(make ? make(look, parent) : nullptr);
+    return {std::unique_ptr<ChartPanel>(make ? make(look, parent) : nullptr), state};
 }
 
 }  // namespace qv

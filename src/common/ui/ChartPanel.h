@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/ProgramLibrary.h"
+
 class QChart;
 class QWidget;
 
@@ -54,9 +56,14 @@ public:
     virtual QChart* chart() const = 0;
 };
 
-// A new panel whose view is a child of `parent`; nullptr when the chart's
-// library is not beside the executable or does not load.
-std::unique_ptr<ChartPanel> MakeChartPanel(const ChartLook& look, QWidget* parent);
+// A new panel for a chart window.
+struct MadeChartPanel {
+    // Its view is a child of the parent given; nullptr when the chart's
+    // library could not be used, and `library` says why.
+    std::unique_ptr<ChartPanel> panel;
+    LibraryState library = LibraryState::Loaded;
+};
+MadeChartPanel MakeChartPanel(const ChartLook& look, QWidget* parent);
 
 inline constexpr char kChartViewLibrary[] = "libqv_chart_view.so";
 // The library's entry: returns a new panel the caller owns.

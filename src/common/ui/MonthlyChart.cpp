@@ -28,6 +28,13 @@ const QString kHintStampa = QStringLiteral("Stampa il grafico corrente.");
 const QString kSeriesName = QStringLiteral("Series1");
 const QString kChartMissing = QStringLiteral(
     "Impossibile visualizzare il grafico: manca il file libqv_chart_view.so nella cartella del programma.");
+const QString kChartUnusable = QStringLiteral(
+    "Impossibile visualizzare il grafico: il file libqv_chart_view.so nella cartella del programma non può essere "
+    "caricato. Il file potrebbe essere danneggiato, oppure nel sistema manca la libreria Qt Charts.");
+// What a screen reader says of the chart before its months.
+const QString kReadBars = QStringLiteral("Grafico a barre.");
+const QString kReadPie = QStringLiteral("Grafico a torta.");
+const QString kNoValue = QStringLiteral("nessun valore");
 
 // The size the chart is laid out at for the print (A4 landscape inside the
 // margins), and how many image pixels each of its units gets.
@@ -98,18 +105,31 @@ MonthlyChartWindow::MonthlyChartWindow(const MonthlyChartTexts& texts, std::func
         root->addWidget(l);
     }
 
-    panel_ = MakeChartPanel(chartLook(texts), this);
+    MadeChartPanel made = MakeChartPanel(chartLook(texts), this);
+    panel_ = std::move(made.panel);
     if (panel_) {
         ChartStats = panel_->view();
+        if (auto* view = qobject_cast<QAbstractScrollArea*>(ChartStats)) {
+            // The view stands for its viewport, which would otherwise be a
+            // second, nameless stop for a screen reader. The viewport's
+            // policy is passed on to the view, its focus proxy: set it back.
+            view->viewport()->setFocusPolicy(Qt::NoFocus);
+            view->setFocusPolicy(Qt::StrongFocus);
+        }
     } else {
-        auto* missing = new QLabel(kChartMissing, this);
-        missing->setAlignment(Qt::AlignCenter);
-        missing->setWordWrap(true);
-        ChartStats = missing;
+        unusable_ = made.library == LibraryState::Missing ? kChartMissing : kChartUnusable;
+        auto* message = new QLabel(unusable_, this);
+        message->setAlignment(Qt::AlignCenter);
+        message->setWordWrap(true);
+        // A Tab stop, as the chart would be, read as the chart's title and why
+        // it is not there.
+        message->setFocusPolicy(Qt::TabFocus);
+        ChartStats = message;
     }
     ChartStats->setObjectName(QStringLiteral("ChartStats"));
     ChartStats->setMinimumSize(480, 300);
     ChartStats->setAccessibleName(texts.chartTitle);
+    describeChart(chartPoints());
     root->addWidget(ChartStats, 1);
 
     auto* commands = new QHBoxLayout;
@@ -206,8 +226,7 @@ void MonthlyChartWindow::cmdGuidaClick() {
     if (help_) help_(this);
 }
 
-void MonthlyChartWindow::rebuildSeries() {
-    if (!panel_) return;
+std::vector<ChartPoint> MonthlyChartWindow::chartPoints() const {
     std::vector<ChartPoint> points;
     if (values_) {
         for (int m = 0; m < 12; ++m) {
@@ -217,7 +236,25 @@ void MonthlyChartWindow::rebuildSeries() {
                               MonthColors()[std::size_t(m)]});
         }
     }
-    panel_->show(points, pie_);
+    return points;
+}
+
+void MonthlyChartWindow::rebuildSeries() {
+    const std::vector<ChartPoint> points = chartPoints();
+    if (panel_) panel_->show(points, pie_);
+    describeChart(points);
+}
+
+// The chart's kind, or why there is none, then each month as its slice is
+// labelled: the figures drawn reach those who cannot see them.
+void MonthlyChartWindow::describeChart(const std::vector<ChartPoint>& points) {
+    QStringList months;
+    for (int m = 0; m < 12; ++m) {
+        months << (points.empty() ? MonthName(m + 1) + QStringLiteral(": ") + kNoValue : points[std::size_t(m)].slice);
+    }
+    const QString lead = !panel_ ? unusable_ : pie_ ? kReadPie : kReadBars;
+    ChartStats->setAccessibleDescription(lead + QLatin1Char(' ') + months.join(QStringLiteral("; ")) +
+                                         QLatin1Char('.'));
 }
 
 // Laid out at the print's own size for a moment, so the page looks the same

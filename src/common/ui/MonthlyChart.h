@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "common/MonthlyTotals.h"
 
@@ -25,6 +26,7 @@ class QPushButton;
 namespace qv {
 
 class ChartPanel;
+struct ChartPoint;
 
 struct MonthlyChartTexts {
     QString objectName;   // of the window ("frmStatsTelefonate")
@@ -60,6 +62,8 @@ public:
     QLabel* lblRigo04;
     QLabel* lblRigo05;
     // The chart's view; without the chart's library, a message in its place.
+    // Either is read aloud as the chart's title, with the months' figures
+    // (and the message) as its description.
     QWidget* ChartStats;
     QPushButton* btnTorta;
     QPushButton* btnBarre;
@@ -89,11 +93,14 @@ public:
     QImage chartImage() const;
 
 private:
+    std::vector<ChartPoint> chartPoints() const;
     void rebuildSeries();
+    void describeChart(const std::vector<ChartPoint>& points);
 
     MonthlyChartTexts texts_;
     std::function<void(QWidget*)> help_;
     std::unique_ptr<ChartPanel> panel_;
+    QString unusable_;  // why there is no chart
     std::optional<MonthlyValues> values_;
     bool pie_ = false;
 };

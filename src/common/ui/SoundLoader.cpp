@@ -1,8 +1,7 @@
 // The sound seam and its real player, loaded from its own library on first use.
-#include <QCoreApplication>
-#include <QLibrary>
 #include <memory>
 
+#include "common/ProgramLibrary.h"
 #include "common/SeamSlot.h"
 #include "common/ui/Sound.h"
 
@@ -34,10 +33,9 @@ private:
     }
     void load() {
         // Never unloaded: the player's objects live until the program ends.
-        QLibrary library(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                         QLatin1String(kSoundPlayerLibrary));
         using Maker = Sound* (*)();
-        if (auto make = reinterpret_cast<Maker>(library.resolve(kSoundPlayerMaker))) player_.reset(make());
+        auto make = reinterpret_cast<Maker>(LoadProgramLibrary(kSoundPlayerLibrary, kSoundPlayerMaker).entry);
+        if (make) player_.reset(make());
     }
 
     std::unique_ptr<Sound> player_;
