@@ -13,6 +13,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation2 fonts-dejavu-core
   xdg-utils poppler-utils
+  libxcb1-dev xvfb  # the schedule benchmark reads the screen back from an X server
 )
 
 missing=()

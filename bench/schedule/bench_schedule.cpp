@@ -1,13 +1,17 @@
 // The schedule over a generated year of deadlines, against grep -c over the
 // same file in the same run (warm cache), and cat FILE > /dev/null beside it:
-//   from the click on the menu's tile to the start screen's count painted,
-//   the real sound (median of 3), the window made at start-up as the program
-//   has it, and the window made by the click   vs  cat: at most 1.5x each
+//   from the click on the menu's tile to the start screen's count on the
+//   screen, with the real sound: the first click after start-up and the
+//   later ones (median of 5), the window made at start-up as the program has
+//   it, and the window made by the click       vs  cat: at most 1.5x each
 //   start screen count (opening from the menu)  vs  cat: at most 1.5x
 //   imminent grid fill and sort (the window)     vs  grep -c: at most 3x, memory below the file size
 //   schedule search, one criterion (the window)  vs  grep -c for the same name: at most 3x
 //   schedule search, no criterion (the window)   vs  cat: at most 3x
 // bench_schedule <work folder> [records]
+// Under X11 (run.sh starts an Xvfb where there is one) "on the screen" is
+// read back from the X server; on the offscreen platform it is the paint,
+// which that platform's flush follows at once (no server to wait for).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -16,13 +20,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
+
+#if QV_BENCH_X11
+#include <xcb/xcb.h>
+#endif
 
 #include "../Measure.h"
 #include "app/Avvio.h"
+#include "app/WindowSet.h"
 #include "../Reference.h"
 #include "../YearlyRecords.h"
 
@@ -106,82 +119,227 @@ public:
     void stop() override {}
 };
 
-// The first paint of a widget, timed from a start.
-class FirstPaint : public QObject {
+// When the count's sign, red, reaches the screen, timed from a start. Under
+// X11 it is read back from the X server, on a connection and a thread of
+// their own, from the sign's first paint on: the picture may still wait
+// before it is sent. On the offscreen platform the flush follows the paint
+// at once: the paint is the time.
+class SignOnScreen : public QObject {
 public:
-    FirstPaint(const QElapsedTimer& since) : since_(since) {}
-    double ms = -1;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && ms < 0) ms = double(since_.nsecsElapsed()) / 1e6;
+    SignOnScreen() {
+#if QV_BENCH_X11
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            connection_ = xcb_connect(nullptr, nullptr);
+            if (xcb_connection_has_error(connection_)) {
+                xcb_disconnect(connection_);
+                connection_ = nullptr;
+            } else {
+                watcher_ = std::thread([this] { watch(); });
+            }
+        }
+#endif
+    }
+    ~SignOnScreen() override {
+        quit_ = true;
+        if (watcher_.joinable()) watcher_.join();
+#if QV_BENCH_X11
+        if (connection_) xcb_disconnect(connection_);
+#endif
+    }
+    bool readBack() const { return watcher_.joinable(); }
+    // Times from now.
+    void start() {
+        window_ = 0;
+        seen_ = -1;
+        start_ = now();
+    }
+    double ms() const {
+        const qint64 seen = seen_;
+        return seen < 0 ? -1 : double(seen - start_) / 1e6;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || seen_ >= 0) return false;
+        auto* sign = static_cast<QWidget*>(watched);
+        if (!readBack()) {
+            seen_ = now();
+            return false;
+        }
+        // A patch of the card's colour, left of its glyph, where it is painted
+        // now (a window that grows to the screen paints it again elsewhere).
+        const QPoint at = sign->mapTo(sign->window(), QPoint(20, 40));
+        x_ = at.x();
+        y_ = at.y();
+        window_ = quint32(sign->window()->winId());
         return false;
     }
 
 private:
+#if QV_BENCH_X11
+    void watch() {
+        constexpr int kSide = 8;
+        while (!quit_) {
+            const quint32 window = window_;
+            if (window == 0 || seen_ >= 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                continue;
+            }
+            const auto cookie = xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, qint16(x_.load()),
+                                              qint16(y_.load()), kSide, kSide, ~0u);
+            xcb_get_image_reply_t* reply = xcb_get_image_reply(connection_, cookie, nullptr);
+            if (reply && xcb_get_image_data_length(reply) >= kSide * kSide * 4) {
+                const auto* pixels = reinterpret_cast<const quint32*>(xcb_get_image_data(reply));
+                int red = 0;
+                for (int i = 0; i < kSide * kSide; ++i) {
+                    const int r = (pixels[i] >> 16) & 0xFF, g = (pixels[i] >> 8) & 0xFF, b = pixels[i] & 0xFF;
+                    red += r > 0x90 && r > g + 0x40 && r > b + 0x40;
+                }
+                if (red > kSide * kSide / 2) seen_ = now();
+            }
+            std::free(reply);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+    xcb_connection_t* connection_ = nullptr;
+#else
+    void watch() {}
+#endif
+    static qint64 now() {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    std::thread watcher_;
+    std::atomic<bool> quit_ = false;
+    std::atomic<quint32> window_ = 0;
+    std::atomic<int> x_ = 0, y_ = 0;
+    std::atomic<qint64> start_ = 0, seen_ = -1;
+};
+
+// The real sound, with the time it was first asked to play.
+class TimedSound : public Sound {
+public:
+    TimedSound(Sound& real, const QElapsedTimer& since) : real_(real), since_(since) {}
+    double playedMs = -1;
+    void prepare(const QString& path) override { real_.prepare(path); }
+    void play(const QString& path) override {
+        if (playedMs < 0) playedMs = double(since_.nsecsElapsed()) / 1e6;
+        real_.play(path);
+    }
+    void stop() override { real_.stop(); }
+
+private:
+    Sound& real_;
     const QElapsedTimer& since_;
 };
 
-// The main menu's schedule tile clicked, with the real sound and its chime in
-// the program folder; timed to the first paint of the picture that announces
-// imminent deadlines, which the count shows. `madeBefore`: the window was
-// made hidden before the click and never shown, as the program has it at the
-// first click after the login (it makes the module windows once the login
-// is painted); otherwise the click makes it (the case of a click before that).
-// The window is freed after each click, so that each click finds it as the
-// first one does. The median of 3; `first` gets the first click, the only one
-// that also starts the sound system (as the program's first click would).
-double clickToCountMs(const QString& folder, bool madeBefore, bool& shown, double& first) {
+// The events handled for a while, as a person's pause would leave them;
+// the longest the program took to handle them at one turn, in ms.
+double turnEvents(int ms) {
+    QElapsedTimer t, turn;
+    t.start();
+    double longest = 0;
+    while (t.elapsed() < ms) {
+        turn.start();
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+        longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+    }
+    return longest;
+}
+
+struct Clicks {
+    double first = -1;      // the first click
+    double later = -1;      // the median of the next five
+    double soundAfter = 0;  // how long after its count was on the screen the first click's sound was asked for
+    bool shown = true;
+};
+
+// The main menu's schedule tile clicked, with the real sound and its chime
+// in the program folder; timed to the sign that announces imminent
+// deadlines being on the screen. The menu is shown as after the login, gets
+// what the program gives it once painted, and is left for a second, as a
+// person takes to reach the tile. `madeBefore`: the window was made hidden
+// before the click and never shown, as the program has it at the first click
+// after the login (it makes the module windows once the login is painted);
+// otherwise the click makes it (the case of a click before that). The window
+// is freed after each click, so that each click finds it as the first one
+// does; only the first also starts the sound's output.
+Clicks clickToCount(const QString& folder, bool madeBefore, SignOnScreen& onScreen, QElapsedTimer& since) {
     QFile::remove(folder + QStringLiteral("/Avviso.mp3"));
     QFile::copy(QStringLiteral(QV_CHIME_FILE), folder + QStringLiteral("/Avviso.mp3"));
     Sound& before = sound();
     setSound(nullptr);
-    QElapsedTimer since;
-    FirstPaint painted(since);
-    auto make = [&painted] {
+    TimedSound timed(sound(), since);
+    setSound(&timed);
+    auto make = [&onScreen] {
         if (frmScadenzario) return;
         CreateScadenzarioWindow();
-        frmScadenzario->startScreen().imgPresenti->installEventFilter(&painted);
+        frmScadenzario->startScreen().imgPresenti->installEventFilter(&onScreen);
     };
     setModuleWindowsMaker(make);
+    SetTileHeadStarts();
     TfrmAvvio menu;
     menu.showMenu();
-    QApplication::processEvents();
-    std::vector<double> ms;
-    shown = true;
-    for (int i = 0; i < 3; ++i) {
+    QElapsedTimer showing;
+    showing.start();
+    while (!menu.windowHandle()->isExposed() && showing.elapsed() < 60000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    // What the program does once the menu is painted.
+    AfterMainMenuPainted();
+    std::printf("  the menu, for a second after its paint (the sound getting ready): the longest turn of its "
+                "event loop %.1f ms\n",
+                turnEvents(1000));
+    Clicks clicks;
+    std::vector<double> later;
+    for (int i = 0; i < 6; ++i) {
         if (madeBefore) {
             make();
             QApplication::processEvents();
         }
-        painted.ms = -1;
-        since.start();
+        timed.playedMs = -1;
+        since.restart();
+        onScreen.start();
         menu.imgScadenzarioClick();
-        // Until the picture has been painted.
-        while (painted.ms < 0 && since.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 10);
-        shown = shown && painted.ms >= 0;
-        ms.push_back(painted.ms);
+        // Until the sign is on the screen and its sound asked for.
+        while ((onScreen.ms() < 0 || timed.playedMs < 0) && since.elapsed() < 60000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        clicks.shown = clicks.shown && onScreen.ms() >= 0;
+        if (i == 0) {
+            clicks.first = onScreen.ms();
+            clicks.soundAfter = timed.playedMs - onScreen.ms();  // both from the click
+        } else {
+            later.push_back(onScreen.ms());
+        }
         DestroyScadenzarioWindow();
-        QApplication::processEvents();
+        turnEvents(200);
     }
     setModuleWindowsMaker({});
+    setHeadStart(ModuleTile::Scadenzario, {});
     setSound(&before);
-    first = ms.front();
-    std::sort(ms.begin(), ms.end());
-    return ms[1];
+    std::sort(later.begin(), later.end());
+    clicks.later = later[later.size() / 2];
+    return clicks;
 }
 
 // Both cases of the click, each against its limit.
 void printClicks(const QString& folder, const References& refs) {
+    QElapsedTimer since;
+    since.start();
+    SignOnScreen onScreen;
+    std::printf("the count on the screen: %s\n",
+                onScreen.readBack() ? "read back from the X server (X11)"
+                                    : "the offscreen platform's flush (at the paint; no X server to wait for)");
     for (const bool madeBefore : {true, false}) {
-        bool shown = false;
-        double first = 0;
-        const double ms = clickToCountMs(folder, madeBefore, shown, first);
-        std::printf("from the tile's click to the start screen's count painted (%s, median of 3): %.1f ms, count "
-                    "shown: %s\n",
-                    madeBefore ? "window made at start-up, first shown" : "window made by the click", ms,
-                    shown ? "yes" : "no");
-        printAgainstCat(ms, refs, 1.5);
-        std::printf("  the first click alone (the sound system started too): %.1f ms, %.2fx cat\n", first,
-                    first / refs.cat);
+        const Clicks c = clickToCount(folder, madeBefore, onScreen, since);
+        std::printf("from the tile's click to the start screen's count on the screen (%s), count shown: %s\n",
+                    madeBefore ? "window made at start-up, first shown" : "window made by the click",
+                    c.shown ? "yes" : "no");
+        std::printf("  the first click%s: %.1f ms; its sound asked for %.1f ms after the count was read back\n",
+                    madeBefore ? " after start-up" : " of this case", c.first, c.soundAfter);
+        printAgainstCat(c.first, refs, 1.5);
+        std::printf("  later clicks (median of 5): %.1f ms\n", c.later);
+        printAgainstCat(c.later, refs, 1.5);
     }
 }
 
@@ -204,12 +362,14 @@ bool useDesktopScreen(char** argv) {
 }
 
 int main(int argc, char** argv) {
-    if (argc > 1 && !useDesktopScreen(argv)) {
+    // Under X11 the screen is the server's (run.sh gives the Xvfb 1920 x 1080).
+    const bool x11 = qgetenv("QT_QPA_PLATFORM") == "xcb";
+    if (argc > 1 && !x11 && !useDesktopScreen(argv)) {
         std::fprintf(stderr, "cannot write the screen's description in %s\n", argv[1]);
         return 2;
     }
     QApplication app(argc, argv);
-    if (argc > 1) QFile::remove(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/screen.json"));
+    if (argc > 1 && !x11) QFile::remove(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/screen.json"));
     const auto year = benchYear(argc, argv, "bench_schedule <work folder> [records]", QStringLiteral("2024.sca"),
                                 kAppointmentLayout, generate);
     if (!year) return 2;
@@ -234,6 +394,7 @@ int main(int argc, char** argv) {
     // The start screen: the window opened from the menu counts the year.
     TfrmScadenzario window;
     const double countMs = bestMs(5, [&] { window.openedFromMenu(); });
+    turnEvents(100);  // the sound is asked for once the count is on the screen
     std::printf("start screen count (openedFromMenu): %.1f ms, imminent shown: %s, sound asked %d times\n", countMs,
                 window.startScreen().btnOK->isEnabled() ? "yes" : "no", silence.played);
     printAgainstCat(countMs, refs, 1.5);

@@ -23,8 +23,6 @@
 #include "common/ui/WindowLook.h"
 #include "app/AvvioHelp.h"
 #include "app/WindowSet.h"
-#include "schedule/Imminenti.h"
-#include "schedule/Scadenzario.h"
 
 namespace qv {
 
@@ -158,21 +156,18 @@ TfrmAvvio::TfrmAvvio() {
 }
 
 void TfrmAvvio::openModule(ModuleTile tile) {
+    // First what the tile begins ahead, so that it goes on while the window
+    // is made and shown.
+    std::unique_ptr<HeadStart> begun = beginHeadStart(tile);
     // A tile clicked before the module windows were created builds them now.
     EnsureModuleWindows();
     const ModuleWindow* module = moduleWindow(tile);
     if (!module) return;
-    if (module->openedFromMenu) module->openedFromMenu();
+    openModuleWindow(*module, std::move(begun));
     module->window->show();
     module->window->activateWindow();
     // hide(), never close(): closing the menu ends the program.
     hide();
-}
-
-void TfrmAvvio::imgScadenzarioClick() {
-    // The start screen's count reads the year while the window is made and shown.
-    const auto ahead = StartImminentCount();
-    openModule(ModuleTile::Scadenzario);
 }
 
 void TfrmAvvio::imgInfoClick() {

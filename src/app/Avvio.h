@@ -49,7 +49,7 @@ public:
     void imgClientiClick() { openModule(ModuleTile::Clienti); }
     void imgOperatoriClick() { openModule(ModuleTile::Istruttori); }
     void imgProdottiClick() { openModule(ModuleTile::Magazzino); }
-    void imgScadenzarioClick();
+    void imgScadenzarioClick() { openModule(ModuleTile::Scadenzario); }
     void imgChiamateClick() { openModule(ModuleTile::MenuChiamate); }
     void imgStatTelefonateClick() { openModule(ModuleTile::MenuStatsTel); }
     void imgVenditeClick() { openModule(ModuleTile::MenuRegistro); }

@@ -11,6 +11,7 @@
 #include "customers/Clienti.h"
 #include "products/Magazzino.h"
 #include "sales/SalesWindows.h"
+#include "schedule/Imminenti.h"
 #include "schedule/Scadenzario.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
@@ -22,6 +23,24 @@ namespace qv {
 TfrmAvvio* frmAvvio = nullptr;
 
 namespace {
+
+// Runs `then` once the window it watches has been painted for the first
+// time, queued on that window: dropped if the window is freed before it runs.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QObject* watched, void (*then)()) : QObject(watched), then_(then) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(watched, then_, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void (*then_)();
+};
 
 struct Module {
     void (*create)();
@@ -52,6 +71,7 @@ void createFollowingWindows() {
     // Before any window that writes to the program folder exists.
     RemoveWholeFileLeftovers(programFolder());
     frmAvvio = new TfrmAvvio;
+    frmAvvio->installEventFilter(new AfterFirstPaint(frmAvvio, &AfterMainMenuPainted));
     frmCambiaPassword = new TfrmCambiaPassword;
     for (const Module& m : kModules) m.create();
 }
@@ -61,37 +81,32 @@ void destroyModuleWindows() {
     modulesCreated = false;
 }
 
-// Creates the module windows once the login has been painted, so that the
-// login appears first. The call is queued on the login: it is dropped if the
-// login is freed before it runs.
-class AfterFirstPaint final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(watched, &EnsureModuleWindows, Qt::QueuedConnection);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
 }  // namespace
+
+void AfterMainMenuPainted() { PrepareWarningSound(); }
+
+void SetTileHeadStarts() {
+    // The schedule tile's click reads the year while the window is made and shown.
+    setHeadStart(ModuleTile::Scadenzario, [] { return std::unique_ptr<HeadStart>(StartImminentCount()); });
+}
 
 void CreateWindowSet() {
     // Only the login: it is the window the user sees.
     frmPassword = new TfrmPassword;
+    SetTileHeadStarts();
     setMainMenuShower([] {
         EnsureModuleWindows();
         if (frmAvvio) frmAvvio->showMenu();
     });
     setModuleWindowsMaker(&createFollowingWindows);
-    frmPassword->installEventFilter(new AfterFirstPaint(frmPassword));
+    // The module windows once the login has been painted, so that the login
+    // appears first.
+    frmPassword->installEventFilter(new AfterFirstPaint(frmPassword, &EnsureModuleWindows));
 }
 
 void DestroyWindowSet() {
     setMainMenuShower({});
+    setHeadStart(ModuleTile::Scadenzario, {});
     setModuleWindowsMaker({});
     destroyModuleWindows();
     delete frmCambiaPassword;

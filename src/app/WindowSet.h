@@ -18,4 +18,13 @@ void CreateWindowSet();
 // Frees them all (the end of a run, and tests).
 void DestroyWindowSet();
 
+// What the tiles' clicks begin before anything else (setHeadStart): part of
+// CreateWindowSet, apart for a menu made without the window set.
+void SetTileHeadStarts();
+
+// What follows the main menu's first paint, out of the way of the login and
+// of the menu's showing: the warning sound got ready ahead, so that the first
+// warning starts at once.
+void AfterMainMenuPainted();
+
 }  // namespace qv

@@ -27,8 +27,13 @@ ProgramLibrary failed(LibraryState state, const QString& why) {
 
 }  // namespace
 
+QString ProgramLibraryPath(const char* fileName) { return libraryFolder() + QLatin1Char('/') + QLatin1String(fileName); }
+
 ProgramLibrary LoadProgramLibrary(const char* fileName, const char* entryName) {
-    const QString path = libraryFolder() + QLatin1Char('/') + QLatin1String(fileName);
+    return LoadLibraryFile(ProgramLibraryPath(fileName), entryName);
+}
+
+ProgramLibrary LoadLibraryFile(const QString& path, const char* entryName) {
     // stat, unlike open, never waits on a FIFO.
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {

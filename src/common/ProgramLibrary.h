@@ -24,6 +24,10 @@ struct ProgramLibrary {
 // the entry makes lives in it. A failure is written to the log with its
 // reason, the system loader's own for a file that does not load.
 ProgramLibrary LoadProgramLibrary(const char* fileName, const char* entryName);
+// The same for a library's whole path, taken beforehand with ProgramLibraryPath
+// where the loading runs on another thread.
+ProgramLibrary LoadLibraryFile(const QString& path, const char* entryName);
+QString ProgramLibraryPath(const char* fileName);
 
 // Tests look for the libraries in a folder of their own; an empty text goes
 // back to the executable's folder.

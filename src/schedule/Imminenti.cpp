@@ -4,12 +4,13 @@
 
 #include <unistd.h>
 
-#include <exception>
+#include <memory>
 #include <vector>
 
 #include "common/AppointmentRecord.h"
 #include "common/Deadlines.h"
 #include "common/PartedScan.h"
+#include "common/ThreadStart.h"
 #include "common/TextField.h"
 
 namespace qv {
@@ -24,7 +25,7 @@ RecordFilter ImminentFilter(const QDate& today) {
     };
 }
 
-ImminentCount CountImminent(const QString& path, const QDate& today) {
+ImminentCount CountImminent(const QString& path, const QDate& today, FillProgress* progress) {
     ImminentCount count;
     const RecordFilter imminent = ImminentFilter(today);
     // Each part counts its own share; the counts add up whatever the order.
@@ -36,7 +37,7 @@ ImminentCount CountImminent(const QString& path, const QDate& today) {
     try {
         PartedScan scan(path, kAppointmentLayout);
         counts.resize(size_t(scan.parts()));
-        scan.run(nullptr, [&](int part, qint64, const char* record) {
+        scan.run(progress, [&](int part, qint64, const char* record) {
             if (imminent(record)) ++counts[size_t(part)].n;
         });
     } catch (const std::exception&) {
@@ -46,45 +47,31 @@ ImminentCount CountImminent(const QString& path, const QDate& today) {
     return count;
 }
 
-namespace {
-ImminentCountAhead* countAhead = nullptr;  // GUI thread only
-}  // namespace
-
-ImminentCountAhead::ImminentCountAhead(const QString& path, const QDate& today) : path_(path), today_(today) {
+ImminentCountAhead::ImminentCountAhead(const QString& path, const QDate& today, Counter counter)
+    : path_(path), today_(today) {
     // A year with no file yet is left to the window's count, which creates
-    // it: a click that opens no window leaves the folder as it was.
-    // Asked without a stat, as the record layer does (see RecordFile::fileSize).
+    // it. Asked without a stat, as the record layer does (see RecordFile::fileSize).
     if (::access(QFile::encodeName(path).constData(), F_OK) != 0) return;
+    if (!counter) counter = [](const QString& p, const QDate& d, FillProgress& progress) {
+        return CountImminent(p, d, &progress);
+    };
+    auto count = std::make_shared<std::packaged_task<ImminentCount()>>([this, counter = std::move(counter)] {
+        return counter(path_, today_, progress_);
+    });
+    std::future<ImminentCount> result = count->get_future();
     try {
-        thread_ = std::thread([this] {
-            try {
-                count_ = CountImminent(path_, today_);
-            } catch (...) {
-                failure_ = std::current_exception();
-            }
-        });
-        countAhead = this;
+        thread_ = NewThread([count] { (*count)(); });
     } catch (const std::exception&) {
-        // No thread: nothing begun, nothing to claim.
+        return;  // no thread: nothing begun
     }
+    result_ = result.share();
 }
 
 ImminentCountAhead::~ImminentCountAhead() {
-    if (countAhead == this) countAhead = nullptr;
+    progress_.cancel();
     if (thread_.joinable()) thread_.join();
 }
 
-ImminentCountAhead* ImminentCountAhead::claim(const QString& path, const QDate& today) {
-    ImminentCountAhead* ahead = countAhead;
-    if (!ahead || ahead->path_ != path || ahead->today_ != today) return nullptr;
-    countAhead = nullptr;
-    return ahead;
-}
-
-ImminentCount ImminentCountAhead::wait() {
-    if (thread_.joinable()) thread_.join();
-    if (failure_) std::rethrow_exception(failure_);
-    return count_;
-}
+ImminentCount ImminentCountAhead::wait() const { return result_.get(); }
 
 }  // namespace qv

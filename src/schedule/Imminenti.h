@@ -5,10 +5,13 @@
 #include <QDate>
 #include <QString>
 
-#include <exception>
+#include <functional>
+#include <future>
 #include <thread>
 
+#include "common/FillProgress.h"
 #include "common/Search.h"
+#include "common/ui/ModuleWindows.h"
 
 namespace qv {
 
@@ -24,35 +27,37 @@ struct ImminentCount {
 
 // Counts the imminent records of the file (created empty when missing), a
 // large file with several threads (PartedScan). A failure ends the count with
-// what was counted so far.
-ImminentCount CountImminent(const QString& path, const QDate& today);
+// what was counted so far; so does a stop asked through progress.
+ImminentCount CountImminent(const QString& path, const QDate& today, FillProgress* progress = nullptr);
 
 // A count begun on a thread of its own before the window that shows it is
 // made and shown (the schedule tile's click), so that the two go on side by
-// side. The window's count claims it, on the GUI thread, when it counts the
-// same file on the same day, and waits for it off that thread. One at a time:
-// the latest begun. Left unclaimed, it is waited for when it goes. When the
-// year has no file yet, or no thread can be had, none is begun: the window
-// counts as it always does.
-class ImminentCountAhead {
+// side; the click hands it to the window's opening, which takes it only when
+// it counts the same file on the same day. Nothing is begun when the year has
+// no file yet (a click that opens no window leaves the folder as it was) or
+// no thread can be had: the window counts as it always does.
+class ImminentCountAhead final : public HeadStart {
 public:
-    ImminentCountAhead(const QString& path, const QDate& today);
-    ~ImminentCountAhead();
+    // How a count runs; tests give their own.
+    using Counter = std::function<ImminentCount(const QString& path, const QDate& today, FillProgress& progress)>;
+    ImminentCountAhead(const QString& path, const QDate& today, Counter counter = {});
+    // A count nobody took is stopped at its next record, not waited for
+    // through the rest of the year.
+    ~ImminentCountAhead() override;
     ImminentCountAhead(const ImminentCountAhead&) = delete;
     ImminentCountAhead& operator=(const ImminentCountAhead&) = delete;
 
-    // The count begun for that file and day, taken so that nobody else
-    // claims it; null when there is none.
-    static ImminentCountAhead* claim(const QString& path, const QDate& today);
-    // Its result, once it has ended (asked again, the same); what the count
-    // threw is thrown here.
-    ImminentCount wait();
+    bool begun() const { return result_.valid(); }
+    bool counts(const QString& path, const QDate& today) const { return path == path_ && today == today_; }
+    // Its result, once it has ended (asked again, the same): a wait, for a
+    // thread other than the GUI's. What the count threw is thrown here.
+    ImminentCount wait() const;
 
 private:
     const QString path_;
     const QDate today_;
-    ImminentCount count_;
-    std::exception_ptr failure_;
+    FillProgress progress_;
+    std::shared_future<ImminentCount> result_;
     std::thread thread_;
 };
 

@@ -242,7 +242,9 @@ void TfrmScadenzario::showStartScreen() {
     panAvvio_->show();
 }
 
-void TfrmScadenzario::openedFromMenu() {
+void TfrmScadenzario::openedFromMenu() { openedFromMenu(nullptr); }
+
+void TfrmScadenzario::openedFromMenu(std::unique_ptr<ImminentCountAhead> begun) {
     setWindowTitle(kScadenzarioCaption);
     showStartScreen();
     panAvvio_->txtAnno->setText(YearText(clock().now().date()));
@@ -251,11 +253,7 @@ void TfrmScadenzario::openedFromMenu() {
     setWindowState(windowState() | Qt::WindowMaximized);
     show();
     panAvvio_->txtAnno->setFocus();
-    countImminent();
-    // Read once the count is on the screen, not when the window is made: the
-    // sound system's start and the decoding would otherwise hold up the
-    // first count. A later warning then starts at once.
-    sound().prepare(programPath(kWarningSoundFile));
+    countImminent(std::move(begun));
 }
 
 namespace {
@@ -267,21 +265,35 @@ QString countedFile(const QDate& today) { return YearlyFilePath(YearText(today),
 
 std::unique_ptr<ImminentCountAhead> StartImminentCount() {
     const QDate today = clock().now().date();
-    return std::make_unique<ImminentCountAhead>(countedFile(today), today);
+    auto begun = std::make_unique<ImminentCountAhead>(countedFile(today), today);
+    if (!begun->begun()) return nullptr;
+    return begun;
 }
 
-void TfrmScadenzario::countImminent() {
+void PrepareWarningSound() { sound().prepare(programPath(kWarningSoundFile)); }
+
+void TfrmScadenzario::countImminent(std::unique_ptr<ImminentCountAhead> begun) {
     const QDate today = clock().now().date();
     const QString path = countedFile(today);
-    ImminentCountAhead* ahead = ImminentCountAhead::claim(path, today);
+    // A count begun for another day or file is dropped, which stops it.
+    if (begun && !begun->counts(path, today)) begun.reset();
     ImminentCount count;
     BackgroundFill fill(this);
-    if (fill.run([&](FillProgress&) { count = ahead ? ahead->wait() : CountImminent(path, today); }).cancelled) return;
-    panAvvio_->showImminent(count.imminent > 0);
-    // Painted now, before the sound is started or read.
-    panAvvio_->paintCount();
+    const FillOutcome outcome =
+        fill.run([&](FillProgress&) { count = begun ? begun->wait() : CountImminent(path, today); });
+    if (outcome.cancelled) return;
+    // A count that broke off shows what it had counted, and says so.
+    if (outcome.error) count.failed = true;
+    const bool warn = count.imminent > 0;
+    panAvvio_->showImminent(warn);
+    // The sound waits until the count is on the screen: its player may still
+    // be starting, and the picture must not wait behind it.
+    panAvvio_->paintCount([warn] {
+        if (warn) sound().play(programPath(kWarningSoundFile));
+        // Read for the next time (a changed file is read again).
+        sound().prepare(programPath(kWarningSoundFile));
+    });
     if (count.failed) showError(this, kArchiveAccessMessage);
-    if (count.imminent > 0) sound().play(programPath(kWarningSoundFile));
 }
 
 void TfrmScadenzario::btnApriClick() {
@@ -346,7 +358,15 @@ void TfrmScadenzario::print(CardOutput output) {
     PrintScheduleCard(this, form().values(ScheduleCardSheet().controlNames()), output);
 }
 
-void CreateScadenzarioWindow() { (new TfrmScadenzario)->registerUnder(ModuleTile::Scadenzario); }
+void CreateScadenzarioWindow() {
+    auto* window = new TfrmScadenzario;
+    // The tile's click hands over the count it began (StartImminentCount).
+    window->registerUnder(ModuleTile::Scadenzario, [window](std::unique_ptr<HeadStart> begun) {
+        std::unique_ptr<ImminentCountAhead> count(dynamic_cast<ImminentCountAhead*>(begun.get()));
+        if (count) (void)begun.release();
+        window->openedFromMenu(std::move(count));
+    });
+}
 
 void DestroyScadenzarioWindow() { delete frmScadenzario; }
 

@@ -42,9 +42,14 @@ public:
     static const HelpTopic& helpTopic();
 
     // The main menu's call before it shows the window: the start screen, the
-    // current year proposed, the imminent deadlines counted and announced;
-    // then the warning sound read for the next time.
+    // current year proposed, the imminent deadlines counted and announced
+    // once the count is on the screen; then the warning sound read for the
+    // next time.
     void openedFromMenu() override;
+    // The same, showing the count the schedule tile's click began
+    // (StartImminentCount) when it counts the same file on the same day; else,
+    // or when null, the year is counted now.
+    void openedFromMenu(std::unique_ptr<ImminentCountAhead> begun);
 
     ScheduleStartScreen& startScreen() const { return *panAvvio_; }
     // The open year's file (lblFile) and its name in the program folder.
@@ -65,7 +70,7 @@ private:
     std::vector<CardField> fieldTable();
     std::vector<CardRule> saveChecks();
     void showStartScreen();
-    void countImminent();
+    void countImminent(std::unique_ptr<ImminentCountAhead> begun);
     void beforeSave();
     void newCardDefaults();
     void cmdTrovaClick();
@@ -83,9 +88,15 @@ extern TfrmScadenzario* frmScadenzario;
 void CreateScadenzarioWindow();
 void DestroyScadenzarioWindow();
 
-// The start screen's count begun now, for the schedule tile's click to hold
-// while it makes (when not made yet) and shows the window: the window's count
-// then takes it instead of reading the year after its own making.
+// The start screen's count begun now, for the schedule tile's click to hand
+// to the window's opening (the tile's head start): the year is read while the
+// click makes the window (when not made yet) and shows it. Null when nothing
+// was begun.
 std::unique_ptr<ImminentCountAhead> StartImminentCount();
+
+// Gets the warning sound ready ahead, its player loaded off the GUI thread
+// and the file decoded, so that the first warning starts at once: for the
+// start-up, once the main menu is on the screen.
+void PrepareWarningSound();
 
 }  // namespace qv

@@ -2,14 +2,18 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "common/Clock.h"
 #include "common/ui/Artwork.h"
@@ -171,6 +175,7 @@ ScheduleStartScreen::ScheduleStartScreen(QWidget* parent) : QWidget(parent) {
     // As the window was designed: no sign of imminence yet, OK usable, until
     // the first count.
     imgPresenti->hide();
+    boxImminenti_->installEventFilter(this);
 }
 
 void ScheduleStartScreen::showImminent(bool some) {
@@ -179,17 +184,44 @@ void ScheduleStartScreen::showImminent(bool some) {
     btnOK->setEnabled(some);
 }
 
-void ScheduleStartScreen::paintCount() {
+void ScheduleStartScreen::paintCount(std::function<void()> shown) {
+    countShown_ = std::move(shown);
+    ++counts_;
+    countPainted_ = false;
     if (painted_) {
         boxImminenti_->repaint();
     } else {
         repaint();
     }
+    // Painted now, and flushed to the screen with it. A window that is not
+    // on the screen yet paints nothing here: its count waits for that paint.
+    if (countPainted_) countShown(counts_);
+}
+
+void ScheduleStartScreen::countShown(int count) {
+    if (count != counts_ || !countShown_) return;
+    std::exchange(countShown_, {})();
+}
+
+bool ScheduleStartScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == boxImminenti_ && event->type() == QEvent::Paint) {
+        countPainted_ = true;
+        // The flush that puts the paint on the screen follows it: run after it.
+        if (countShown_) {
+            QMetaObject::invokeMethod(this, [this, count = counts_] { countShown(count); }, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScheduleStartScreen::showEvent(QShowEvent* event) {
     painted_ = false;
     QWidget::showEvent(event);
+}
+
+void ScheduleStartScreen::hideEvent(QHideEvent* event) {
+    countShown_ = {};
+    QWidget::hideEvent(event);
 }
 
 void ScheduleStartScreen::paintEvent(QPaintEvent* event) {

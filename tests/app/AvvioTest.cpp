@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -107,6 +108,40 @@ TEST_F(MenuTest, TheCallsTilesOpenTheirYearMenus) {
         click(*menu, "imgEsci");
         EXPECT_FALSE(menu->isVisible());
         EXPECT_TRUE(frmAvvio->isVisible());
+    }
+}
+
+// What a tile's click begins ahead goes to its window's opening when the
+// window takes it; a window that does not opens as usual, and what was begun
+// is dropped.
+TEST_F(MenuTest, ATilesHeadStartGoesToTheWindowThatTakesIt) {
+    struct Begun : HeadStart {
+        explicit Begun(int& gone) : gone_(gone) {}
+        ~Begun() override { ++gone_; }
+        int& gone_;
+    };
+    int begun = 0, gone = 0;
+    setHeadStart(ModuleTile::Clienti, [&]() -> std::unique_ptr<HeadStart> {
+        ++begun;
+        return std::make_unique<Begun>(gone);
+    });
+    const auto clear = qScopeGuard([] { setHeadStart(ModuleTile::Clienti, {}); });
+    for (const bool takes : {true, false}) {
+        SCOPED_TRACE(takes);
+        QWidget card;
+        int opened = 0, handed = 0;
+        HeadStartOpening withHeadStart;
+        if (takes) withHeadStart = [&](std::unique_ptr<HeadStart> h) { handed += dynamic_cast<Begun*>(h.get()) != nullptr; };
+        registerModuleWindow(ModuleTile::Clienti, &card, [&] { ++opened; }, withHeadStart);
+        showMenu();
+        begun = gone = 0;
+        frmAvvio->imgClientiClick();
+        EXPECT_EQ(begun, 1);
+        EXPECT_EQ(gone, 1);
+        EXPECT_EQ(handed, takes ? 1 : 0);
+        EXPECT_EQ(opened, takes ? 0 : 1);
+        EXPECT_TRUE(card.isVisible());
+        unregisterModuleWindow(ModuleTile::Clienti);
     }
 }
 

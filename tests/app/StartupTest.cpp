@@ -1,6 +1,7 @@
 // The start-up shows the login before anything else: the other windows, the
 // clearing of the program folder, the sound player's libraries and the chart's
-// come after its first paint, or as soon as something needs them.
+// come after its first paint, or as soon as something needs them; the sound's
+// once the main menu is on the screen.
 #include <QDateTime>
 #include <QFile>
 #include <QtTest/QTest>
@@ -13,9 +14,11 @@
 #include "common/ui/MonthlyChart.h"
 #include "common/ui/ModuleWindows.h"
 #include "common/ui/Sound.h"
+#include "common/ui/SoundLoader.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "support/Fakes.h"
+#include "support/FreshProcess.h"
 #include "support/ProgramLibraries.h"
 
 namespace qv::test {
@@ -66,20 +69,44 @@ TEST_F(StartupTest, TheLoginHandsOverBeforeTheRestIsMade) {
     }
 }
 
+// Taken before any test runs, whatever their order (other tests play sounds
+// and open chart windows): what the program's own linking loads at its start.
+const bool multimediaLoadedAtStart = loaded("libQt6Multimedia");
+const bool chartsLoadedAtStart = loaded("libQt6Charts");
+
 // Qt Multimedia and the audio libraries under it are loaded with the sound
-// player, by the first sound.
+// player, by the first sound, off the GUI thread.
 TEST_F(StartupTest, TheAudioLibrariesComeWithTheFirstSound) {
-    EXPECT_FALSE(loaded("libQt6Multimedia"));
+    EXPECT_FALSE(multimediaLoadedAtStart);
     setSound(nullptr);
     qv::sound().prepare(qEnvironmentVariable("QV_PROGRAM_DIR") + QStringLiteral("/Avviso.mp3"));
+    const auto* real = dynamic_cast<LibrarySound*>(&qv::sound());
+    ASSERT_TRUE(real);
+    ASSERT_TRUE(QTest::qWaitFor([real] { return !real->loading(); }, 60000));
     EXPECT_TRUE(loaded(kSoundPlayerLibrary)) << "the build puts the player beside the executable";
     EXPECT_TRUE(loaded("libQt6Multimedia"));
     qv::sound().stop();
 }
 
-// Taken before any test runs (other tests open chart windows): what the
-// program's own linking loads at its start.
-const bool chartsLoadedAtStart = loaded("libQt6Charts");
+// In a process of its own: the login, and the windows made once it is
+// painted, load neither the sound's libraries nor the chart's; the main menu,
+// once on the screen, gets the warning sound ready.
+TEST_F(StartupTest, TheLoginLoadsNoSoundNorChartButTheMenuGetsTheSoundReadyAlone) {
+    if (!InFreshProcess()) GTEST_SKIP() << "runs in a process of its own";
+    setSound(nullptr);
+    StartProgram();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmPassword, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmAvvio != nullptr; }, 60000));
+    EXPECT_FALSE(loaded("libQt6Multimedia"));
+    EXPECT_FALSE(loaded(kSoundPlayerLibrary));
+    EXPECT_FALSE(loaded("libQt6Charts"));
+    showMainMenu();
+    EXPECT_TRUE(QTest::qWaitFor([] { return loaded(kSoundPlayerLibrary) && loaded("libQt6Multimedia"); }, 60000));
+}
+
+TEST_F(StartupTest, TheLoginLoadsNoSoundNorChartButTheMenuGetsTheSoundReady) {
+    EXPECT_EQ(RunInFreshProcess("StartupTest.TheLoginLoadsNoSoundNorChartButTheMenuGetsTheSoundReadyAlone"), 0);
+}
 
 // Qt Charts is loaded with the chart's library, by the first chart window,
 // which then shows a chart.

@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QDeadlineTimer>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@
 #include "common/ui/RegisterCard.h"
 #include "common/ui/SearchWindow.h"
 #include "common/ui/YearlyHead.h"
+#include "common/ui/player/MediaSound.h"
 #include "schedule/Imminenti.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/ScheduleStartScreen.h"
@@ -43,6 +46,9 @@ using namespace appointment;
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
+// Only against a hang: no busy machine takes this long.
+constexpr int kSafetyNetMs = 60000;
+
 class ScadenzarioTest : public SeamTest {
 protected:
     ScadenzarioTest() {
@@ -51,6 +57,15 @@ protected:
     ~ScadenzarioTest() override { setMainMenuShower({}); }
 
     ScheduleStartScreen& start() { return w.startScreen(); }
+    // The menu's opening, until the count has been announced: the window asks
+    // for the warning sound once the count is on the screen, and for the
+    // sound of the next time after that.
+    void openFromMenu(std::unique_ptr<ImminentCountAhead> begun = nullptr) {
+        const qsizetype asked = sound.prepared.size();
+        w.openedFromMenu(std::move(begun));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sound.prepared.size() > asked; }, kSafetyNetMs))
+            << "the count never reached the screen";
+    }
     void open(const char* year) {
         start().txtAnno->setText(QString::fromLatin1(year));
         w.btnApriClick();
@@ -137,12 +152,13 @@ TEST_F(ScadenzarioTest, TheSoundIsReadAndPlayedOnlyOnceTheCountIsShown) {
     setSound(&watching);
     writeAppointments("2024", {deadline(S("05/03/2024"), S("09:00"), S("0"))});
     w.openedFromMenu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watching.prepared.isEmpty(); }, kSafetyNetMs));
     EXPECT_EQ(watching.played, QStringList{path(S("Avviso.mp3"))});
     EXPECT_EQ(watching.shownAtCall, QList<bool>(watching.shownAtCall.size(), true));
     setSound(&sound);
 
     QFile::remove(path(S("2024.sca")));
-    w.openedFromMenu();
+    openFromMenu();
     EXPECT_TRUE(sound.played.isEmpty());
     EXPECT_EQ(sound.prepared, QStringList{path(S("Avviso.mp3"))});
 }
@@ -171,7 +187,7 @@ TEST_F(ScadenzarioTest, EachShowingCountsTheCurrentYearsImminentDeadlines) {
         QFile::remove(path(S("2024.sca")));
         if (!c.records.isEmpty()) writeAppointments("2024", c.records);
         sound.played.clear();
-        w.openedFromMenu();
+        openFromMenu();
         EXPECT_TRUE(QFile::exists(path(S("2024.sca")))) << "opened with open-or-create";
         EXPECT_EQ(start().imgPresenti->isHidden(), !c.imminent);
         EXPECT_EQ(start().imgAssenti->isHidden(), c.imminent);
@@ -192,10 +208,11 @@ TEST_F(ScadenzarioTest, TheCountBegunAtTheClickIsTakenOnlyForTheSameDay) {
         // On the 6th: the click's count is the one shown; the year is not
         // read again (it went after that count ended, and is not made anew).
         clock.current = QDateTime(QDate(2024, 3, 6), QTime(9, 0));
-        const auto ahead = StartImminentCount();
+        auto ahead = StartImminentCount();
+        ASSERT_TRUE(ahead);
         ahead->wait();
         ASSERT_TRUE(QFile::remove(year));
-        w.openedFromMenu();
+        openFromMenu(std::move(ahead));
         EXPECT_TRUE(start().btnOK->isEnabled());
         EXPECT_FALSE(QFile::exists(year));
     }
@@ -203,13 +220,66 @@ TEST_F(ScadenzarioTest, TheCountBegunAtTheClickIsTakenOnlyForTheSameDay) {
     {
         // Begun on the 5th, shown on the 6th: counted again.
         clock.current = QDateTime(QDate(2024, 3, 5), QTime(23, 59));
-        const auto ahead = StartImminentCount();
+        auto ahead = StartImminentCount();
+        ASSERT_TRUE(ahead);
         clock.current = QDateTime(QDate(2024, 3, 6), QTime(0, 0));
-        w.openedFromMenu();
+        openFromMenu(std::move(ahead));
         EXPECT_TRUE(start().btnOK->isEnabled()) << "counted again for the 6th";
         EXPECT_TRUE(QFile::exists(year));
     }
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A count begun at the click that no window takes (the day changed, or no
+// window opened) is stopped, not waited for through the rest of the year;
+// one that fails says so in the window that takes it.
+TEST_F(ScadenzarioTest, ACountNobodyTakesIsStoppedAndAFailedOneIsReported) {
+    writeAppointments("2024", {deadline(S("05/03/2024"), S("09:00"), S("0"))});
+    const QString year = path(S("2024.sca"));
+    const QDate today(2024, 3, 5);
+    std::atomic<bool> stopped = false;
+    {
+        ImminentCountAhead dropped(year, today, [&](const QString&, const QDate&, FillProgress& progress) {
+            // Counts until it is stopped.
+            const QDeadlineTimer net(kSafetyNetMs);
+            while (!progress.cancelled() && !net.hasExpired()) QThread::msleep(1);
+            stopped = progress.cancelled();
+            return ImminentCount{};
+        });
+        ASSERT_TRUE(dropped.begun());
+    }
+    EXPECT_TRUE(stopped);
+
+    openFromMenu(std::make_unique<ImminentCountAhead>(
+        year, today, [](const QString&, const QDate&, FillProgress&) -> ImminentCount { throw std::bad_alloc(); }));
+    EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Error, kArchiveAccessMessage}}));
+    EXPECT_FALSE(start().btnOK->isEnabled());
+}
+
+// The start screen asks for the warning sound only once the count is on the
+// screen: a window not shown yet waits for its first paint; a later count
+// takes the place of one still waiting; a screen hidden first drops it.
+TEST_F(ScadenzarioTest, TheCountIsOnTheScreenBeforeItsSoundIsAskedFor) {
+    QStringList shown;
+    start().paintCount([&] { shown << S("first"); });
+    start().paintCount([&] { shown << S("second"); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown.isEmpty()) << "the window is not on the screen";
+    ASSERT_TRUE(showActive(w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, kSafetyNetMs));
+    EXPECT_EQ(shown, QStringList{S("second")});
+    // On the screen already: at once.
+    start().paintCount([&] { shown << S("third"); });
+    EXPECT_EQ(shown, (QStringList{S("second"), S("third")}));
+
+    // Closed before it came onto the screen.
+    w.close();
+    start().paintCount([&] { shown << S("closed"); });
+    w.show();
+    w.close();
+    ASSERT_TRUE(showActive(w));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, (QStringList{S("second"), S("third")}));
 }
 
 // Only the current calendar year's file is counted: a deadline of 2 January
@@ -217,7 +287,7 @@ TEST_F(ScadenzarioTest, TheCountBegunAtTheClickIsTakenOnlyForTheSameDay) {
 TEST_F(ScadenzarioTest, NextYearsFileIsNotCounted) {
     clock.current = QDateTime(QDate(2024, 12, 30), QTime(9, 0));
     writeAppointments("2025", {deadline(S("02/01/2025"), S("09:00"), S("10"))});
-    w.openedFromMenu();
+    openFromMenu();
     EXPECT_FALSE(start().btnOK->isEnabled());
     EXPECT_TRUE(sound.played.isEmpty());
     EXPECT_EQ(start().txtAnno->text(), S("2024"));
@@ -227,12 +297,12 @@ TEST_F(ScadenzarioTest, NextYearsFileIsNotCounted) {
 // counted, never the previous showing.
 TEST_F(ScadenzarioTest, AnUnreadableFileIsReportedAndTheCountIsNotLeftAsItWas) {
     writeAppointments("2024", {deadline(S("05/03/2024"), S("09:00"), S("0"))});
-    w.openedFromMenu();
+    openFromMenu();
     ASSERT_TRUE(start().btnOK->isEnabled());
     ASSERT_TRUE(QFile::remove(path(S("2024.sca"))));
     ASSERT_TRUE(QDir(folder()).mkdir(S("2024.sca")));
     sound.played.clear();
-    w.openedFromMenu();
+    openFromMenu();
     EXPECT_EQ(dialogs.messages, (std::vector<Message>{{MessageKind::Error, kArchiveAccessMessage}}));
     EXPECT_FALSE(start().btnOK->isEnabled());
     EXPECT_FALSE(start().imgAssenti->isHidden());
@@ -244,7 +314,27 @@ TEST_F(ScadenzarioTest, AnUnreadableFileIsReportedAndTheCountIsNotLeftAsItWas) {
 // player reads the sound, and never hangs.
 TEST_F(ScadenzarioTest, TheRealSoundNeverHoldsTheWindow) {
     MediaSound player;
-    setSound(&player);
+    // Asked through the double, played by the real player.
+    class Forwarding : public FakeSound {
+    public:
+        explicit Forwarding(Sound& real) : real_(real) {}
+        void prepare(const QString& file) override {
+            FakeSound::prepare(file);
+            real_.prepare(file);
+        }
+        void play(const QString& file) override {
+            FakeSound::play(file);
+            real_.play(file);
+        }
+        void stop() override {
+            FakeSound::stop();
+            real_.stop();
+        }
+
+    private:
+        Sound& real_;
+    } forwarding(player);
+    setSound(&forwarding);
     const auto fake = qScopeGuard([this] { setSound(&sound); });
     writeAppointments("2024", {deadline(S("05/03/2024"), S("09:00"), S("0"))});
     for (bool withSound : {false, true}) {
@@ -252,12 +342,14 @@ TEST_F(ScadenzarioTest, TheRealSoundNeverHoldsTheWindow) {
         if (withSound) {
             ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QV_PROGRAM_DIR") + S("/Avviso.mp3"), path(S("Avviso.mp3"))));
         }
+        forwarding.prepared.clear();
         w.openedFromMenu();
         ASSERT_TRUE(showActive(w));
         EXPECT_FALSE(start().imgPresenti->isHidden());
         EXPECT_TRUE(start().btnOK->isEnabled());
-        // The player loads meanwhile (a minute is only a safety net).
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !player.decoding() && !player.waitingToPlay(); }, 60000));
+        // The player loads meanwhile.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !forwarding.prepared.isEmpty(); }, kSafetyNetMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !player.decoding() && !player.waitingToPlay(); }, kSafetyNetMs));
         EXPECT_EQ(player.readyMilliseconds() > 0, withSound);
         EXPECT_TRUE(w.isActiveWindow());
         w.close();
@@ -615,6 +707,7 @@ TEST_F(SeamTest, ScadenzarioWindowRegistersUnderTheScheduleTile) {
     EXPECT_EQ(module->window, frmScadenzario);
     frmScadenzario->startScreen().txtAnno->setText(QStringLiteral("2023"));
     frmScadenzario->btnApriClick();
+    EXPECT_TRUE(module->openedWithHeadStart) << "the tile's click hands over the count it began";
     module->openedFromMenu();
     EXPECT_TRUE(frmScadenzario->cardPanel()->isHidden());
     EXPECT_EQ(frmScadenzario->startScreen().txtAnno->text(), QStringLiteral("2024"));

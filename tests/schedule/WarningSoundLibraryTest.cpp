@@ -4,10 +4,12 @@
 // the library's place cannot hold the suite.
 #include <QFile>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "common/ui/ImageButton.h"
+#include "common/ui/SoundLoader.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/ScheduleStartScreen.h"
 #include "support/Fakes.h"
@@ -32,7 +34,11 @@ TEST_F(WarningSoundLibraryTest, TheScheduleOpensAndPlaysNothingWithoutAUsablePla
         ASSERT_TRUE(showActive(w));
         EXPECT_FALSE(w.startScreen().imgPresenti->isHidden()) << "today's deadline is announced";
         EXPECT_TRUE(dialogs.messages.empty());
-        EXPECT_FALSE(loaded(kSoundPlayerLibrary)) << "no player: nothing plays";
+        // The player is loaded off the GUI thread: the window never waits for it.
+        const auto* real = dynamic_cast<const LibrarySound*>(&qv::sound());
+        ASSERT_TRUE(real);
+        ASSERT_TRUE(QTest::qWaitFor([real] { return !real->loading(); }, 60000));
+        EXPECT_FALSE(real->hasPlayer()) << "no player: nothing plays";
         w.close();
     });
 }

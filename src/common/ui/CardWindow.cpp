@@ -184,8 +184,8 @@ void CardWindow::openedFromMenu() {
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void CardWindow::registerUnder(ModuleTile tile) {
-    registerModuleWindow(tile, this, [this] { openedFromMenu(); });
+void CardWindow::registerUnder(ModuleTile tile, HeadStartOpening withHeadStart) {
+    registerModuleWindow(tile, this, [this] { openedFromMenu(); }, std::move(withHeadStart));
     unregister_.push_back([tile] { unregisterModuleWindow(tile); });
 }
 

@@ -139,8 +139,9 @@ public:
     // keeps what the card holds.
     virtual void openedFromMenu();
 
-    // Under the main menu's tile; the menu runs openedFromMenu before showing it.
-    void registerUnder(ModuleTile tile);
+    // Under the main menu's tile; the menu runs openedFromMenu before showing
+    // it, or withHeadStart when given and the tile's click began something.
+    void registerUnder(ModuleTile tile, HeadStartOpening withHeadStart = {});
 
 protected:
     void build(CardWindowSpec spec);

@@ -1,4 +1,4 @@
-#include "common/ui/Sound.h"
+#include "common/ui/player/MediaSound.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
