@@ -55,9 +55,7 @@ TEST(EditInput, APasteTakesTheFieldsFormThenWhatFits) {
         {"amount", FieldRule::Money, 15, "1234567890123456789", "123456789012345"},
         {"year", FieldRule::Digits, 4, "202612", "2026"},
     };
-    const bool xSelection = QGuiApplication::clipboard()->supportsSelection();
     for (const TextRoute& route : allTextRoutes()) {
-        if (route.xSelection && !xSelection) continue;  // offscreen: run under X to see it
         for (const PasteCase& c : cases) {
             SCOPED_TRACE(::testing::Message() << route.name << " into the " << c.name);
             Field f({.rule = c.rule, .returnTarget = nullptr, .maxLength = c.cap});
