@@ -67,6 +67,63 @@ TEST(EditInput, APasteTakesTheFieldsFormThenWhatFits) {
     }
 }
 
+// A number copied with blanks round it keeps every digit, whichever way it
+// comes: the blanks and control characters go before the cap would cut the
+// digits. A text that fits with its blanks comes in as it is.
+TEST(EditInput, BlanksRoundAPasteNeverCostItsOwnCharacters) {
+    const PasteCase cases[] = {
+        {"VAT number", FieldRule::Digits, 11, " 12345678901 ", "12345678901"},
+        {"postcode", FieldRule::UpperCase, 5, " 00100 ", "00100"},
+        {"notice days", FieldRule::Digits, 3, "\t365\r\n", "365"},
+        {"notes", FieldRule::Plain, 8, "  in sede ", "in sede"},
+        {"notes, still too long", FieldRule::Plain, 8, " chiamare domani ", "chiamare"},
+        {"postcode that fits", FieldRule::UpperCase, 5, " 12 ", " 12 "},
+    };
+    for (const TextRoute& route : allTextRoutes()) {
+        for (const PasteCase& c : cases) {
+            SCOPED_TRACE(::testing::Message() << route.name << " into the " << c.name);
+            Field f({.rule = c.rule, .returnTarget = nullptr, .maxLength = c.cap});
+            ASSERT_TRUE(showActive(f.window));
+            f.edit->setFocus();
+            route.put(f.edit, S(c.pasted));
+            EXPECT_EQ(f.edit->text().toStdString(), c.kept);
+        }
+    }
+}
+
+// A paste into a field the user has just emptied is undone on its own: one
+// Ctrl+Z gives the empty field back, the next the text before, as in a line
+// edit with no rule.
+TEST(EditInput, UndoTakesBackAPasteIntoAnEmptiedField) {
+    struct UndoCase {
+        const char* name;
+        FieldSpec spec;
+        const char* pasted;
+    };
+    const UndoCase cases[] = {
+        {"fiscal code", {.rule = FieldRule::Code, .maxLength = 16}, "AB"},
+        {"capped notes", {.maxLength = 20}, "ab"},
+        {"no rule", {}, "ab"},
+    };
+    for (const UndoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Field f(c.spec);
+        ASSERT_TRUE(showActive(f.window));
+        f.edit->setFocus();
+        f.edit->setText(QStringLiteral("XY"));
+        QTest::keyClick(f.edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f.edit, Qt::Key_Delete);
+        ASSERT_EQ(f.edit->text(), QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+        QTest::keyClick(f.edit, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(f.edit->text().toStdString(), c.pasted);
+        QTest::keyClick(f.edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(f.edit->text().toStdString(), "");
+        QTest::keyClick(f.edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(f.edit->text().toStdString(), "XY");
+    }
+}
+
 // A tool's insert, new value or deletion is an edit like the user's: it can be
 // undone and redone, and the field knows it was changed.
 TEST(EditInput, AnAccessibilityToolsEditCanBeUndone) {

@@ -11,6 +11,8 @@
 #include <limits>
 #include <vector>
 
+#include "common/Text.h"
+
 namespace qv {
 
 namespace {
@@ -218,10 +220,16 @@ QRect EditAccessible::characterRect(int offset) const {
 
 // Ends the edit's current undo step, as its own paste does on both sides so
 // that Undo takes back the paste alone: the edit does so whenever the caret
-// moves, so the caret steps aside and back (the selection kept).
+// moves, so the caret steps aside and back (the selection kept). An empty
+// edit has nowhere to step: clearing it removes nothing and ends the step
+// all the same, or a paste after emptying the field would be undone
+// together with the emptying.
 void endUndoStep(QLineEdit* edit) {
     const int size = int(edit->text().size());
-    if (size == 0) return;
+    if (size == 0) {
+        edit->clear();
+        return;
+    }
     const int caret = edit->cursorPosition();
     const int start = edit->selectionStart();
     const int length = int(edit->selectedText().size());
@@ -258,7 +266,12 @@ QString FittingText(const QLineEdit* edit, QString text, qsizetype replaced) {
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const EditRules* rules = rulesOf(edit);
     if (!rules) return text;
-    return rules->pasteForm(text).left(rules->room(replaced));
+    text = rules->pasteForm(text);
+    const qsizetype room = rules->room(replaced);
+    // Blanks and control characters round the text go before they take the
+    // room of its own characters (a number copied with a blank each side).
+    if (text.size() > room) text = Trim(text);
+    return text.left(room);
 }
 
 void InsertWhole(QLineEdit* edit, const QString& text) {

@@ -8,7 +8,8 @@
 // text stays whole, can be shortened, and may be typed back up to its length,
 // never past it. A text that comes in whole (a paste, a drop, a tool's
 // insert) first takes the field's paste form (its key-release rule: trimmed,
-// upper-cased), then what fits the cap goes in.
+// upper-cased), then what fits the cap goes in: blanks and control
+// characters round it are dropped first when they would not fit with it.
 #include <QString>
 
 class QLineEdit;
@@ -23,8 +24,9 @@ using PasteForm = QString (*)(const QString&);
 void AddEditInput(QLineEdit* edit, int cap, PasteForm form);
 
 // A text that comes in whole, as it goes into the edit: on one line, in the
-// paste form, cut to the room the cap leaves once `replaced` characters of
-// the current text make way for it.
+// paste form, trimmed when longer than the room the cap leaves once
+// `replaced` characters of the current text make way for it, and cut to
+// that room.
 QString FittingText(const QLineEdit* edit, QString text, qsizetype replaced);
 
 // Puts a text that comes in whole in place of the selection (at the caret
