@@ -220,7 +220,7 @@ int RunProgram(QApplication& app) {
         app.installTranslator(&qtItalian);
     }
     // Before the first window: a screen reader never holds Qt's own interface
-    // of a line edit, which would let a tool's text past the field's cap.
+    // of a field's line edit, which would let a tool's text past its cap.
     UseEditAccessible();
     StartProgram();
     const int code = app.exec();

@@ -18,6 +18,7 @@
 #include "common/ui/BackgroundFill.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/FormRows.h"
 #include "common/ui/WindowLook.h"
@@ -97,10 +98,8 @@ QWidget* SummaryWindow::buildInputPanel() {
     layout->addWidget(lblTitolo);
 
     auto* grid = new QGridLayout;
-    txtCodFisc_ = new QLineEdit(panel);
-    txtCodFisc_->setObjectName(QStringLiteral("txtCodFisc"));
-    txtAnno_ = new QLineEdit(panel);
-    txtAnno_->setObjectName(QStringLiteral("txtAnno"));
+    txtCodFisc_ = NewFieldEdit(panel, QStringLiteral("txtCodFisc"));
+    txtAnno_ = NewFieldEdit(panel, QStringLiteral("txtAnno"));
     txtAnno_->setAlignment(Qt::AlignHCenter);
     txtCodFisc_->setFixedWidth(FieldWidthForChars(txtCodFisc_, 18));
     txtAnno_->setFixedWidth(FieldWidthForChars(txtAnno_, 6));

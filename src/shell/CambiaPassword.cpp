@@ -9,6 +9,7 @@
 #include "common/Text.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/Clickables.h"
 #include "shell/Password.h"
@@ -59,8 +60,7 @@ TfrmCambiaPassword::TfrmCambiaPassword() {
 
 QLineEdit* TfrmCambiaPassword::addPasswordField(const char* name, const QString& caption, int y) {
     auto* label = addLabel(this, QStringLiteral("lbl") + QLatin1String(name), caption, 40, y + 6);
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(QStringLiteral("txt") + QLatin1String(name));
+    QLineEdit* edit = NewFieldEdit(this, QStringLiteral("txt") + QLatin1String(name));
     edit->setAccessibleName(caption);
     edit->setEchoMode(QLineEdit::Password);
     edit->setGeometry(190, y, 204, 30);

@@ -10,6 +10,7 @@
 #include "common/ui/Application.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/ModuleWindows.h"
 #include "shell/CambiaPassword.h"
@@ -52,8 +53,7 @@ TfrmPassword::TfrmPassword() {
     }
     lblRigo05 = addLabel(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."), 40, 168);
 
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword = NewFieldEdit(this, QStringLiteral("txtPassword"));
     txtPassword->setAccessibleName(QStringLiteral("Password"));
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setGeometry(40, 210, 354, 30);

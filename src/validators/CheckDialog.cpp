@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/DialogParts.h"
+#include "common/ui/EditInput.h"
 #include "validators/Banner.h"
 
 namespace qv {
@@ -55,8 +56,7 @@ CheckDialog::CheckDialog(QWidget* parent, const CheckDialogSetup& setup)
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
     lblTitolo->setWordWrap(true);
 
-    edit_ = new QLineEdit(this);
-    edit_->setObjectName(setup.editName);
+    edit_ = NewFieldEdit(this, setup.editName);
     edit_->setFont(editFont());
     edit_->setAccessibleName(setup.instruction);
     lblTitolo->setBuddy(edit_);

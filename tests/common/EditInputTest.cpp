@@ -3,11 +3,13 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "support/TextRoutes.h"
 #include "support/Widgets.h"
@@ -153,12 +155,12 @@ TEST(EditInput, AnAccessibilityToolsEditCanBeUndone) {
     EXPECT_EQ(f.edit->text(), S("AXYB")) << "a read-only field takes nothing";
 }
 
-// A screen reader may hold an edit's interface before the window gives the
-// edit its rule: the interface it holds stays valid and holds to the cap.
+// A screen reader may hold a field's interface before the window gives the
+// field its rule: the interface it holds stays valid and holds to the cap.
 TEST(EditInput, TheInterfaceAScreenReaderHoldsStaysValid) {
     Field started({.maxLength = 3});  // a first rule, as the program's start-up has
     QWidget window;
-    auto* edit = new QLineEdit(&window);
+    QLineEdit* edit = NewFieldEdit(&window, QStringLiteral("txtCampo"));
     QAccessibleInterface* held = QAccessible::queryAccessibleInterface(edit);
     ASSERT_NE(held, nullptr);
     const QAccessible::Id id = QAccessible::uniqueId(held);
@@ -166,6 +168,24 @@ TEST(EditInput, TheInterfaceAScreenReaderHoldsStaysValid) {
     ASSERT_EQ(QAccessible::accessibleInterface(id), held) << "the held interface was deleted";
     held->editableTextInterface()->insertText(0, QStringLiteral(" abcdef"));
     EXPECT_EQ(edit->text(), S("ABCD"));
+}
+
+// Only the program's fields answer through its own interface: a line edit no
+// rule governs (Qt's own dialogs have them) keeps Qt's, which writes a
+// tool's text as the edit's new text.
+TEST(EditInput, AnEditNoRuleGovernsKeepsQtsInterface) {
+    Field started({.maxLength = 3});  // the program's interface is in use
+    QWidget window;
+    auto* plain = new QLineEdit(&window);
+    QInputDialog asking;
+    asking.setInputMode(QInputDialog::TextInput);
+    for (QLineEdit* edit : {plain, asking.findChild<QLineEdit*>()}) {
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QStringLiteral("ab"));
+        QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->insertText(2, QStringLiteral("c"));
+        EXPECT_EQ(edit->text(), S("abc"));
+        EXPECT_FALSE(edit->isUndoAvailable()) << edit->metaObject()->className();
+    }
 }
 
 // A magnifier follows the caret by the character boxes: each box covers the

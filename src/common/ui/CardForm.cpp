@@ -19,6 +19,7 @@
 #include "common/Text.h"
 #include "common/TextField.h"
 #include "common/ui/DialogParts.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/ImageButton.h"
 
 namespace qv {
@@ -91,13 +92,14 @@ QWidget* CardForm::makeControl(const CardField& def, QWidget* parent) {
     QWidget* control = nullptr;
     switch (def.control) {
     case CardControl::Edit: {
-        auto* edit = new QLineEdit(parent);
+        QLineEdit* edit = NewFieldEdit(parent, def.name);
         if (def.alignment) edit->setAlignment(def.alignment);
         control = edit;
         break;
     }
     case CardControl::Combo: {
         auto* combo = new QComboBox(parent);
+        MarkRuledField(combo);  // before it makes its line edit
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(def.items.isEmpty() ? PickListValues(def.pick) : def.items);

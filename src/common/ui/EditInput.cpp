@@ -1,6 +1,7 @@
 #include "common/ui/EditInput.h"
 
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -241,11 +242,19 @@ void endUndoStep(QLineEdit* edit) {
     }
 }
 
+const char* const kRuledProperty = "qvRuledField";
+
+// The edit of a field the program's rules govern: marked itself, or the edit
+// an editable combo box marked before it turned editable made for itself.
+bool isRuled(const QLineEdit* edit) {
+    if (edit->property(kRuledProperty).toBool()) return true;
+    const QWidget* parent = edit->parentWidget();
+    return qobject_cast<const QComboBox*>(parent) && parent->property(kRuledProperty).toBool();
+}
+
 QAccessibleInterface* editAccessible(const QString& className, QObject* object) {
     auto* edit = qobject_cast<QLineEdit*>(object);
-    if (className != QLatin1String("QLineEdit") || !edit) return nullptr;
-    // A spin box speaks for its own edit.
-    if (edit->objectName() == QLatin1String("qt_spinbox_lineedit")) return nullptr;
+    if (className != QLatin1String("QLineEdit") || !edit || !isRuled(edit)) return nullptr;
     return new EditAccessible(edit);
 }
 
@@ -281,6 +290,30 @@ void InsertWhole(QLineEdit* edit, const QString& text) {
     endUndoStep(edit);
     edit->insert(fitting);
     endUndoStep(edit);
+}
+
+void MarkRuledField(QWidget* field) {
+    if (!field) return;
+    UseEditAccessible();
+    field->setProperty(kRuledProperty, true);
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (auto* combo = qobject_cast<QComboBox*>(field)) edit = combo->lineEdit();
+    if (!edit) return;
+    edit->setProperty(kRuledProperty, true);
+    // An edit marked late has answered through Qt's interface (Qt makes one
+    // at the edit's first show or change, screen reader or not): the
+    // program's takes its place.
+    QAccessibleInterface* answering = QAccessible::queryAccessibleInterface(edit);
+    if (answering && !dynamic_cast<EditAccessible*>(answering)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(answering));
+    }
+}
+
+QLineEdit* NewFieldEdit(QWidget* parent, const QString& objectName) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    MarkRuledField(edit);
+    return edit;
 }
 
 void UseEditAccessible() {

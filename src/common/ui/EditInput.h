@@ -13,6 +13,7 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 namespace qv {
 
@@ -34,10 +35,22 @@ QString FittingText(const QLineEdit* edit, QString text, qsizetype replaced);
 // it. A read-only edit takes nothing.
 void InsertWhole(QLineEdit* edit, const QString& text);
 
-// From now on every line edit answers screen readers and automation tools
-// through the program's own interface, whose edits go through InsertWhole.
-// Called at start-up, before the first window; applying a field rule makes
-// sure of it too.
+// Marks a field (a line edit, or a combo box before it turns editable) as one
+// the program's field rules govern. Its line edit then answers screen readers
+// and automation tools through the program's own interface, whose edits go
+// through InsertWhole; every other line edit (those of Qt's own print and
+// file dialogs) keeps Qt's. Applying a field rule marks the field too; an
+// edit that answered through Qt's interface before (Qt makes one at the
+// first show or change of the edit) answers through the program's from then
+// on, and a screen reader holding the old one must ask again: mark a field as
+// it is made (NewFieldEdit), before its window names or fills it.
+void MarkRuledField(QWidget* field);
+// A new line edit for a field, named and marked from birth.
+QLineEdit* NewFieldEdit(QWidget* parent, const QString& objectName);
+
+// From now on the marked fields' line edits answer through the program's
+// interface. Called at start-up, before the first window; applying a field
+// rule makes sure of it too.
 void UseEditAccessible();
 
 }  // namespace qv

@@ -383,6 +383,7 @@ private:
 
 void applyFieldRule(QWidget* field, const FieldSpec& spec) {
     if (!field) return;
+    MarkRuledField(field);
     if (spec.highlight && !highlightFrame(field)) {
         if (QWidget* frame = makeFrame(field)) {
             field->setProperty(kFrameProperty, QVariant::fromValue<QObject*>(frame));
@@ -399,7 +400,6 @@ void applyFieldRule(QWidget* field, const FieldSpec& spec) {
     }
     QLineEdit* edit = editOf(field);
     if (edit && (spec.maxLength > 0 || pasteFormOf(spec.rule))) AddEditInput(edit, spec.maxLength, pasteFormOf(spec.rule));
-    UseEditAccessible();
     auto* filter = new FieldRuleFilter(field, spec);
     field->installEventFilter(filter);
     if (edit && edit != field) edit->installEventFilter(filter);

@@ -14,6 +14,7 @@
 #include "common/ui/BackgroundFill.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 
 namespace qv {
@@ -34,8 +35,7 @@ SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog
                                                            "contemporaneamente.")));
     auto* grid = new QGridLayout;
     for (const auto& c : config_.criteria) {
-        auto* field = new QLineEdit(panAvvio_);
-        field->setObjectName(QString::fromLatin1(c.objectName));
+        QLineEdit* field = NewFieldEdit(panAvvio_, QString::fromLatin1(c.objectName));
         field->setAccessibleName(c.caption);
         auto* label = new QLabel(c.caption, panAvvio_);
         label->setBuddy(field);

@@ -13,6 +13,7 @@
 #include "common/YearlyFile.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/FormRows.h"
 #include "common/ui/Guida.h"
@@ -109,8 +110,7 @@ QWidget* YearMenuWindow::buildBox(int index, QWidget* parent) {
     auto* open = DialogButton(box, b.openName, b.openCaption);
     QLineEdit* year = nullptr;
     if (!b.yearCaptionName.isEmpty()) {
-        year = new QLineEdit(box);
-        year->setObjectName(b.yearFieldName);
+        year = NewFieldEdit(box, b.yearFieldName);
         QFont big = sansFont(14, true);
         year->setFont(big);
         year->setFixedWidth(FieldWidthForChars(year, 4));
