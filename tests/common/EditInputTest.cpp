@@ -42,21 +42,9 @@ struct PasteCase {
     const char* kept;
 };
 
-}  // namespace
-
-// Whichever way a text comes in whole, it takes the field's key-release form
-// (trimmed, upper-cased) before the cap cuts it, and a text longer than the
-// room left goes in as far as it fits.
-TEST(EditInput, APasteTakesTheFieldsFormThenWhatFits) {
-    const PasteCase cases[] = {
-        {"fiscal code", FieldRule::Code, 16, " rssmra80a01h501u", "RSSMRA80A01H501U"},
-        {"upper case", FieldRule::UpperCase, 5, "abcdefg", "ABCDE"},
-        {"e-mail", FieldRule::EMail, 10, "  a@bcde.it\n", "a@bcde.it"},
-        {"postcode", FieldRule::Digits, 5, "123456789", "12345"},
-        {"VAT number", FieldRule::Digits, 11, "123456789012345", "12345678901"},
-        {"amount", FieldRule::Money, 15, "1234567890123456789", "123456789012345"},
-        {"year", FieldRule::Digits, 4, "202612", "2026"},
-    };
+// Puts each case's text into an empty field of its rule and cap, by every way
+// a text comes in whole, and expects what the field keeps.
+void expectEveryWayIn(std::initializer_list<PasteCase> cases) {
     for (const TextRoute& route : allTextRoutes()) {
         for (const PasteCase& c : cases) {
             SCOPED_TRACE(::testing::Message() << route.name << " into the " << c.name);
@@ -69,28 +57,35 @@ TEST(EditInput, APasteTakesTheFieldsFormThenWhatFits) {
     }
 }
 
+}  // namespace
+
+// Whichever way a text comes in whole, it takes the field's key-release form
+// (trimmed, upper-cased) before the cap cuts it, and a text longer than the
+// room left goes in as far as it fits.
+TEST(EditInput, APasteTakesTheFieldsFormThenWhatFits) {
+    expectEveryWayIn({
+        {"fiscal code", FieldRule::Code, 16, " rssmra80a01h501u", "RSSMRA80A01H501U"},
+        {"upper case", FieldRule::UpperCase, 5, "abcdefg", "ABCDE"},
+        {"e-mail", FieldRule::EMail, 10, "  a@bcde.it\n", "a@bcde.it"},
+        {"postcode", FieldRule::Digits, 5, "123456789", "12345"},
+        {"VAT number", FieldRule::Digits, 11, "123456789012345", "12345678901"},
+        {"amount", FieldRule::Money, 15, "1234567890123456789", "123456789012345"},
+        {"year", FieldRule::Digits, 4, "202612", "2026"},
+    });
+}
+
 // A number copied with blanks round it keeps every digit, whichever way it
 // comes: the blanks and control characters go before the cap would cut the
 // digits. A text that fits with its blanks comes in as it is.
 TEST(EditInput, BlanksRoundAPasteNeverCostItsOwnCharacters) {
-    const PasteCase cases[] = {
+    expectEveryWayIn({
         {"VAT number", FieldRule::Digits, 11, " 12345678901 ", "12345678901"},
         {"postcode", FieldRule::UpperCase, 5, " 00100 ", "00100"},
         {"notice days", FieldRule::Digits, 3, "\t365\r\n", "365"},
         {"notes", FieldRule::Plain, 8, "  in sede ", "in sede"},
         {"notes, still too long", FieldRule::Plain, 8, " chiamare domani ", "chiamare"},
         {"postcode that fits", FieldRule::UpperCase, 5, " 12 ", " 12 "},
-    };
-    for (const TextRoute& route : allTextRoutes()) {
-        for (const PasteCase& c : cases) {
-            SCOPED_TRACE(::testing::Message() << route.name << " into the " << c.name);
-            Field f({.rule = c.rule, .returnTarget = nullptr, .maxLength = c.cap});
-            ASSERT_TRUE(showActive(f.window));
-            f.edit->setFocus();
-            route.put(f.edit, S(c.pasted));
-            EXPECT_EQ(f.edit->text().toStdString(), c.kept);
-        }
-    }
+    });
 }
 
 // A paste into a field the user has just emptied is undone on its own: one
