@@ -20,6 +20,7 @@
 #include "shell/Misc.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 #include "app/AvvioHelp.h"
 #include "app/WindowSet.h"
@@ -63,6 +64,7 @@ const QSize kTileButton(200, 34);
 }  // namespace
 
 TfrmAvvio::TfrmAvvio() {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmAvvio"));
     setWindowTitle(QStringLiteral(" Quorvane 3.0"));
     setVerticalGradient(this, QColor::fromRgba(0xFF408AB3), Qt::white);
@@ -129,6 +131,9 @@ TfrmAvvio::TfrmAvvio() {
                                       }),
                                       hint, panel);
         (*buttons[i])->move(x, y + kTilePicture.height() + 8);
+        // Known by the caption it shows; its hint describes it, as on the cards' buttons.
+        (*buttons[i])->setAccessibleName(QString::fromUtf8(t.caption));
+        (*buttons[i])->setAccessibleDescription(hint);
         connect(*pictures[i], &QAbstractButton::clicked, this, handlers[i]);
         connect(*buttons[i], &QAbstractButton::clicked, this, handlers[i]);
     }

@@ -21,6 +21,7 @@
 #include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/FormRows.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 
 namespace qv {
@@ -42,6 +43,7 @@ QString currentYear() { return YearText(clock().now().date()); }
 
 SummaryWindow::SummaryWindow(SummaryWindowConfig config, QWidget* parent)
     : QDialog(parent), config_(std::move(config)) {
+    TabInReadingOrder(this);
     setObjectName(config_.objectName);
     setWindowTitle(config_.caption);
     setFixedWindowLook(this, QSize(862, 590));

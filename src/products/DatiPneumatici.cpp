@@ -10,10 +10,12 @@
 #include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/FormRows.h"
+#include "common/ui/TabOrder.h"
 
 namespace qv {
 
 TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* parent) : QDialog(parent) {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmDatiPneumatici"));
     setWindowTitle(QStringLiteral(" Altre informazioni"));
     auto* root = new QVBoxLayout(this);

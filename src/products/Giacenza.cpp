@@ -12,6 +12,7 @@
 #include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/FormRows.h"
+#include "common/ui/TabOrder.h"
 #include "products/PriceCalc.h"
 
 namespace qv {
@@ -43,6 +44,7 @@ private:
 }  // namespace
 
 TfrmGiacenza::TfrmGiacenza(QWidget* parent) : QDialog(parent) {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmGiacenza"));
     setWindowTitle(QStringLiteral(" Aggiornamento giacenza"));
     auto* root = new QVBoxLayout(this);

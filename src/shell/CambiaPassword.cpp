@@ -15,6 +15,7 @@
 #include "shell/Password.h"
 #include "shell/PasswordStore.h"
 #include "shell/ShellWindows.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 
 namespace qv {
@@ -32,6 +33,7 @@ const QString kNotStorable = QStringLiteral(
 }  // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword() {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setWindowTitle(QStringLiteral(" Modifica Password"));
     setFixedWindowLook(this, QSize(434, 371));

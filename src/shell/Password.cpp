@@ -17,6 +17,7 @@
 #include "common/ui/Clickables.h"
 #include "shell/PasswordStore.h"
 #include "shell/ShellWindows.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 
 namespace qv {
@@ -31,6 +32,7 @@ const QString kReadError = QStringLiteral(
 }  // namespace
 
 TfrmPassword::TfrmPassword() {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Quorvane 3.0 - ") + UpperAscii(kDefaultPassword.left(1)) + kDefaultPassword.mid(1));
     setFixedWindowLook(this, QSize(434, 419));

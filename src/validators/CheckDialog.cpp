@@ -11,6 +11,7 @@
 
 #include "common/ui/DialogParts.h"
 #include "common/ui/EditInput.h"
+#include "common/ui/TabOrder.h"
 #include "validators/Banner.h"
 
 namespace qv {
@@ -34,6 +35,7 @@ QFont editFont() {
 
 CheckDialog::CheckDialog(QWidget* parent, const CheckDialogSetup& setup)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    TabInReadingOrder(this);
     setObjectName(setup.objectName);
     setWindowTitle(setup.caption);
     setFixedSize(setup.clientSize);

@@ -131,7 +131,8 @@ QWidget* CardForm::makeControl(const CardField& def, QWidget* parent) {
     }
     }
     control->setObjectName(def.name);
-    if (!def.caption.isEmpty()) control->setAccessibleName(def.caption);
+    const QString name = def.accessibleName.isEmpty() ? def.caption : def.accessibleName;
+    if (!name.isEmpty()) control->setAccessibleName(name);
     if (!def.hint.isEmpty()) setHint(control, def.hint);
     return control;
 }
@@ -205,7 +206,10 @@ QWidget* CardForm::build(QWidget* host, QWidget* afterLast) {
         if (def.control == CardControl::Check) {
             boxRows->addRow(control);
         } else {
-            boxRows->addField(control, def.caption, def.place);
+            QLabel* caption = boxRows->addField(control, def.caption, def.place);
+            // A combo box is read by its value, then by the label that names
+            // it: the label speaks the field's own name.
+            if (!def.accessibleName.isEmpty()) caption->setAccessibleName(def.accessibleName);
         }
         placeButtons(def, parent, *boxRows, control);
     }

@@ -16,10 +16,12 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
+#include "common/ui/TabOrder.h"
 
 namespace qv {
 
 SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog(parent), config_(std::move(config)) {
+    TabInReadingOrder(this);
     setWindowTitle(config_.caption);
     SizeForResultLines(this, 600);
     auto* root = new QVBoxLayout(this);

@@ -19,6 +19,7 @@
 #include "common/ui/Guida.h"
 #include "common/ui/ImageButton.h"
 #include "common/ui/Markers.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 
 namespace qv {
@@ -29,6 +30,7 @@ const QSize kPicture(300, 250);
 }  // namespace
 
 YearMenuWindow::YearMenuWindow(YearMenuConfig config, QWidget* parent) : QWidget(parent), config_(std::move(config)) {
+    TabInReadingOrder(this);
     if (!config_.help) qFatal("year menu %s: no help", qPrintable(config_.objectName));
     setObjectName(config_.objectName);
     setWindowTitle(config_.caption);
@@ -108,6 +110,7 @@ QWidget* YearMenuWindow::buildBox(int index, QWidget* parent) {
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
     auto* open = DialogButton(box, b.openName, b.openCaption);
+    open->setAccessibleDescription(b.openDescription);
     QLineEdit* year = nullptr;
     if (!b.yearCaptionName.isEmpty()) {
         year = NewFieldEdit(box, b.yearFieldName);
