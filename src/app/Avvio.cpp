@@ -160,6 +160,8 @@ TfrmAvvio::TfrmAvvio() {
                               QStringLiteral("Visita il sito del produttore."), panel);
     icoSito->move(102, 570);
     connect(icoSito, &QAbstractButton::clicked, this, &TfrmAvvio::icoSitoClick);
+    // The menu opens on its first tile; Tab reads the corners above it first.
+    btnClienti->setFocus();
 }
 
 void TfrmAvvio::openModule(ModuleTile tile) {

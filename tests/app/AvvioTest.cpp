@@ -153,10 +153,17 @@ TEST_F(MenuTest, EachTileIsOneTabStop) {
 }
 
 // A tile is known by the caption it shows and described by its hint, as a
-// card's button is; every stop has a name of its own.
+// card's button is; every stop has a name of its own. The menu opens on its
+// first tile, and Tab reads it as it stands: the corners above the tiles
+// first, the site and the corners below them last.
 TEST_F(MenuTest, EachTileIsNamedByItsCaptionAndDescribedByItsHint) {
     showMenu();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frmAvvio));
+    EXPECT_EQ(QApplication::focusWidget(), frmAvvio->btnClienti);
+    EXPECT_EQ(tabOrderFrom(*frmAvvio, "imgInfo"),
+              (QStringList{"imgInfo", "imgGuida", "btnClienti", "btnOperatori", "btnProdotti", "btnScadenzario",
+                           "btnChiamate", "btnStatTelefonate", "btnVendite", "btnStatProfitti", "icoSito",
+                           "imgCopyright", "imgEsci"}));
     const struct {
         QWidget* tile;
         const char* caption;
