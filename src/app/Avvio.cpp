@@ -20,6 +20,7 @@
 #include "shell/Misc.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 #include "app/AvvioHelp.h"
 #include "app/WindowSet.h"
@@ -61,6 +62,7 @@ const QSize kTileButton(200, 34);
 }  // namespace
 
 TfrmAvvio::TfrmAvvio() {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmAvvio"));
     setWindowTitle(QStringLiteral(" Quorvane 3.0"));
     setVerticalGradient(this, QColor::fromRgba(0xFF408AB3), Qt::white);
@@ -127,6 +129,9 @@ TfrmAvvio::TfrmAvvio() {
                                       }),
                                       hint, panel);
         (*buttons[i])->move(x, y + kTilePicture.height() + 8);
+        // Known by the caption it shows; its hint describes it, as on the cards' buttons.
+        (*buttons[i])->setAccessibleName(QString::fromUtf8(t.caption));
+        (*buttons[i])->setAccessibleDescription(hint);
         connect(*pictures[i], &QAbstractButton::clicked, this, handlers[i]);
         connect(*buttons[i], &QAbstractButton::clicked, this, handlers[i]);
     }
@@ -153,6 +158,8 @@ TfrmAvvio::TfrmAvvio() {
                               QStringLiteral("Visita il sito del produttore."), panel);
     icoSito->move(102, 570);
     connect(icoSito, &QAbstractButton::clicked, this, &TfrmAvvio::icoSitoClick);
+    // The menu opens on its first tile; Tab reads the corners above it first.
+    btnClienti->setFocus();
 }
 
 void TfrmAvvio::openModule(ModuleTile tile) {
@@ -215,7 +222,7 @@ int RunProgram(QApplication& app) {
         app.installTranslator(&qtItalian);
     }
     // Before the first window: a screen reader never holds Qt's own interface
-    // of a line edit, which would let a tool's text past the field's cap.
+    // of a field's line edit, which would let a tool's text past its cap.
     UseEditAccessible();
     StartProgram();
     const int code = app.exec();

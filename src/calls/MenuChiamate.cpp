@@ -24,6 +24,7 @@ YearMenuConfig callsMenu() {
         .yearCaptionName = "titAnnoPreventivi",
         .yearFieldName = "txtAnnoPreventivi",
         .openName = "btnApriPreventivi",
+        .openDescription = "Apri il registro chiamate dell'anno indicato.",
         .open = [](YearMenuWindow&, const QString& year) {
             if (frmChiamate) frmChiamate->openYear(year);
         },

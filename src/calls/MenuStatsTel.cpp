@@ -32,6 +32,7 @@ YearMenuConfig chartMenu() {
         .yearFieldName = "txtAnnoPreventivi",
         .openName = "btnApriPreventivi",
         .openCaption = "Visualizza",
+        .openDescription = "Visualizza il grafico delle telefonate mensili dell'anno indicato.",
         .open = [](YearMenuWindow& menu, const QString& year) {
             static_cast<TfrmMenuStatsTel&>(menu).openChart(year);
         },

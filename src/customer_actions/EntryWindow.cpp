@@ -14,6 +14,7 @@
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/FieldRules.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 
 namespace qv {
@@ -23,6 +24,7 @@ const QString kNoTime = QStringLiteral("00");
 }  // namespace
 
 EntryWindow::EntryWindow(EntryWindowConfig config, QWidget* parent) : QDialog(parent), config_(std::move(config)) {
+    TabInReadingOrder(this);
     setObjectName(config_.objectName);
     setWindowTitle(config_.caption);
     setFixedWindowLook(this, QSize(730, 633));

@@ -18,8 +18,10 @@
 #include "common/ui/BackgroundFill.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/FormRows.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 
 namespace qv {
@@ -41,6 +43,7 @@ QString currentYear() { return YearText(clock().now().date()); }
 
 SummaryWindow::SummaryWindow(SummaryWindowConfig config, QWidget* parent)
     : QDialog(parent), config_(std::move(config)) {
+    TabInReadingOrder(this);
     setObjectName(config_.objectName);
     setWindowTitle(config_.caption);
     setFixedWindowLook(this, QSize(862, 590));
@@ -97,10 +100,8 @@ QWidget* SummaryWindow::buildInputPanel() {
     layout->addWidget(lblTitolo);
 
     auto* grid = new QGridLayout;
-    txtCodFisc_ = new QLineEdit(panel);
-    txtCodFisc_->setObjectName(QStringLiteral("txtCodFisc"));
-    txtAnno_ = new QLineEdit(panel);
-    txtAnno_->setObjectName(QStringLiteral("txtAnno"));
+    txtCodFisc_ = NewFieldEdit(panel, QStringLiteral("txtCodFisc"));
+    txtAnno_ = NewFieldEdit(panel, QStringLiteral("txtAnno"));
     txtAnno_->setAlignment(Qt::AlignHCenter);
     txtCodFisc_->setFixedWidth(FieldWidthForChars(txtCodFisc_, 18));
     txtAnno_->setFixedWidth(FieldWidthForChars(txtAnno_, 6));

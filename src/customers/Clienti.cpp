@@ -35,10 +35,12 @@ std::vector<CardField> TfrmClienti::fieldTable() {
     const QStringList provinces = ProvinceCodes();
     // Provinces: trimmed and upper-cased on every key release and again on
     // leaving (a code picked from the list or pasted).
-    auto province = [&](const char* name, int field) {
+    // Both are captioned "Prov.": a screen reader names each by what it holds.
+    auto province = [&](const char* name, int field, const char* spoken) {
         return CardField{.name = QString::fromLatin1(name), .caption = QStringLiteral("Prov."), .field = field,
                          .control = CardControl::Combo, .rule = FieldRule::Code, .box = Personal,
-                         .place = {3, true}, .items = provinces, .trimOnLeave = true};
+                         .place = {3, true}, .items = provinces, .trimOnLeave = true,
+                         .accessibleName = QString::fromUtf8(spoken)};
     };
     // Several buttons share the caption "Controlla": screen readers know them by their hints.
     auto check = [](const char* name, const char* hint, std::function<void()> click) {
@@ -49,13 +51,13 @@ std::vector<CardField> TfrmClienti::fieldTable() {
         {.name = "txtCliente", .caption = "Cognome e nome:", .field = Cliente, .box = Personal},
         {.name = "txtDataNasc", .caption = "Data di nascita:", .field = DataNasc, .box = Personal, .place = {14}},
         {.name = "txtComuneNasc", .caption = "Comune di nascita:", .field = ComuneNasc, .box = Personal},
-        province("txtProvNasc", ProvNasc),
+        province("txtProvNasc", ProvNasc, "Provincia di nascita"),
         {.name = "txtSesso", .caption = "Sesso:", .field = Sesso, .rule = FieldRule::UpperCase, .box = Personal,
          .place = {2, true}},
         {.name = "txtRecapito", .caption = "Recapito preferenziale:", .field = Recapito, .box = Personal},
         {.name = "txtIndirizzoRes", .caption = "Residente in Via / Piazza e numero civico:", .field = IndirizzoRes,
          .box = Personal},
-        province("txtProvRes", ProvRes),
+        province("txtProvRes", ProvRes, "Provincia di residenza"),
         {.name = "txtComuneRes", .caption = "Comune di residenza:", .field = ComuneRes, .box = Personal},
         {.name = "txtCapRes", .caption = "CAP:", .field = CapRes, .rule = FieldRule::UpperCase, .box = Personal,
          .place = {6, true}},

@@ -7,12 +7,15 @@
 
 #include "common/Text.h"
 #include "common/ui/DialogParts.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/FormRows.h"
+#include "common/ui/TabOrder.h"
 
 namespace qv {
 
 TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* parent) : QDialog(parent) {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmDatiPneumatici"));
     setWindowTitle(QStringLiteral(" Altre informazioni"));
     auto* root = new QVBoxLayout(this);
@@ -22,8 +25,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* parent) : QDialog(parent) {
         {&txtConsumo, "txtConsumo"}, {&txtAderenza, "txtAderenza"}, {&txtRumore, "txtRumore"}, {&txtOnde, "txtOnde"}};
     const char* const captions[] = {"Altezza:", "Larghezza:", "Lunghezza:", "Scadenza:"};
     for (size_t i = 0; i < std::size(edits); ++i) {
-        QLineEdit* edit = new QLineEdit(fields);
-        edit->setObjectName(QString::fromLatin1(edits[i].second));
+        QLineEdit* edit = NewFieldEdit(fields, QString::fromLatin1(edits[i].second));
         edit->setAccessibleName(QString::fromLatin1(captions[i]));
         rows.addField(edit, QString::fromLatin1(captions[i]), {32});
         *edits[i].first = edit;

@@ -9,8 +9,10 @@
 
 #include "common/Text.h"
 #include "common/ui/DialogParts.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/FormRows.h"
+#include "common/ui/TabOrder.h"
 #include "products/PriceCalc.h"
 
 namespace qv {
@@ -42,22 +44,20 @@ private:
 }  // namespace
 
 TfrmGiacenza::TfrmGiacenza(QWidget* parent) : QDialog(parent) {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmGiacenza"));
     setWindowTitle(QStringLiteral(" Aggiornamento giacenza"));
     auto* root = new QVBoxLayout(this);
     auto* fields = new QWidget(this);
     FormRows rows(fields);
-    txtGiacenza = new QLineEdit(fields);
-    txtGiacenza->setObjectName(QStringLiteral("txtGiacenza"));
+    txtGiacenza = NewFieldEdit(fields, QStringLiteral("txtGiacenza"));
     rows.addField(txtGiacenza, QStringLiteral("Giacenza attuale:"), {12});
-    txtAggiunta = new QLineEdit(fields);
-    txtAggiunta->setObjectName(QStringLiteral("txtAggiunta"));
+    txtAggiunta = NewFieldEdit(fields, QStringLiteral("txtAggiunta"));
     lblAggiunta = rows.addField(txtAggiunta, kModeAggiungi, {12});
     lblAggiunta->setObjectName(QStringLiteral("lblAggiunta"));
     btnTotale = DialogButton(fields, QStringLiteral("btnTotale"), QStringLiteral("Calcola totale"));
     rows.addBeside(txtAggiunta, btnTotale);
-    txtTotale = new QLineEdit(fields);
-    txtTotale->setObjectName(QStringLiteral("txtTotale"));
+    txtTotale = NewFieldEdit(fields, QStringLiteral("txtTotale"));
     txtTotale->setReadOnly(true);
     rows.addField(txtTotale, QStringLiteral("Nuova giacenza:"), {12});
     rows.finish();

@@ -11,6 +11,7 @@
 #include "common/ui/ArchiveGuard.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/FormRows.h"
 #include "common/ui/Picks.h"
@@ -94,8 +95,7 @@ QWidget* TfrmImportaMagazzino::buildPanel() {
     lblPosizione = namedLabel(panel, "lblPosizione", QStringLiteral("0"));
     for (QLabel* hidden : {lblCosto, lblValore, lblPosizione}) hidden->hide();
 
-    txtQuant = new QLineEdit(panel);
-    txtQuant->setObjectName(QStringLiteral("txtQuant"));
+    txtQuant = NewFieldEdit(panel, QStringLiteral("txtQuant"));
     txtQuant->setAlignment(Qt::AlignCenter);
     txtQuant->setMaximumWidth(FieldWidthForChars(txtQuant, 8));
     QLabel* titQuant = namedLabel(panel, "titQuant", QStringLiteral("Quantità da scaricare:"));

@@ -28,6 +28,7 @@ YearMenuConfig salesMenu() {
             .yearCaptionName = "titAnnoFatture",
             .yearFieldName = "txtAnnoFatture",
             .openName = "btnApriFatture",
+            .openDescription = "Apri il registro vendite dell'anno indicato.",
             .open = [](YearMenuWindow&, const QString& year) {
                 if (frmRegistro) frmRegistro->openYear(year);
             },
@@ -41,6 +42,7 @@ YearMenuConfig salesMenu() {
             .headingName = "intAnnoRiepStats",
             .heading = "Riepilogo profitti:",
             .openName = "btnApriRiepStats",
+            .openDescription = "Apri il riepilogo profitti.",
             .marker = Marker::StatProfitti,
             .showOnClose = [] {
                 if (frmMenuRiepCosti) frmMenuRiepCosti->showFromYearMenu();

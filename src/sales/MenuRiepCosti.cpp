@@ -20,6 +20,7 @@
 #include "common/ui/Markers.h"
 #include "common/ui/ModuleWindows.h"
 #include "common/ui/Picks.h"
+#include "common/ui/TabOrder.h"
 #include "sales/RiepCosti.h"
 
 namespace qv {
@@ -54,6 +55,7 @@ std::vector<CardField> intervalEnd(const char* day, const char* month, const cha
 }  // namespace
 
 TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent) : QWidget(parent) {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmMenuRiepCosti"));
     setWindowTitle(kProfitCaption);
     resize(1016, 713);

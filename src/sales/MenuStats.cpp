@@ -33,6 +33,7 @@ YearMenuConfig revenueMenu() {
         .yearFieldName = "txtAnnoPreventivi",
         .openName = "btnApriPreventivi",
         .openCaption = "Visualizza",
+        .openDescription = "Visualizza il grafico delle entrate mensili dell'anno indicato.",
         .open = [](YearMenuWindow& menu, const QString& year) { static_cast<TfrmMenuStats&>(menu).openChart(year); },
     }};
     return c;

@@ -13,6 +13,7 @@
 #include "common/ui/Guida.h"
 #include "common/ui/ImageButton.h"
 #include "common/ui/ResultPanel.h"
+#include "common/ui/TabOrder.h"
 #include "sales/SalesHelp.h"
 
 namespace qv {
@@ -32,6 +33,7 @@ QLabel* valueLabel(QWidget* parent, const char* name, QLabel* caption) {
 }  // namespace
 
 TfrmRiepCosti::TfrmRiepCosti(ProfitRequest request, QWidget* parent) : QDialog(parent), request_(std::move(request)) {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmRiepCosti"));
     setWindowTitle(kProfitCaption);
     SizeForResultLines(this, 600);

@@ -9,11 +9,13 @@
 #include "common/Text.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/Clickables.h"
 #include "shell/Password.h"
 #include "shell/PasswordStore.h"
 #include "shell/ShellWindows.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 
 namespace qv {
@@ -31,6 +33,7 @@ const QString kNotStorable = QStringLiteral(
 }  // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword() {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setWindowTitle(QStringLiteral(" Modifica Password"));
     setFixedWindowLook(this, QSize(434, 371));
@@ -59,8 +62,7 @@ TfrmCambiaPassword::TfrmCambiaPassword() {
 
 QLineEdit* TfrmCambiaPassword::addPasswordField(const char* name, const QString& caption, int y) {
     auto* label = addLabel(this, QStringLiteral("lbl") + QLatin1String(name), caption, 40, y + 6);
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(QStringLiteral("txt") + QLatin1String(name));
+    QLineEdit* edit = NewFieldEdit(this, QStringLiteral("txt") + QLatin1String(name));
     edit->setAccessibleName(caption);
     edit->setEchoMode(QLineEdit::Password);
     edit->setGeometry(190, y, 204, 30);

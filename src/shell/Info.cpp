@@ -7,11 +7,13 @@
 #include "common/ui/Clickables.h"
 #include "shell/Maker.h"
 #include "shell/Misc.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 
 namespace qv {
 
 TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral(" Informazioni su Quorvane 3.0"));
     setFixedWindowLook(this, QSize(473, 579));

@@ -10,12 +10,14 @@
 #include "common/ui/Application.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/ModuleWindows.h"
 #include "shell/CambiaPassword.h"
 #include "common/ui/Clickables.h"
 #include "shell/PasswordStore.h"
 #include "shell/ShellWindows.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 
 namespace qv {
@@ -30,6 +32,7 @@ const QString kReadError = QStringLiteral(
 }  // namespace
 
 TfrmPassword::TfrmPassword() {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Quorvane 3.0 - ") + UpperAscii(kDefaultPassword.left(1)) + kDefaultPassword.mid(1));
     setFixedWindowLook(this, QSize(434, 419));
@@ -52,8 +55,7 @@ TfrmPassword::TfrmPassword() {
     }
     lblRigo05 = addLabel(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."), 40, 168);
 
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword = NewFieldEdit(this, QStringLiteral("txtPassword"));
     txtPassword->setAccessibleName(QStringLiteral("Password"));
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setGeometry(40, 210, 354, 30);

@@ -7,11 +7,13 @@
 #include "common/ui/Clickables.h"
 #include "shell/Maker.h"
 #include "shell/Misc.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 
 namespace qv {
 
 TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent) {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral(" Quorvane 3.0 - ") + kRightsNotice);
     setFixedWindowLook(this, QSize(661, 467));

@@ -57,11 +57,12 @@ std::vector<CardField> TfrmIstruttori::fieldTable() {
     using namespace staff;
     const QStringList provinces = ProvinceCodes();
     // Provinces: trimmed and upper-cased on every key release only; one picked
-    // from the list is kept as listed.
-    auto province = [&](const char* name, int field, int box) {
+    // from the list is kept as listed. Both are captioned "Prov.": a screen
+    // reader names each by what it holds.
+    auto province = [&](const char* name, int field, int box, const char* spoken) {
         return CardField{.name = QString::fromLatin1(name), .caption = QStringLiteral("Prov."), .field = field,
                          .control = CardControl::Combo, .rule = FieldRule::Code, .box = box,
-                         .place = {3, true}, .items = provinces};
+                         .place = {3, true}, .items = provinces, .accessibleName = QString::fromUtf8(spoken)};
     };
     // Several buttons share the caption "Controlla": screen readers know them by their hints.
     auto check = [](const char* name, const char* hint, std::function<void()> click) {
@@ -84,7 +85,7 @@ std::vector<CardField> TfrmIstruttori::fieldTable() {
          .place = {2, true}},
         {.name = "txtDataNasc", .caption = "Data di nascita:", .field = DataNasc, .box = Personal, .place = {12}},
         {.name = "txtComuneNasc", .caption = "Comune di nascita:", .field = ComuneNasc, .box = Personal},
-        province("txtProvNasc", ProvNasc, Personal),
+        province("txtProvNasc", ProvNasc, Personal, "Provincia di nascita"),
         {.name = "txtIva", .caption = "Partita IVA:", .field = Iva, .rule = FieldRule::Digits, .box = Personal,
          .place = {13},
          .beside = {check("btnIva", "Controlla il numero di partita IVA.",
@@ -92,7 +93,7 @@ std::vector<CardField> TfrmIstruttori::fieldTable() {
         {.name = "txtIndirizzo", .caption = "Via e numero civico:", .field = Indirizzo, .box = Personal},
         {.name = "txtCap", .caption = "CAP:", .field = Cap, .box = Personal, .place = {6, true}},
         {.name = "txtComuneRes", .caption = "Comune di residenza:", .field = ComuneRes, .box = Personal},
-        province("txtProvRes", ProvRes, Personal),
+        province("txtProvRes", ProvRes, Personal, "Provincia di residenza"),
         {.name = "txtStato", .caption = "Stato civile:", .field = Stato, .box = Personal},
         {.name = "txtFamiliari", .caption = "Giorni e orari disponibilità:", .field = Familiari, .box = Contacts},
         {.name = "txtRecapito", .caption = "Recapito preferenziale:", .field = Recapito, .box = Contacts},

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "common/ui/DialogParts.h"
+#include "common/ui/EditInput.h"
+#include "common/ui/TabOrder.h"
 #include "validators/Banner.h"
 
 namespace qv {
@@ -33,6 +35,7 @@ QFont editFont() {
 
 CheckDialog::CheckDialog(QWidget* parent, const CheckDialogSetup& setup)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    TabInReadingOrder(this);
     setObjectName(setup.objectName);
     setWindowTitle(setup.caption);
     setFixedSize(setup.clientSize);
@@ -55,8 +58,7 @@ CheckDialog::CheckDialog(QWidget* parent, const CheckDialogSetup& setup)
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
     lblTitolo->setWordWrap(true);
 
-    edit_ = new QLineEdit(this);
-    edit_->setObjectName(setup.editName);
+    edit_ = NewFieldEdit(this, setup.editName);
     edit_->setFont(editFont());
     edit_->setAccessibleName(setup.instruction);
     lblTitolo->setBuddy(edit_);

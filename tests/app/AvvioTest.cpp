@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "app/AvvioHelp.h"
 #include "app/WindowSet.h"
 #include "support/Fakes.h"
+#include "support/TabStops.h"
 #include "support/Widgets.h"
 
 namespace qv::test {
@@ -183,6 +185,42 @@ TEST_F(MenuTest, EachTileIsOneTabStop) {
     EXPECT_EQ(names.size(), 13) << "eight tiles, four corners and the site: " << names.join(" | ").toStdString();
     names.removeDuplicates();
     EXPECT_EQ(names.size(), 13);
+}
+
+// A tile is known by the caption it shows and described by its hint, as a
+// card's button is; every stop has a name of its own. The menu opens on its
+// first tile, and Tab reads it as it stands: the corners above the tiles
+// first, the site and the corners below them last.
+TEST_F(MenuTest, EachTileIsNamedByItsCaptionAndDescribedByItsHint) {
+    showMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmAvvio));
+    EXPECT_EQ(QApplication::focusWidget(), frmAvvio->btnClienti);
+    EXPECT_EQ(tabOrderFrom(*frmAvvio, "imgInfo"),
+              (QStringList{"imgInfo", "imgGuida", "btnClienti", "btnOperatori", "btnProdotti", "btnScadenzario",
+                           "btnChiamate", "btnStatTelefonate", "btnVendite", "btnStatProfitti", "icoSito",
+                           "imgCopyright", "imgEsci"}));
+    const struct {
+        QWidget* tile;
+        const char* caption;
+        const char* hint;
+    } tiles[] = {
+        {frmAvvio->btnClienti, "Clienti", "Apri l'anagrafica clienti."},
+        {frmAvvio->btnOperatori, "Operatori", "Apri l'archivio di operatori e agenti."},
+        {frmAvvio->btnProdotti, "Prodotti", "Apri il magazzino di prodotti e servizi."},
+        {frmAvvio->btnScadenzario, "Scadenzario", "Apri lo scadenzario e gli appuntamenti."},
+        {frmAvvio->btnChiamate, "Chiamate", "Apri il registro chiamate."},
+        {frmAvvio->btnStatTelefonate, "Statistiche chiamate", "Apri i grafici delle chiamate mensili."},
+        {frmAvvio->btnVendite, "Vendite", "Apri il registro vendite e il riepilogo profitti."},
+        {frmAvvio->btnStatProfitti, "Statistiche entrate", "Apri i grafici delle entrate mensili."},
+    };
+    for (const auto& t : tiles) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(t.tile);
+        ASSERT_TRUE(spoken);
+        EXPECT_EQ(spoken->text(QAccessible::Name).toStdString(), t.caption);
+        EXPECT_EQ(spoken->text(QAccessible::Description).toStdString(), t.hint);
+    }
+    frmAvvio->btnClienti->setFocus();
+    ExpectEveryTabStopNamed();
 }
 
 TEST_F(MenuTest, ExitAndClosingEndTheProgramWithoutAQuestion) {

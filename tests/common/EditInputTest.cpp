@@ -3,11 +3,13 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "support/TextRoutes.h"
 #include "support/Widgets.h"
@@ -40,24 +42,10 @@ struct PasteCase {
     const char* kept;
 };
 
-}  // namespace
-
-// Whichever way a text comes in whole, it takes the field's key-release form
-// (trimmed, upper-cased) before the cap cuts it, and a text longer than the
-// room left goes in as far as it fits.
-TEST(EditInput, APasteTakesTheFieldsFormThenWhatFits) {
-    const PasteCase cases[] = {
-        {"fiscal code", FieldRule::Code, 16, " rssmra80a01h501u", "RSSMRA80A01H501U"},
-        {"upper case", FieldRule::UpperCase, 5, "abcdefg", "ABCDE"},
-        {"e-mail", FieldRule::EMail, 10, "  a@bcde.it\n", "a@bcde.it"},
-        {"postcode", FieldRule::Digits, 5, "123456789", "12345"},
-        {"VAT number", FieldRule::Digits, 11, "123456789012345", "12345678901"},
-        {"amount", FieldRule::Money, 15, "1234567890123456789", "123456789012345"},
-        {"year", FieldRule::Digits, 4, "202612", "2026"},
-    };
-    const bool xSelection = QGuiApplication::clipboard()->supportsSelection();
+// Puts each case's text into an empty field of its rule and cap, by every way
+// a text comes in whole, and expects what the field keeps.
+void expectEveryWayIn(std::initializer_list<PasteCase> cases) {
     for (const TextRoute& route : allTextRoutes()) {
-        if (route.xSelection && !xSelection) continue;  // offscreen: run under X to see it
         for (const PasteCase& c : cases) {
             SCOPED_TRACE(::testing::Message() << route.name << " into the " << c.name);
             Field f({.rule = c.rule, .returnTarget = nullptr, .maxLength = c.cap});
@@ -66,6 +54,70 @@ TEST(EditInput, APasteTakesTheFieldsFormThenWhatFits) {
             route.put(f.edit, S(c.pasted));
             EXPECT_EQ(f.edit->text().toStdString(), c.kept);
         }
+    }
+}
+
+}  // namespace
+
+// Whichever way a text comes in whole, it takes the field's key-release form
+// (trimmed, upper-cased) before the cap cuts it, and a text longer than the
+// room left goes in as far as it fits.
+TEST(EditInput, APasteTakesTheFieldsFormThenWhatFits) {
+    expectEveryWayIn({
+        {"fiscal code", FieldRule::Code, 16, " rssmra80a01h501u", "RSSMRA80A01H501U"},
+        {"upper case", FieldRule::UpperCase, 5, "abcdefg", "ABCDE"},
+        {"e-mail", FieldRule::EMail, 10, "  a@bcde.it\n", "a@bcde.it"},
+        {"postcode", FieldRule::Digits, 5, "123456789", "12345"},
+        {"VAT number", FieldRule::Digits, 11, "123456789012345", "12345678901"},
+        {"amount", FieldRule::Money, 15, "1234567890123456789", "123456789012345"},
+        {"year", FieldRule::Digits, 4, "202612", "2026"},
+    });
+}
+
+// A number copied with blanks round it keeps every digit, whichever way it
+// comes: the blanks and control characters go before the cap would cut the
+// digits. A text that fits with its blanks comes in as it is.
+TEST(EditInput, BlanksRoundAPasteNeverCostItsOwnCharacters) {
+    expectEveryWayIn({
+        {"VAT number", FieldRule::Digits, 11, " 12345678901 ", "12345678901"},
+        {"postcode", FieldRule::UpperCase, 5, " 00100 ", "00100"},
+        {"notice days", FieldRule::Digits, 3, "\t365\r\n", "365"},
+        {"notes", FieldRule::Plain, 8, "  in sede ", "in sede"},
+        {"notes, still too long", FieldRule::Plain, 8, " chiamare domani ", "chiamare"},
+        {"postcode that fits", FieldRule::UpperCase, 5, " 12 ", " 12 "},
+    });
+}
+
+// A paste into a field the user has just emptied is undone on its own: one
+// Ctrl+Z gives the empty field back, the next the text before, as in a line
+// edit with no rule.
+TEST(EditInput, UndoTakesBackAPasteIntoAnEmptiedField) {
+    struct UndoCase {
+        const char* name;
+        FieldSpec spec;
+        const char* pasted;
+    };
+    const UndoCase cases[] = {
+        {"fiscal code", {.rule = FieldRule::Code, .maxLength = 16}, "AB"},
+        {"capped notes", {.maxLength = 20}, "ab"},
+        {"no rule", {}, "ab"},
+    };
+    for (const UndoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Field f(c.spec);
+        ASSERT_TRUE(showActive(f.window));
+        f.edit->setFocus();
+        f.edit->setText(QStringLiteral("XY"));
+        QTest::keyClick(f.edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f.edit, Qt::Key_Delete);
+        ASSERT_EQ(f.edit->text(), QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+        QTest::keyClick(f.edit, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(f.edit->text().toStdString(), c.pasted);
+        QTest::keyClick(f.edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(f.edit->text().toStdString(), "");
+        QTest::keyClick(f.edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(f.edit->text().toStdString(), "XY");
     }
 }
 
@@ -98,12 +150,12 @@ TEST(EditInput, AnAccessibilityToolsEditCanBeUndone) {
     EXPECT_EQ(f.edit->text(), S("AXYB")) << "a read-only field takes nothing";
 }
 
-// A screen reader may hold an edit's interface before the window gives the
-// edit its rule: the interface it holds stays valid and holds to the cap.
+// A screen reader may hold a field's interface before the window gives the
+// field its rule: the interface it holds stays valid and holds to the cap.
 TEST(EditInput, TheInterfaceAScreenReaderHoldsStaysValid) {
     Field started({.maxLength = 3});  // a first rule, as the program's start-up has
     QWidget window;
-    auto* edit = new QLineEdit(&window);
+    QLineEdit* edit = NewFieldEdit(&window, QStringLiteral("txtCampo"));
     QAccessibleInterface* held = QAccessible::queryAccessibleInterface(edit);
     ASSERT_NE(held, nullptr);
     const QAccessible::Id id = QAccessible::uniqueId(held);
@@ -111,6 +163,24 @@ TEST(EditInput, TheInterfaceAScreenReaderHoldsStaysValid) {
     ASSERT_EQ(QAccessible::accessibleInterface(id), held) << "the held interface was deleted";
     held->editableTextInterface()->insertText(0, QStringLiteral(" abcdef"));
     EXPECT_EQ(edit->text(), S("ABCD"));
+}
+
+// Only the program's fields answer through its own interface: a line edit no
+// rule governs (Qt's own dialogs have them) keeps Qt's, which writes a
+// tool's text as the edit's new text.
+TEST(EditInput, AnEditNoRuleGovernsKeepsQtsInterface) {
+    Field started({.maxLength = 3});  // the program's interface is in use
+    QWidget window;
+    auto* plain = new QLineEdit(&window);
+    QInputDialog asking;
+    asking.setInputMode(QInputDialog::TextInput);
+    for (QLineEdit* edit : {plain, asking.findChild<QLineEdit*>()}) {
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QStringLiteral("ab"));
+        QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->insertText(2, QStringLiteral("c"));
+        EXPECT_EQ(edit->text(), S("abc"));
+        EXPECT_FALSE(edit->isUndoAvailable()) << edit->metaObject()->className();
+    }
 }
 
 // A magnifier follows the caret by the character boxes: each box covers the

@@ -17,6 +17,7 @@
 #include "common/ui/ListingWindow.h"
 #include "support/Fakes.h"
 #include "support/Records.h"
+#include "support/TabStops.h"
 #include "support/Widgets.h"
 
 namespace qv::test {
@@ -153,6 +154,27 @@ TEST_F(ListingWindowTest, AnEmptyFileKeepsTheSelectionAndAnUnreadableOneSaysSo) 
     w.cmdEsportaClick();
     EXPECT_TRUE(fileBytes(QStringLiteral("Prova.xls")).contains(">c</td>"));
     EXPECT_EQ(dialogs.confirmations.size(), 2);
+}
+
+// The selection's lists are named by their captions, not by the day or the
+// month they show, in the daily and the monthly listings alike; Tab walks the
+// panel as it reads.
+TEST_F(ListingWindowTest, TheSelectionsStopsAreNamedAndInReadingOrder) {
+    const struct {
+        ListingPeriod period;
+        QStringList order;
+    } cases[] = {
+        {ListingPeriod::Day, {"cboGiorno", "cboSelezione", "btnVisualizza", "icoGuida", "icoEsci"}},
+        {ListingPeriod::Month, {"cboSelezione", "btnVisualizza", "icoGuida", "icoEsci"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order.size());
+        ListingWindow w(config(c.period));
+        ASSERT_TRUE(showActive(w));
+        EXPECT_EQ(tabOrderFrom(w, c.order.front().toLatin1().constData()), c.order);
+        child(w, c.order.front().toLatin1().constData())->setFocus();
+        ExpectEveryTabStopNamed();
+    }
 }
 
 TEST_F(ListingWindowTest, TheYearlyListingFillsAsItOpens) {

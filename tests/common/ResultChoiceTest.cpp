@@ -5,6 +5,7 @@
 // only the selection.
 #include <QAccessible>
 #include <QLineEdit>
+#include <QStringListModel>
 #include <QtTest/QTest>
 #include <array>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "common/RecordLayout.h"
 #include "common/ui/ListWindow.h"
+#include "common/ui/ResultListView.h"
 #include "common/ui/SearchWindow.h"
 #include "support/Fakes.h"
 #include "support/Records.h"
@@ -204,6 +206,24 @@ TEST_P(ResultChoiceLook, TheLineNamesItsChoiceBesideTheToggle) {
     QAccessibleActionInterface* ownActions = lineActions(ownList, 0);
     ASSERT_TRUE(ownActions);
     EXPECT_EQ(ownActions->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+}
+
+// A list given its model a second time still follows it: the view's own
+// watch on the model stays.
+TEST(ResultListViewModel, GivenItsModelAgainTheListStillFollowsIt) {
+    struct Probe : ResultListView {
+        int inserted = 0;
+        void rowsInserted(const QModelIndex& parent, int first, int last) override {
+            ++inserted;
+            ResultListView::rowsInserted(parent, first, last);
+        }
+    };
+    QStringListModel model(QStringList{QStringLiteral("a")});
+    Probe view;
+    view.setModel(&model);
+    view.setModel(&model);
+    model.insertRows(1, 1);
+    EXPECT_EQ(view.inserted, 1);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "customer_actions/InserisciSca.h"
 #include "customer_actions/InserisciTel.h"
 #include "support/CardSaves.h"
+#include "support/TabStops.h"
 #include "support/WritesFail.h"
 
 namespace qv::test {
@@ -109,6 +110,9 @@ struct EntryCase {
     Fill fillValid;  // on top of the customer's fields the card fills
     std::vector<Step> steps;
     const char* amount = nullptr;  // the amount field, where there is one
+    // Where Tab goes after the minutes, when not Return's way: the boxes of
+    // the left column, then the right's.
+    QStringList tabAfterMinutes = {};
 };
 
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
@@ -154,7 +158,9 @@ const EntryCase kCases[] = {
            {"fiscal code", set("txtCodFisc", ""), warn("il codice fiscale del cliente."), "txtCodFisc"},
            {"cause", set("txtDettagli", ""), warn("la causale della scadenza."), "txtDettagli"}},
           dateSteps()),
-     "txtCosto"},
+     "txtCosto",
+     {"txtAvviso", "txtAnticipi", "txtComplessivo", "txtBeneficiario", "txtDettagli", "txtNote", "txtPagatore",
+      "txtCodFisc", "txtNumTessera", "txtTelCel", "txtRecapito", "txtCosto", "txtOfficina"}},
 };
 
 class EntryWindowTest : public SeamTest, public ::testing::WithParamInterface<EntryCase> {
@@ -299,6 +305,23 @@ TEST_P(EntryWindowTest, ReturnWalksTheChainAndNoKeyCloses) {
     click(window(), "btnAnnulla");
     EXPECT_FALSE(window().isVisible());
     EXPECT_FALSE(QFile::exists(path(c.fileName))) << "Annulla writes nothing";
+}
+
+// Tab follows the screen: the date and time, each box of the left column top
+// to bottom, then the right column's, then the buttons.
+TEST_P(EntryWindowTest, TabFollowsTheScreen) {
+    const EntryCase& c = GetParam();
+    ASSERT_TRUE(showActive(window()));
+    const QStringList boxes = c.tabAfterMinutes.isEmpty() ? c.chainAfterMinutes : c.tabAfterMinutes;
+    EXPECT_EQ(tabOrderFrom(window(), "txtGiorno"), kHeadChain + boxes + QStringList({"btnAnnulla", "btnChiudi"}));
+}
+
+// Every stop Tab walks has a name of its own: the year and the month, which
+// have no caption of their own, too.
+TEST_P(EntryWindowTest, EveryTabStopHasAName) {
+    ASSERT_TRUE(showActive(window()));
+    child(window(), "txtGiorno")->setFocus();
+    ExpectEveryTabStopNamed();
 }
 
 // The year must be four digits; another year saves into its own file,

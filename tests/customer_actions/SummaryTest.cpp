@@ -18,6 +18,7 @@
 #include "customer_actions/ValoreTotale.h"
 #include "support/FakePrinting.h"
 #include "support/ResultList.h"
+#include "support/TabStops.h"
 
 namespace qv::test {
 namespace {
@@ -104,6 +105,19 @@ private:
 
 INSTANTIATE_TEST_SUITE_P(Summaries, SummaryTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every stop Tab walks has a name of its own, on the input panel and on the
+// list that replaces it.
+TEST_P(SummaryTest, EveryTabStopHasAName) {
+    GetParam().write();
+    ASSERT_TRUE(showActive(window()));
+    child(window(), "txtCodFisc")->setFocus();
+    ExpectEveryTabStopNamed();
+    apri();
+    ASSERT_TRUE(window().listShown());
+    child(window(), "txtTrova")->setFocus();
+    ExpectEveryTabStopNamed();
+}
 
 // Only the customer's exact code, blanks around it allowed; the records in
 // file order; a bad amount listed, left out of the total and said.

@@ -20,6 +20,7 @@
 #include "support/Fakes.h"
 #include "support/Processes.h"
 #include "support/ResultList.h"
+#include "support/TabStops.h"
 #include "support/Widgets.h"
 #include "ProductFiles.h"
 
@@ -74,6 +75,17 @@ TEST_F(ImportaMagazzinoTest, LinesShowTheNetPriceAndTheSaleGetsThePriceWithVat) 
     EXPECT_EQ(picks[0].recordNumber, 1);
     EXPECT_TRUE(closed());
     EXPECT_EQ(test::storedProduct(1).text(Giacenza), S("4")) << "no discharge";
+}
+
+// Tab follows the screen: the find box and the list, then the quantity and
+// the import buttons under the list, then Stampa and Chiudi at the foot.
+TEST_F(ImportaMagazzinoTest, TabFollowsTheScreen) {
+    test::writeProducts({article("PZ-001", "4")});
+    ASSERT_TRUE(test::showActive(window));
+    search();
+    EXPECT_EQ(test::tabOrderFrom(window, "txtTrova"),
+              (QStringList{"txtTrova", "btnTrova", "lstRecords", "txtQuant", "btnAggiorna", "btnNonAggiornare",
+                           "btnStampa", "btnChiudi"}));
 }
 
 // The discharge as a table: the quantity against the stock as stored, the

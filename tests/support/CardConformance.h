@@ -30,6 +30,7 @@
 #include "common/RecordBuffer.h"
 #include "common/ui/CardWindow.h"
 #include "support/Fakes.h"
+#include "support/TabStops.h"
 #include "support/Widgets.h"
 
 namespace qv::test {
@@ -168,17 +169,13 @@ TEST_P(CardConformance, ThePositionIsReadAloud) {
 }
 
 // Every stop of Tab, from the first field round to it, is a control with a
-// name a screen reader reads; the scroll area round the form is none.
+// name of its own a screen reader reads (ExpectEveryTabStopNamed); the scroll
+// area round the form is none.
 TEST_P(CardConformance, EveryTabStopHasAName) {
     ASSERT_TRUE(showActive(window()));
     window().form().returnChain().front()->setFocus();
-    const QList<QWidget*> stops = tabStops();
-    EXPECT_GT(stops.size(), window().form().returnChain().size());
-    for (QWidget* stop : stops) {
-        QWidget* control = announced(stop);
-        EXPECT_FALSE(spokenName(control).trimmed().isEmpty())
-            << control->metaObject()->className() << " " << control->objectName().toStdString();
-    }
+    EXPECT_GT(tabStops().size(), window().form().returnChain().size());
+    ExpectEveryTabStopNamed();
 }
 
 // The status line empties off a command, onto the command bar's bare stretch

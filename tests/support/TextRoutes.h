@@ -19,9 +19,25 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/FieldRules.h"
+#include "common/ui/XSelection.h"
 #include "support/Widgets.h"
 
 namespace qv::test {
+
+// The X selection holding a text while it lives, whether or not the platform
+// keeps one (the offscreen platform does not).
+class HeldSelection final : public XSelection {
+public:
+    explicit HeldSelection(QString text) : text_(std::move(text)) { setXSelection(this); }
+    ~HeldSelection() override { setXSelection(nullptr); }
+    HeldSelection(const HeldSelection&) = delete;
+    HeldSelection& operator=(const HeldSelection&) = delete;
+    bool available() const override { return true; }
+    QString text() const override { return text_; }
+
+private:
+    QString text_;
+};
 
 // Pastes through the field's context menu, as a right click and "Incolla"
 // would; the text right after the paste (closing the menu may leave the field).
@@ -67,7 +83,6 @@ inline void accessibleValue(QLineEdit* edit, const QString& text) {
 struct TextRoute {
     const char* name;
     std::function<void(QLineEdit*, const QString&)> put;
-    bool xSelection = false;  // needs the X selection, which the offscreen platform lacks
 };
 
 inline std::vector<TextRoute> allTextRoutes() {
@@ -89,10 +104,9 @@ inline std::vector<TextRoute> allTextRoutes() {
          }},
         {"middle click",
          [](QLineEdit* edit, const QString& text) {
-             QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+             const HeldSelection selection(text);
              QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(edit->width() - 2, edit->height() / 2));
-         },
-         true},
+         }},
         {"drop", dropText},
         {"accessible insert", accessibleInsert},
         {"accessible value", accessibleValue},

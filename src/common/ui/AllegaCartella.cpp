@@ -12,6 +12,7 @@
 #include "common/Text.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/TabOrder.h"
 #include "common/Opener.h"
 
 namespace qv {
@@ -27,6 +28,7 @@ QString numbered(const char* name, int slot) { return QString::fromLatin1(name) 
 }  // namespace
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent) : QDialog(parent) {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmAllegaCartella"));
     setWindowTitle(QStringLiteral(" Allega file"));
     auto* root = new QVBoxLayout(this);

@@ -19,6 +19,7 @@
 #include "common/Text.h"
 #include "common/TextField.h"
 #include "common/ui/DialogParts.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/ImageButton.h"
 
 namespace qv {
@@ -91,13 +92,14 @@ QWidget* CardForm::makeControl(const CardField& def, QWidget* parent) {
     QWidget* control = nullptr;
     switch (def.control) {
     case CardControl::Edit: {
-        auto* edit = new QLineEdit(parent);
+        QLineEdit* edit = NewFieldEdit(parent, def.name);
         if (def.alignment) edit->setAlignment(def.alignment);
         control = edit;
         break;
     }
     case CardControl::Combo: {
         auto* combo = new QComboBox(parent);
+        MarkRuledField(combo);  // before it makes its line edit
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(def.items.isEmpty() ? PickListValues(def.pick) : def.items);
@@ -129,7 +131,8 @@ QWidget* CardForm::makeControl(const CardField& def, QWidget* parent) {
     }
     }
     control->setObjectName(def.name);
-    if (!def.caption.isEmpty()) control->setAccessibleName(def.caption);
+    const QString name = def.accessibleName.isEmpty() ? def.caption : def.accessibleName;
+    if (!name.isEmpty()) control->setAccessibleName(name);
     if (!def.hint.isEmpty()) setHint(control, def.hint);
     return control;
 }
@@ -203,7 +206,10 @@ QWidget* CardForm::build(QWidget* host, QWidget* afterLast) {
         if (def.control == CardControl::Check) {
             boxRows->addRow(control);
         } else {
-            boxRows->addField(control, def.caption, def.place);
+            QLabel* caption = boxRows->addField(control, def.caption, def.place);
+            // A combo box is read by its value, then by the label that names
+            // it: the label speaks the field's own name.
+            if (!def.accessibleName.isEmpty()) caption->setAccessibleName(def.accessibleName);
         }
         placeButtons(def, parent, *boxRows, control);
     }

@@ -86,6 +86,9 @@ struct CardField {
     // Money fields: what a save's "valori non validi" warning asks to correct
     // when the amount is refused ("l'importo", "il costo e la giacenza").
     QString amountName = {};
+    // What a screen reader names the field by, where the caption does not
+    // say it (none, or one two fields share: "Prov."); empty: the caption.
+    QString accessibleName = {};
 };
 
 // A group box of the form and the column it stands in. A box may hold

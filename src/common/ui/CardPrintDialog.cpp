@@ -9,6 +9,7 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/ReportPrint.h"
 #include "common/ui/ReportValues.h"
+#include "common/ui/TabOrder.h"
 
 namespace qv {
 
@@ -45,6 +46,7 @@ const DialogTexts& textsOf(CardDialogKind kind) {
 
 CardPrintDialog::CardPrintDialog(CardDialogKind kind, CardSheet sheet, CardValues values, QWidget* parent)
     : QDialog(parent), kind_(kind), sheet_(std::move(sheet)), values_(std::move(values)) {
+    TabInReadingOrder(this);
     const DialogTexts& t = textsOf(kind);
     setObjectName(kind == CardDialogKind::Print ? QStringLiteral("frmStampaScheda")
                                                 : QStringLiteral("frmAnteprimaScheda"));

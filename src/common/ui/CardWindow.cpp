@@ -15,10 +15,11 @@
 #include "common/ui/FieldRules.h"
 #include "common/ui/ImageButton.h"
 #include "common/ui/Guida.h"
+#include "common/ui/TabOrder.h"
 
 namespace qv {
 
-CardWindow::CardWindow(QWidget* parent) : QWidget(parent) {}
+CardWindow::CardWindow(QWidget* parent) : QWidget(parent) { TabInReadingOrder(this); }
 
 CardWindow::~CardWindow() {
     for (const auto& undo : unregister_) undo();

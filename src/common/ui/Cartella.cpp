@@ -13,6 +13,7 @@
 #include "common/Text.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/TabOrder.h"
 #include "common/Opener.h"
 
 namespace qv {
@@ -22,6 +23,7 @@ QString CustomerFolderPath(const QString& recordNumber) {
 }
 
 TfrmCartella::TfrmCartella(QWidget* parent) : QDialog(parent) {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmCartella"));
     setWindowTitle(QStringLiteral(" Gestione cartella abbinata alla scheda corrente"));
     auto* root = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "common/ui/EditInput.h"
 
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <limits>
 #include <vector>
+
+#include "common/Text.h"
 
 namespace qv {
 
@@ -218,10 +221,16 @@ QRect EditAccessible::characterRect(int offset) const {
 
 // Ends the edit's current undo step, as its own paste does on both sides so
 // that Undo takes back the paste alone: the edit does so whenever the caret
-// moves, so the caret steps aside and back (the selection kept).
+// moves, so the caret steps aside and back (the selection kept). An empty
+// edit has nowhere to step: clearing it removes nothing and ends the step
+// all the same, or a paste after emptying the field would be undone
+// together with the emptying.
 void endUndoStep(QLineEdit* edit) {
     const int size = int(edit->text().size());
-    if (size == 0) return;
+    if (size == 0) {
+        edit->clear();
+        return;
+    }
     const int caret = edit->cursorPosition();
     const int start = edit->selectionStart();
     const int length = int(edit->selectedText().size());
@@ -233,11 +242,19 @@ void endUndoStep(QLineEdit* edit) {
     }
 }
 
+const char* const kRuledProperty = "qvRuledField";
+
+// The edit of a field the program's rules govern: marked itself, or the edit
+// an editable combo box marked before it turned editable made for itself.
+bool isRuled(const QLineEdit* edit) {
+    if (edit->property(kRuledProperty).toBool()) return true;
+    const QWidget* parent = edit->parentWidget();
+    return qobject_cast<const QComboBox*>(parent) && parent->property(kRuledProperty).toBool();
+}
+
 QAccessibleInterface* editAccessible(const QString& className, QObject* object) {
     auto* edit = qobject_cast<QLineEdit*>(object);
-    if (className != QLatin1String("QLineEdit") || !edit) return nullptr;
-    // A spin box speaks for its own edit.
-    if (edit->objectName() == QLatin1String("qt_spinbox_lineedit")) return nullptr;
+    if (className != QLatin1String("QLineEdit") || !edit || !isRuled(edit)) return nullptr;
     return new EditAccessible(edit);
 }
 
@@ -258,7 +275,12 @@ QString FittingText(const QLineEdit* edit, QString text, qsizetype replaced) {
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const EditRules* rules = rulesOf(edit);
     if (!rules) return text;
-    return rules->pasteForm(text).left(rules->room(replaced));
+    text = rules->pasteForm(text);
+    const qsizetype room = rules->room(replaced);
+    // Blanks and control characters round the text go before they take the
+    // room of its own characters (a number copied with a blank each side).
+    if (text.size() > room) text = Trim(text);
+    return text.left(room);
 }
 
 void InsertWhole(QLineEdit* edit, const QString& text) {
@@ -268,6 +290,30 @@ void InsertWhole(QLineEdit* edit, const QString& text) {
     endUndoStep(edit);
     edit->insert(fitting);
     endUndoStep(edit);
+}
+
+void MarkRuledField(QWidget* field) {
+    if (!field) return;
+    UseEditAccessible();
+    field->setProperty(kRuledProperty, true);
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (auto* combo = qobject_cast<QComboBox*>(field)) edit = combo->lineEdit();
+    if (!edit) return;
+    edit->setProperty(kRuledProperty, true);
+    // An edit marked late has answered through Qt's interface (Qt makes one
+    // at the edit's first show or change, screen reader or not): the
+    // program's takes its place.
+    QAccessibleInterface* answering = QAccessible::queryAccessibleInterface(edit);
+    if (answering && !dynamic_cast<EditAccessible*>(answering)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(answering));
+    }
+}
+
+QLineEdit* NewFieldEdit(QWidget* parent, const QString& objectName) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    MarkRuledField(edit);
+    return edit;
 }
 
 void UseEditAccessible() {

@@ -8,10 +8,12 @@
 // text stays whole, can be shortened, and may be typed back up to its length,
 // never past it. A text that comes in whole (a paste, a drop, a tool's
 // insert) first takes the field's paste form (its key-release rule: trimmed,
-// upper-cased), then what fits the cap goes in.
+// upper-cased), then what fits the cap goes in: blanks and control
+// characters round it are dropped first when they would not fit with it.
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 namespace qv {
 
@@ -23,8 +25,9 @@ using PasteForm = QString (*)(const QString&);
 void AddEditInput(QLineEdit* edit, int cap, PasteForm form);
 
 // A text that comes in whole, as it goes into the edit: on one line, in the
-// paste form, cut to the room the cap leaves once `replaced` characters of
-// the current text make way for it.
+// paste form, trimmed when longer than the room the cap leaves once
+// `replaced` characters of the current text make way for it, and cut to
+// that room.
 QString FittingText(const QLineEdit* edit, QString text, qsizetype replaced);
 
 // Puts a text that comes in whole in place of the selection (at the caret
@@ -32,10 +35,22 @@ QString FittingText(const QLineEdit* edit, QString text, qsizetype replaced);
 // it. A read-only edit takes nothing.
 void InsertWhole(QLineEdit* edit, const QString& text);
 
-// From now on every line edit answers screen readers and automation tools
-// through the program's own interface, whose edits go through InsertWhole.
-// Called at start-up, before the first window; applying a field rule makes
-// sure of it too.
+// Marks a field (a line edit, or a combo box before it turns editable) as one
+// the program's field rules govern. Its line edit then answers screen readers
+// and automation tools through the program's own interface, whose edits go
+// through InsertWhole; every other line edit (those of Qt's own print and
+// file dialogs) keeps Qt's. Applying a field rule marks the field too; an
+// edit that answered through Qt's interface before (Qt makes one at the
+// first show or change of the edit) answers through the program's from then
+// on, and a screen reader holding the old one must ask again: mark a field as
+// it is made (NewFieldEdit), before its window names or fills it.
+void MarkRuledField(QWidget* field);
+// A new line edit for a field, named and marked from birth.
+QLineEdit* NewFieldEdit(QWidget* parent, const QString& objectName);
+
+// From now on the marked fields' line edits answer through the program's
+// interface. Called at start-up, before the first window; applying a field
+// rule makes sure of it too.
 void UseEditAccessible();
 
 }  // namespace qv

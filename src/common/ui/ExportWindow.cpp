@@ -22,6 +22,7 @@
 #include "common/ui/ExcelExport.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/ImageButton.h"
+#include "common/ui/TabOrder.h"
 
 namespace qv {
 
@@ -131,6 +132,7 @@ qint64 FillExportRows(const ExportWindowConfig& config, const QString& archivePa
 }
 
 ExportWindow::ExportWindow(ExportWindowConfig config, QWidget* parent) : QDialog(parent), config_(std::move(config)) {
+    TabInReadingOrder(this);
     setObjectName(config_.objectName);
     setWindowTitle(config_.caption);
     resize(1000, 640);

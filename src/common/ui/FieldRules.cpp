@@ -2,6 +2,7 @@
 
 #include "common/ui/EditInput.h"
 #include "common/ui/HighlightFrame.h"
+#include "common/ui/XSelection.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -165,19 +166,20 @@ private:
     // judge a paste: the normalisers and the save checks catch what it brings.
     bool takesPastes() const { return spec_.maxLength > 0 || pasteFormOf(spec_.rule); }
 
-    void paste(QClipboard::Mode mode) {
-        if (QLineEdit* edit = editOf(field_)) InsertWhole(edit, QGuiApplication::clipboard()->text(mode));
+    void paste(const QString& text) {
+        if (QLineEdit* edit = editOf(field_)) InsertWhole(edit, text);
     }
+    void paste() { paste(QGuiApplication::clipboard()->text()); }
 
     // The X selection's paste, as the line edit's own: at the clicked place.
     bool middleClick(const QMouseEvent& event) {
         QLineEdit* edit = editOf(field_);
         if (!edit || !takesPastes() || event.button() != Qt::MiddleButton || edit->isReadOnly() ||
-            !QGuiApplication::clipboard()->supportsSelection() || !edit->rect().contains(event.position().toPoint())) {
+            !xSelection().available() || !edit->rect().contains(event.position().toPoint())) {
             return false;
         }
         edit->deselect();
-        paste(QClipboard::Selection);
+        paste(xSelection().text());
         return true;
     }
 
@@ -191,7 +193,7 @@ private:
                 connect(action, &QAction::triggered, this, std::move(work));
             }
         };
-        reconnect("&Paste", [this] { paste(QClipboard::Clipboard); });
+        reconnect("&Paste", [this] { paste(); });
         if (rewritesOnRelease()) {
             reconnect("&Undo", [this] { stepHistory(true); });
             reconnect("&Redo", [this] { stepHistory(false); });
@@ -234,7 +236,7 @@ private:
             return true;  // never reaches a dialog's default button
         }
         if (event.matches(QKeySequence::Paste) && takesPastes()) {
-            paste(QClipboard::Clipboard);
+            paste();
             return true;
         }
         if (rewritesOnRelease() && (event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo))) {
@@ -381,6 +383,7 @@ private:
 
 void applyFieldRule(QWidget* field, const FieldSpec& spec) {
     if (!field) return;
+    MarkRuledField(field);
     if (spec.highlight && !highlightFrame(field)) {
         if (QWidget* frame = makeFrame(field)) {
             field->setProperty(kFrameProperty, QVariant::fromValue<QObject*>(frame));
@@ -397,7 +400,6 @@ void applyFieldRule(QWidget* field, const FieldSpec& spec) {
     }
     QLineEdit* edit = editOf(field);
     if (edit && (spec.maxLength > 0 || pasteFormOf(spec.rule))) AddEditInput(edit, spec.maxLength, pasteFormOf(spec.rule));
-    UseEditAccessible();
     auto* filter = new FieldRuleFilter(field, spec);
     field->installEventFilter(filter);
     if (edit && edit != field) edit->installEventFilter(filter);

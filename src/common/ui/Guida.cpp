@@ -12,6 +12,7 @@
 #include "common/ui/Artwork.h"
 #include "common/ui/Clickables.h"
 #include "common/Opener.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 
 namespace qv {
@@ -21,6 +22,7 @@ const QSize kOuterSize(676, 598);
 }
 
 TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent) {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("frmGuida"));
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
     setFixedWindowLook(this, QSize(670, 572));

@@ -6,10 +6,12 @@
 #include "common/ProgramFolder.h"
 #include "common/ui/ArchiveGuard.h"
 #include "common/ui/BackgroundFill.h"
+#include "common/ui/TabOrder.h"
 
 namespace qv {
 
 ListWindow::ListWindow(ListWindowConfig config, QWidget* parent) : QDialog(parent), config_(std::move(config)) {
+    TabInReadingOrder(this);
     setWindowTitle(config_.caption);
     SizeForResultLines(this, 560);
     auto* root = new QVBoxLayout(this);

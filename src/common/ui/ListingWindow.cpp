@@ -137,20 +137,24 @@ ListingWindow::ListingWindow(ListingConfig config, QWidget* parent)
 
     auto* picks = new QHBoxLayout;
     layout->addLayout(picks);
+    // Each list has its caption: a screen reader reads a list by its value,
+    // then by the label that names it.
+    auto pickList = [&](const char* name, const QString& caption, const QStringList& values, int stretch) {
+        auto* list = new QComboBox(box);
+        list->setObjectName(QString::fromLatin1(name));
+        list->setAccessibleName(caption);
+        list->addItems(values);
+        list->setCurrentIndex(0);
+        auto* label = new QLabel(caption + QLatin1Char(':'), box);
+        label->setBuddy(list);
+        picks->addWidget(label);
+        picks->addWidget(list, stretch);
+        return list;
+    };
     if (period_ == ListingPeriod::Day) {
-        cboGiorno = new QComboBox(box);
-        cboGiorno->setObjectName(QStringLiteral("cboGiorno"));
-        cboGiorno->setAccessibleName(QStringLiteral("Giorno"));
-        cboGiorno->addItems(PickListValues(PickList::Day));
-        cboGiorno->setCurrentIndex(0);
-        picks->addWidget(cboGiorno);
+        cboGiorno = pickList("cboGiorno", QStringLiteral("Giorno"), PickListValues(PickList::Day), 0);
     }
-    cboSelezione = new QComboBox(box);
-    cboSelezione->setObjectName(QStringLiteral("cboSelezione"));
-    cboSelezione->setAccessibleName(QStringLiteral("Mese"));
-    cboSelezione->addItems(ListingMonths());
-    cboSelezione->setCurrentIndex(0);
-    picks->addWidget(cboSelezione, 1);
+    cboSelezione = pickList("cboSelezione", QStringLiteral("Mese"), ListingMonths(), 1);
     btnVisualizza = DialogButton(box, QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"));
     picks->addWidget(btnVisualizza);
 

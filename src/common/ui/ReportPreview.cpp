@@ -13,6 +13,7 @@
 
 #include "common/ui/ReportPrint.h"
 #include "common/ui/ReportRenderer.h"
+#include "common/ui/TabOrder.h"
 
 namespace qv {
 
@@ -33,6 +34,7 @@ constexpr double kScreenShare = 0.8;
 }  // namespace
 
 ReportPreview::ReportPreview(const ReportDocument& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
+    TabInReadingOrder(this);
     setObjectName(QStringLiteral("dlgAnteprima"));
     setWindowTitle(QStringLiteral(" Anteprima di stampa"));
     SetUpPrinter(printer_, doc_);

@@ -134,6 +134,8 @@ QAccessibleInterface* resultListAccessible(const QString&, QObject* object) {
 ResultListView::ResultListView(QWidget* parent) : QListView(parent) {
     static const bool installed = (QAccessible::installFactory(resultListAccessible), true);
     Q_UNUSED(installed);
+    // Return and Enter on the current line come as the view's own activation.
+    connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { choose(index.row()); });
 }
 
 ResultListView::~ResultListView() { forgetLineInterfaces(); }
@@ -152,29 +154,26 @@ void ResultListView::choose(int row) {
 }
 
 void ResultListView::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (enter && mods == Qt::NoModifier && !chooseAction_.isEmpty()) {
-        // Taken here in any case: in a dialog it would otherwise press the
-        // default button.
-        event->accept();
-        if (currentIndex().isValid()) choose(currentIndex().row());
-        return;
-    }
     QListView::keyPressEvent(event);
+    // The view passes Return on once it has activated the line: where lines
+    // are chosen, it is taken here, or a dialog would press its default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !chooseAction_.isEmpty()) event->accept();
 }
 
 void ResultListView::setModel(QAbstractItemModel* model) {
-    if (QAbstractItemModel* old = this->model()) disconnect(old, nullptr, this, nullptr);
+    // The same model again: the view follows it already.
+    if (model == this->model()) return;
+    for (const QMetaObject::Connection& c : std::exchange(modelWatch_, {})) disconnect(c);
     forgetLineInterfaces();
     QListView::setModel(model);
     if (!model) return;
     // A line's interface stands for its row: new or moved rows make new ones.
     const auto forget = [this] { forgetLineInterfaces(); };
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget);
-    connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, forget);
-    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, forget);
-    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
+    modelWatch_ = {connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget),
+                   connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, forget),
+                   connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, forget),
+                   connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget)};
 }
 
 QAccessibleInterface* ResultListView::lineInterface(int row) const {

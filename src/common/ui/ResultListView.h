@@ -1,10 +1,12 @@
 #pragma once
 // The list of a result panel. Where a line is chosen (a record loaded, a line
-// handed back), Return and Enter on the current line choose it as a double
-// click does, and a screen reader finds the choice as the line's first
-// action, named for what it does, beside the usual "Toggle" of the selection.
+// handed back), the view's activation of a line (Return and Enter on the
+// current line) chooses it as a double click does, and a screen reader finds
+// the choice as the line's first action, named for what it does, beside the
+// usual "Toggle" of the selection.
 #include <QAccessible>
 #include <QHash>
+#include <QList>
 #include <QListView>
 #include <QString>
 
@@ -44,6 +46,7 @@ private:
     QString chooseAction_;
     QString chooseDescription_;
     mutable QHash<int, QAccessible::Id> lineIds_;
+    QList<QMetaObject::Connection> modelWatch_;  // this view's own watch on its model
 };
 
 }  // namespace qv

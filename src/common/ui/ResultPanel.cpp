@@ -19,6 +19,7 @@
 #include "common/ui/BackgroundFill.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/ReportPrint.h"
 #include "common/ui/ResultListModel.h"
@@ -40,8 +41,7 @@ ResultPanel::ResultPanel(ResultPanelConfig config, QWidget* parent) : QWidget(pa
     root->addWidget(WrappedText(this, QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa "
                                                      "chiave di ricerca, fare di nuovo clic su Trova.")));
     auto* findRow = new QHBoxLayout;
-    txtTrova_ = new QLineEdit(this);
-    txtTrova_->setObjectName(QStringLiteral("txtTrova"));
+    txtTrova_ = NewFieldEdit(this, QStringLiteral("txtTrova"));
     txtTrova_->setAccessibleName(QStringLiteral("Trova"));
     QPushButton* btnTrova = DialogButton(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
     findRow->addWidget(txtTrova_);

@@ -14,11 +14,14 @@
 #include "common/ui/BackgroundFill.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
+#include "common/ui/TabOrder.h"
 
 namespace qv {
 
 SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog(parent), config_(std::move(config)) {
+    TabInReadingOrder(this);
     setWindowTitle(config_.caption);
     SizeForResultLines(this, 600);
     auto* root = new QVBoxLayout(this);
@@ -34,8 +37,7 @@ SearchWindow::SearchWindow(SearchWindowConfig config, QWidget* parent) : QDialog
                                                            "contemporaneamente.")));
     auto* grid = new QGridLayout;
     for (const auto& c : config_.criteria) {
-        auto* field = new QLineEdit(panAvvio_);
-        field->setObjectName(QString::fromLatin1(c.objectName));
+        QLineEdit* field = NewFieldEdit(panAvvio_, QString::fromLatin1(c.objectName));
         field->setAccessibleName(c.caption);
         auto* label = new QLabel(c.caption, panAvvio_);
         label->setBuddy(field);

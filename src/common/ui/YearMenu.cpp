@@ -13,11 +13,13 @@
 #include "common/YearlyFile.h"
 #include "common/ui/DialogParts.h"
 #include "common/ui/Dialogs.h"
+#include "common/ui/EditInput.h"
 #include "common/ui/FieldRules.h"
 #include "common/ui/FormRows.h"
 #include "common/ui/Guida.h"
 #include "common/ui/ImageButton.h"
 #include "common/ui/Markers.h"
+#include "common/ui/TabOrder.h"
 #include "common/ui/WindowLook.h"
 
 namespace qv {
@@ -28,6 +30,7 @@ const QSize kPicture(300, 250);
 }  // namespace
 
 YearMenuWindow::YearMenuWindow(YearMenuConfig config, QWidget* parent) : QWidget(parent), config_(std::move(config)) {
+    TabInReadingOrder(this);
     if (!config_.help) qFatal("year menu %s: no help", qPrintable(config_.objectName));
     setObjectName(config_.objectName);
     setWindowTitle(config_.caption);
@@ -107,10 +110,10 @@ QWidget* YearMenuWindow::buildBox(int index, QWidget* parent) {
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
     auto* open = DialogButton(box, b.openName, b.openCaption);
+    open->setAccessibleDescription(b.openDescription);
     QLineEdit* year = nullptr;
     if (!b.yearCaptionName.isEmpty()) {
-        year = new QLineEdit(box);
-        year->setObjectName(b.yearFieldName);
+        year = NewFieldEdit(box, b.yearFieldName);
         QFont big = sansFont(14, true);
         year->setFont(big);
         year->setFixedWidth(FieldWidthForChars(year, 4));

@@ -43,6 +43,9 @@ struct YearMenuBox {
     QString yearFieldName;    // "txtAnnoPreventivi"
     QString openName;         // "btnApriPreventivi"
     QString openCaption = QStringLiteral("Apri");
+    // What the open button opens, as a screen reader describes it: two boxes'
+    // buttons may share a caption.
+    QString openDescription = {};
     // Runs once the year is four digits, with the year trimmed (a box without
     // a year: with the empty text).
     std::function<void(YearMenuWindow& menu, const QString& year)> open;

@@ -37,23 +37,34 @@ std::vector<CardField> YearlyHead::fields() const {
         if (!name.isEmpty()) out.push_back(CardButton{name, QString(), hint, std::move(click)});
         return out;
     };
+    // A field whose caption does not name it (none, or a lone ":") is still
+    // named for a screen reader.
+    auto named = [](CardField f, const char* spoken) {
+        if (std::none_of(f.caption.begin(), f.caption.end(), [](QChar c) { return c.isLetter(); })) {
+            f.accessibleName = QString::fromLatin1(spoken);
+        }
+        return f;
+    };
     CardField year{.name = n.year, .caption = spec_.yearCaption, .field = yearly::Anno, .box = spec_.dateBox,
                    .place = {5, true}};
     if (spec_.yearTyped) {
+        year = named(year, "Anno");
         year.rule = FieldRule::Digits;
     } else {
-        year.control = CardControl::Label;
+        year.control = CardControl::Label;  // read as it shows the year
     }
     year.beside = picture(spec_.todayButton, spec_.todayHint, [this] { putToday(); });
-    CardField minutes = pickField(n.minutes, spec_.minutesCaption, yearly::Minuti, PickList::Minute, spec_.timeBox,
-                                  {3, true});
+    CardField minutes = named(
+        pickField(n.minutes, spec_.minutesCaption, yearly::Minuti, PickList::Minute, spec_.timeBox, {3, true}),
+        "Minuti");
     minutes.beside = picture(spec_.nowButton, spec_.nowHint, [this] { putNow(); });
     return {
-        pickField(n.day, spec_.dayCaption, yearly::Giorno, PickList::Day, spec_.dateBox, {3}),
-        pickField(n.month, spec_.monthCaption, yearly::Mese, PickList::Month, spec_.dateBox, {10, true}),
+        named(pickField(n.day, spec_.dayCaption, yearly::Giorno, PickList::Day, spec_.dateBox, {3}), "Giorno"),
+        named(pickField(n.month, spec_.monthCaption, yearly::Mese, PickList::Month, spec_.dateBox, {10, true}),
+              "Mese"),
         std::move(year),
         {.name = n.date, .field = yearly::Data, .control = CardControl::Hidden},
-        pickField(n.hours, spec_.hoursCaption, yearly::Ore, PickList::Hour, spec_.timeBox, {3}),
+        named(pickField(n.hours, spec_.hoursCaption, yearly::Ore, PickList::Hour, spec_.timeBox, {3}), "Ore"),
         std::move(minutes),
         {.name = n.time, .field = yearly::Ora, .control = CardControl::Hidden},
     };
