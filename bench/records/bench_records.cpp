@@ -4,7 +4,7 @@
 //   search window, two criteria     vs  cat FILE > /dev/null (warm): at most 1.5x
 //   search window, every record     vs  cat FILE > /dev/null (warm): at most 3x
 //   the window while it searches    vs  a 50 ms timer: no gap over 200 ms
-//   find-next over every line       vs  50 ms per click
+//   find-next over every line       vs  50 ms per click (first, next, round the end, no hit)
 //   Last and Next steps             vs  1 ms each (and a bare open + pread + close)
 //   search peak memory              vs  64 MB beyond the result list
 #include <QApplication>
@@ -114,27 +114,47 @@ int main(int argc, char** argv) {
         std::printf("event loop during the search: %d timer ticks, longest gap %lld ms (limit 200 ms) %s\n",
                     probe.ticks(), static_cast<long long>(probe.longestGapMs()), verdict(probe.longestGapMs() <= 200));
 
-        // Find-next over every line: a key on about one line in twenty, then
-        // one on no line (a whole turn of the list).
+        // Find-next over every line: a key on about one line in 240, whose
+        // hits lie together halfway down the sorted list, clicked 20 times
+        // from the top (the first click goes farthest, the next ones to the
+        // next line), then from the last row round to the top; then a key on
+        // no line (a whole turn), clicked first and again. The worst of them
+        // is judged.
         const ResultLines& lines = w.entries();
-        QString lastKey;
-        int selected = 0;
-        double worstClick = 0;
-        int hits = 0;
-        for (int i = 0; i < 20; ++i) {
+        const auto click = [&lines](int selected, const QString& key, QString& lastKey, int& hit) {
             QElapsedTimer t;
             t.start();
-            const int hit = lines.findNext(selected, QStringLiteral("giordano giulia"), lastKey);
-            worstClick = std::max(worstClick, t.nsecsElapsed() / 1e6);
+            hit = lines.findNext(selected, key, lastKey);
+            return t.nsecsElapsed() / 1e6;
+        };
+        const QString key = QStringLiteral("giordano giulia");
+        QString lastKey;
+        int selected = 0, hit = -1, hits = 0, firstRow = -1;
+        double firstClick = 0, nextClicks = 0;
+        for (int i = 0; i < 20; ++i) {
+            const double ms = click(selected, key, lastKey, hit);
+            if (i == 0) {
+                firstClick = ms;
+                firstRow = hit;
+            } else {
+                nextClicks = std::max(nextClicks, ms);
+            }
             if (hit >= 0) {
                 selected = hit;
                 ++hits;
             }
         }
-        const double missMs = bestMs(3, [&] { lines.findNext(selected, QStringLiteral("nessuno zz"), lastKey); });
+        const double roundClick = click(int(lines.size()) - 1, key, lastKey, hit);
+        const bool roundOk = hit == firstRow;
+        const double missFirst = click(selected, QStringLiteral("nessuno zz"), lastKey, hit);
+        const double missAgain = click(selected, QStringLiteral("nessuno zz"), lastKey, hit);
+        const double worst = std::max({firstClick, nextClicks, roundClick, missFirst, missAgain});
         std::printf("find-next over %zu lines: worst click %.2f ms (%d hits), no hit (a whole turn) %.2f ms "
                     "(limit 50 ms) %s\n",
-                    lines.size(), worstClick, hits, missMs, verdict(std::max(worstClick, missMs) < 50));
+                    lines.size(), worst, hits, std::max(missFirst, missAgain), verdict(worst < 50 && roundOk));
+        std::printf("  first click %.2f ms (to row %d), the next 19 at most %.2f ms, from the last row round to the "
+                    "top %.2f ms%s; no hit: first click %.2f ms, again %.2f ms\n",
+                    firstClick, firstRow, nextClicks, roundClick, roundOk ? "" : " (WRONG ROW)", missFirst, missAgain);
     }
 
     // Last and Next as the card does them: open, count, read, load every field, close.

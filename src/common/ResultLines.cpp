@@ -9,7 +9,6 @@
 
 #include "common/HelperThreads.h"
 #include "common/LargeBlocks.h"
-#include "common/Search.h"
 #include "common/Text.h"
 #include "common/Win1252.h"
 
@@ -31,8 +30,6 @@ bool lineLess(const char* a, quint64 aLength, const char* b, quint64 bLength) {
     const int c = std::memcmp(a, b, size_t(std::min(aLength, bLength)));
     return c < 0 || (c == 0 && aLength < bLength);
 }
-
-char foldUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
 
 // Sorting by keys taken 64 bytes at a time: one level sorts by the bytes from
 // `depth` on, then each run still equal there is sorted by the next 64 bytes.
@@ -564,68 +561,12 @@ QStringList ResultLines::lines() const {
     return out;
 }
 
-bool ResultLines::rowHolds(size_t row, const QByteArray& key) const {
-    const Place at = placeOfRow(row);
-    const quint64 begin = at.block->starts[at.line];
-    const quint64 length = at.block->starts[at.line + 1] - begin;
-    return memmem(at.block->folded.constData() + begin, size_t(length), key.constData(), size_t(key.size()));
-}
-
-int ResultLines::firstHit(const QByteArray& key, size_t from, size_t to) const {
-    const auto width = quint64(key.size());
-    if (!order_.empty()) {
-        // A key that many lines hold is found among the next rows, without
-        // reading the blocks, whose text is not in list order.
-        constexpr size_t kNearRows = 256;
-        const size_t near = std::min(to, from + kNearRows);
-        for (; from < near; ++from) {
-            if (rowHolds(from, key)) return int(from);
-        }
-        if (from >= to) return -1;
-    }
-    // Every block is searched whole, at memchr speed; a hit counts for the
-    // line it lies in, when it ends there too.
-    size_t best = to;
-    for (size_t bi = 0; bi < blocks_.size(); ++bi) {
-        const Block& b = blocks_[bi];
-        // In the order added, the rows of this block are its lines: only
-        // those in [from, to) are searched, and the first hit is the answer.
-        size_t lineFrom = 0, lineTo = b.size();
-        if (order_.empty()) {
-            const size_t first = firstLines_[bi];
-            lineFrom = std::clamp(from, first, first + b.size()) - first;
-            lineTo = std::clamp(to, first, first + b.size()) - first;
-            if (lineFrom >= lineTo) continue;
-        }
-        const char* base = b.folded.constData();
-        quint64 pos = b.starts[lineFrom];
-        const quint64 end = b.starts[lineTo];
-        while (pos + width <= end) {
-            const void* found = memmem(base + pos, size_t(end - pos), key.constData(), size_t(width));
-            if (!found) break;
-            const auto at = quint64(static_cast<const char*>(found) - base);
-            const auto line = size_t(std::upper_bound(b.starts.begin(), b.starts.end(), at) - b.starts.begin()) - 1;
-            pos = b.starts[line + 1];  // one hit a line is enough
-            if (at + width > pos) continue;  // it ran into the next line
-            const size_t row = order_.empty() ? firstLines_[bi] + line : rowOf_[firstLines_[bi] + line];
-            if (order_.empty() || row == from) return int(row);
-            if (row > from && row < best) best = row;
-        }
-    }
-    return best < to ? int(best) : -1;
-}
-
-int ResultLines::findNext(int selected, const QString& typedKey, QString& lastKey) const {
-    return FindNextWalk(int(size()), selected, typedKey, lastKey, [this](const QString& key, int from, int to) {
-        if (!IsWin1252(key)) return -1;  // no line holds such a character
-        QByteArray folded = EncodeWin1252(key);
-        for (char& c : folded) c = foldUpper(c);
-        return firstHit(folded, size_t(from), size_t(to));
-    });
-}
-
 size_t ResultLines::memoryBytes() const {
     size_t bytes = firstLines_.capacity() * sizeof(size_t) + (order_.capacity() + rowOf_.capacity()) * sizeof(quint32);
+    {
+        const std::lock_guard<std::mutex> lock(keyHits_.mutex);
+        bytes += size_t(keyHits_.key.capacity()) + keyHits_.rows.capacity() * sizeof(quint64);
+    }
     for (const Block& b : blocks_) {
         bytes += size_t(b.folded.capacity()) + b.lowerBits.capacity() * sizeof(quint64) +
                  b.starts.capacity() * sizeof(quint64) + b.records.capacity() * sizeof(quint32);

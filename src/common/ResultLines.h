@@ -15,9 +15,12 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <mutex>
 #include <vector>
 
 namespace qv {
+
+class KeyFinder;
 
 // One line of a result list and the 1-based number of the record it was built from.
 struct ListEntry {
@@ -54,9 +57,10 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
-    // Find-next (see FindNextInList) over these lines: the folded text is
-    // searched block by block, so a click over a million lines costs one pass
-    // of memchr-speed search at most, two when it comes back round to the top.
+    // Find-next (see FindNextInList) over these lines: a click costs about
+    // what the distance to its hit costs, and at most one search of the
+    // whole text, whose hits then serve the next clicks with the same key
+    // (ResultLinesFind.cpp). Safe to call from several threads.
     int findNext(int selected, const QString& typedKey, QString& lastKey) const;
 
     // Heap bytes the lines take, and the number of characters they hold.
@@ -86,14 +90,35 @@ private:
     };
     Place placeOfLine(size_t line) const;
     Place placeOfRow(size_t row) const { return placeOfLine(order_.empty() ? row : order_[row]); }
-    // The first row in [from, to) whose line holds key.
-    int firstHit(const QByteArray& key, size_t from, size_t to) const;
-    bool rowHolds(size_t row, const QByteArray& key) const;
+    // The first row in [from, to) whose line holds the key, or -1.
+    int firstHit(const KeyFinder& key, size_t from, size_t to) const;
+    int firstHitInOrderAdded(const KeyFinder& key, size_t from, size_t to) const;
+    // Sorted: rows [from, to) tested one by one, in list order.
+    int walkRows(const KeyFinder& key, size_t from, size_t to) const;
+    // Sorted: every line searched; bit r set when row r holds the key.
+    std::vector<quint64> hitRows(const KeyFinder& key) const;
 
     std::vector<Block> blocks_;
     std::vector<size_t> firstLines_{0};  // the number of each block's first line, then the count of lines
     std::vector<quint32> order_;         // the line shown at each row; none: the order added
     std::vector<quint32> rowOf_;         // the row each line is shown at, with order_
+
+    // The rows that hold the key last searched for in every line of a sorted
+    // list; the lines never change, so only another key replaces them. A
+    // copy starts without.
+    struct KeyHits {
+        KeyHits() = default;
+        KeyHits(const KeyHits&) noexcept {}
+        KeyHits& operator=(const KeyHits&) noexcept {
+            key = QByteArray();
+            rows = std::vector<quint64>();
+            return *this;
+        }
+        std::mutex mutex;
+        QByteArray key;             // empty: none kept
+        std::vector<quint64> rows;  // bit r: row r holds key
+    };
+    mutable KeyHits keyHits_;
 };
 
 // Collects lines in file order (on the fill's worker threads) and hands them

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 
 #include "common/ResultLines.h"
 #include "common/Search.h"
@@ -162,6 +163,90 @@ TEST(ResultLines, FindNextAgreesWithTheWalkOverTheLines) {
             if (b >= 0) selectedB = b;
         }
     }
+}
+
+// 6000 lines added in an order of their own, so that the text of
+// consecutive rows lies apart, and when filled long enough (4.2 MB) for the
+// text to be searched in pieces by threads. Sorted, "Riga k" is row k; "ago"
+// is on the rows 1500 apart from `ago` on, "unica" on row 4321 only, and
+// "xriga" only across the text of two lines ("RIGA 1230 X X" "RIGA 7919 X").
+QStringList farLines(int ago, bool filled = true) {
+    const int n = 6000;
+    const QString filler = QStringLiteral(" x").repeated(filled ? 350 : 1);
+    QStringList lines;
+    for (int i = 0; i < n; ++i) {
+        const int k = (i * 7919) % n;
+        QString line = QStringLiteral("Riga %1").arg(k, 4, 10, QLatin1Char('0'));
+        if (k % 1500 == ago) line += QStringLiteral(" ago");
+        if (k == 4321) line += QStringLiteral(" unica");
+        lines << line + filler;
+    }
+    return lines;
+}
+
+// Hits more than a thousand rows apart, which every line is searched for
+// once, the rows then kept for the next clicks with the key: each click
+// agrees with the walk over the lines shown, whatever was selected by hand,
+// searched for or shown in between.
+TEST(ResultLines, FindNextFarApartAgreesWithTheWalkOverTheLines) {
+    struct Click {
+        const char* key;
+        int select = -1;  // the row chosen by hand before the click
+    };
+    const std::vector<Click> clicks = {
+        {"ago"},         {"ago"},          {"ago"},     {"ago"}, {"ago"},  // 1300 .. 5800, then round to the top
+        {"ago", 5000},   {"ago", 5999},    {"ago", 2800},                 // from rows chosen by hand
+        {"unica"},       {"unica"},        {"unica", 100},                // the one hit, found again from itself
+        {"riga 00"},     {"ago", 3000},    {"ago"},                       // another key near the top, and back
+        {"xriga"},       {"xriga", 4000},  {"nessuno"}, {"nessuno"},      // never within one line
+        {"AGO"},         {"ago"},
+    };
+    const auto run = [&clicks](const ResultLines& list, QString& lastKey) {
+        const QStringList shown = list.lines();
+        QString lastB = lastKey;
+        int selected = 0;
+        for (const Click& c : clicks) {
+            SCOPED_TRACE(testing::Message() << c.key << " " << c.select << " from " << selected);
+            if (c.select >= 0) selected = c.select;
+            const int a = list.findNext(selected, QString::fromLatin1(c.key), lastKey);
+            EXPECT_EQ(a, FindNextInList(shown, selected, QString::fromLatin1(c.key), lastB));
+            if (a >= 0) selected = a;
+        }
+    };
+    QString lastKey;
+    ResultLines list = build(farLines(1300), 3);
+    run(list, lastKey);
+    run(list, lastKey);  // the rows of the last key still kept
+    const ResultLines copy = list;
+    run(copy, lastKey);
+    // Another list shown in its place (a new search) with the key of the
+    // last click: its own hits, not the rows kept for the first.
+    list = build(farLines(1100), 2);
+    run(list, lastKey);
+}
+
+// Clicks from two threads at once on one list give the rows they give one at
+// a time; each thread changes its key at every click, so that every click
+// searches the whole text again and replaces the rows kept.
+TEST(ResultLines, FindNextFromTwoThreadsAtOnce) {
+    const ResultLines list = build(farLines(1300, false), 3);
+    const auto clicks = [&list](const QString& one, const QString& other) {
+        QString lastKey;
+        int selected = 0;
+        std::vector<int> rows;
+        for (int i = 0; i < 1000; ++i) {
+            rows.push_back(list.findNext(selected, i % 2 ? one : other, lastKey));
+            selected = std::max(selected, rows.back());
+        }
+        return rows;
+    };
+    const QString ago = QStringLiteral("ago"), unica = QStringLiteral("unica"), nessuno = QStringLiteral("nessuno");
+    const std::vector<int> first = clicks(ago, unica), second = clicks(nessuno, ago);
+    std::vector<int> secondMeanwhile;
+    std::thread other([&] { secondMeanwhile = clicks(nessuno, ago); });
+    EXPECT_EQ(clicks(ago, unica), first);
+    other.join();
+    EXPECT_EQ(secondMeanwhile, second);
 }
 
 TEST(ResultLines, AKeyNeverMatchesAcrossTwoLines) {
