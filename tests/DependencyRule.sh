@@ -1,35 +1,74 @@
 #!/usr/bin/env bash
-# The layers include one way: common <- common/ui <- shell <- validators <- the
-# modules <- app. A module never includes another module: hand-backs go
-# through the registries in common/ui. Prints every include that breaks the
-# rule and fails when there is one.
+# The folders of src include one way, lowest first:
+#   common <- common/ui <- shell <- validators <- the modules <- app
+# and inside common/ui, room by room:
+#   input <- window <- print <- lists, media <- card
+# A unit includes units of its own folder (subfolders included) and of folders
+# below it, never of one above it nor of one beside it: lists and media stand
+# side by side, and a module never includes another module (hand-backs go
+# through the registries in common/ui/card/Picks.h). Every unit of common/ui
+# lives in one of its rooms, every other file in a folder of the layers.
+# Prints every include that breaks the rule and fails when there is one.
 set -u
 src="${1:?usage: DependencyRule.sh SRC_DIR}"
-modules=(customers staff products calls sales schedule customer_actions)
-status=0
+cd "$src" || exit 1
 
-# forbid FOLDER PATTERN...: no file directly in FOLDER includes "PATTERN/...".
-forbid() {
-  local folder="$1"; shift
-  [ -d "$src/$folder" ] || return 0
-  local p hits
-  for p in "$@"; do
-    hits=$(grep -HnE "^[[:space:]]*#[[:space:]]*include[[:space:]]+\"$p/" "$src/$folder"/*.h "$src/$folder"/*.cpp 2>/dev/null)
-    if [ -n "$hits" ]; then
-      echo "$folder must not include $p/:"
-      echo "$hits"
-      status=1
-    fi
-  done
-}
+# folder rank: the deepest folder that holds a file is its layer.
+layers='
+common 0
+common/ui/input 1
+common/ui/window 2
+common/ui/print 3
+common/ui/lists 4
+common/ui/media 4
+common/ui/card 5
+shell 6
+validators 7
+customers 8
+staff 8
+products 8
+calls 8
+sales 8
+schedule 8
+customer_actions 8
+app 9
+'
 
-forbid common common/ui shell validators "${modules[@]}" app
-forbid common/ui shell validators "${modules[@]}" app
-forbid shell validators "${modules[@]}" app
-forbid validators "${modules[@]}" app
-for m in "${modules[@]}"; do
-  others=()
-  for o in "${modules[@]}"; do [ "$o" != "$m" ] && others+=("$o"); done
-  forbid "$m" "${others[@]}" app
-done
-exit $status
+# Every source file once (so a file with no include is still placed), then
+# every quoted include as "file<TAB>included path".
+{
+  find . -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's#^\./##; s#$#\t#'
+  grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^"]+"' --include='*.h' --include='*.cpp' . \
+    | sed -E 's#^\./##; s#:[[:space:]]*\#[[:space:]]*include[[:space:]]+"([^"]+)".*#\t\1#'
+} | awk -v layers="$layers" -F '\t' '
+  BEGIN {
+    n = split(layers, lines, "\n")
+    for (i = 1; i <= n; i++) if (split(lines[i], f, " ") == 2) rank[f[1]] = f[2]
+  }
+  # The deepest layer folder holding path, or "" for a path outside every layer.
+  function layer(path,   d, best) {
+    best = ""
+    for (d in rank) if (index(path, d "/") == 1 && length(d) > length(best)) best = d
+    return best
+  }
+  {
+    file = $1; inc = $2
+    from = layer(file)
+    if (from == "" || (from == "common" && index(file, "common/ui/") == 1)) {
+      if (!(file in placeless)) {
+        placeless[file] = 1
+        if (from == "") print file ": a folder with no place in the layers above"
+        else print file ": a unit of common/ui outside its rooms"
+        bad = 1
+      }
+      next
+    }
+    if (inc == "" || index(inc, "/") == 0) next
+    to = layer(inc)
+    if (to == "" || to == from) next
+    if (rank[to] < rank[from]) next
+    print file ": " from " must not include " to "/ (" inc ")"
+    bad = 1
+  }
+  END { exit bad }
+'

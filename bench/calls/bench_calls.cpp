@@ -18,12 +18,12 @@
 #include "calls/ChiamateGrid.h"
 #include "calls/TrovaChiamate.h"
 #include "common/CallRecord.h"
-#include "common/Months.h"
 #include "common/MonthlyTotals.h"
+#include "common/Months.h"
 #include "common/RecordFile.h"
 #include "common/Search.h"
 #include "common/SpreadsheetGrid.h"
-#include "common/ui/ListingWindow.h"
+#include "common/ui/lists/ListingWindow.h"
 
 using namespace qv;
 using namespace qv::bench;

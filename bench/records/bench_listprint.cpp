@@ -20,7 +20,7 @@
 #include "../Measure.h"
 #include "../Reference.h"
 
-#include "common/ui/Dialogs.h"
+#include "common/ui/window/Dialogs.h"
 #include "customers/TrovaClienti.h"
 
 using namespace qv;

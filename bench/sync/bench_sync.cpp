@@ -24,8 +24,8 @@
 #include "common/CustomerRecord.h"
 #include "common/DiskSync.h"
 #include "common/RecordFile.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/RegisterCard.h"
+#include "common/ui/card/RegisterCard.h"
+#include "common/ui/window/Dialogs.h"
 #include "customers/Clienti.h"
 
 using namespace qv;

@@ -9,21 +9,21 @@
 #include <QTranslator>
 #include <memory>
 
-#include "common/ui/Application.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/EditInput.h"
-#include "common/ui/Artwork.h"
-#include "common/ui/Clickables.h"
-#include "common/ui/Guida.h"
+#include "app/AvvioHelp.h"
+#include "app/WindowSet.h"
+#include "common/ui/input/EditInput.h"
+#include "common/ui/window/Application.h"
+#include "common/ui/window/Artwork.h"
+#include "common/ui/window/Clickables.h"
+#include "common/ui/window/Dialogs.h"
+#include "common/ui/window/Guida.h"
+#include "common/ui/window/TabOrder.h"
+#include "common/ui/window/WindowLook.h"
 #include "shell/Info.h"
 #include "shell/Maker.h"
 #include "shell/Misc.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
-#include "common/ui/TabOrder.h"
-#include "common/ui/WindowLook.h"
-#include "app/AvvioHelp.h"
-#include "app/WindowSet.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 // start-up.
 #include <QWidget>
 
-#include "common/ui/ModuleWindows.h"
+#include "common/ui/window/ModuleWindows.h"
 
 class QApplication;
 

@@ -3,10 +3,11 @@
 #include <QEvent>
 #include <QMetaObject>
 
+#include "app/Avvio.h"
 #include "calls/CallsWindows.h"
 #include "common/ProgramFolder.h"
 #include "common/WholeFile.h"
-#include "common/ui/ModuleWindows.h"
+#include "common/ui/window/ModuleWindows.h"
 #include "customer_actions/CustomerActionWindows.h"
 #include "customers/Clienti.h"
 #include "products/Magazzino.h"
@@ -15,7 +16,6 @@
 #include "schedule/Scadenzario.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
-#include "app/Avvio.h"
 #include "staff/Istruttori.h"
 
 namespace qv {

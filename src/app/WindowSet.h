@@ -1,7 +1,7 @@
 #pragma once
 // The single-instance windows, created once at start-up and reached through
 // one pointer each. The shell's own are in shell/ShellWindows.h; the modules'
-// windows register under their menu tile (common/ui/ModuleWindows.h).
+// windows register under their menu tile (common/ui/window/ModuleWindows.h).
 #include "shell/ShellWindows.h"
 
 namespace qv {

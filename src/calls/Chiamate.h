@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "common/HelpTopic.h"
-#include "common/ui/YearlyCard.h"
+#include "common/ui/card/YearlyCard.h"
 
 class QLabel;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The whole open year of calls, exported to a spreadsheet file.
-#include "common/ui/ListingWindow.h"
+#include "common/ui/lists/ListingWindow.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "calls/MenuChiamate.h"
 
 #include "calls/Chiamate.h"
-#include "common/ui/Markers.h"
+#include "common/ui/window/Markers.h"
 
 namespace qv {
 

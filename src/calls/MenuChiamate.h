@@ -1,7 +1,7 @@
 #pragma once
 // The calls year menu: the main menu's calls tile opens it; a year of four
 // digits opens the calls card over that year's ".tel" file.
-#include "common/ui/YearMenu.h"
+#include "common/ui/card/YearMenu.h"
 
 namespace qv {
 

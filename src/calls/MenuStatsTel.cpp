@@ -5,8 +5,8 @@
 #include "calls/StatsTelefonate.h"
 #include "common/Text.h"
 #include "common/YearlyFile.h"
-#include "common/ui/BackgroundFill.h"
-#include "common/ui/Dialogs.h"
+#include "common/ui/window/BackgroundFill.h"
+#include "common/ui/window/Dialogs.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The year menu of the monthly call chart: a year of four digits opens the
 // chart of that year's calls over the menu.
-#include "common/ui/YearMenu.h"
+#include "common/ui/card/YearMenu.h"
 
 namespace qv {
 

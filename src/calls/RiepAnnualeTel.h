@@ -1,6 +1,6 @@
 #pragma once
 // The calls of the open year, listed as the window opens, and their export.
-#include "common/ui/ListingWindow.h"
+#include "common/ui/lists/ListingWindow.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The calls of one day of the open year: a day and a month chosen on the selection panel, then the grid and its export.
-#include "common/ui/ListingWindow.h"
+#include "common/ui/lists/ListingWindow.h"
 
 namespace qv {
 

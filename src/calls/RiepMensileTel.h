@@ -1,6 +1,6 @@
 #pragma once
 // The calls of one month of the open year: a month chosen on the selection panel, then the grid and its export.
-#include "common/ui/ListingWindow.h"
+#include "common/ui/lists/ListingWindow.h"
 
 namespace qv {
 

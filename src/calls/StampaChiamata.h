@@ -2,7 +2,7 @@
 // The calls card's page, "Scheda chiamata", printed or previewed through the
 // print and preview dialog pair (TfrmStampaChiamata and
 // TfrmAnteprimaChiamata): the call as the card shows it, saved or not.
-#include "common/ui/CardPrintDialog.h"
+#include "common/ui/print/CardPrintDialog.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include "common/ArchiveError.h"
 #include "common/CallRecord.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/Guida.h"
+#include "common/ui/window/Dialogs.h"
+#include "common/ui/window/Guida.h"
 
 namespace qv {
 

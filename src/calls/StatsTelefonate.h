@@ -5,7 +5,7 @@
 
 #include "common/HelpTopic.h"
 #include "common/MonthlyTotals.h"
-#include "common/ui/MonthlyChart.h"
+#include "common/ui/media/MonthlyChart.h"
 
 namespace qv {
 

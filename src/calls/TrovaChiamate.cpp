@@ -2,7 +2,7 @@
 
 #include "common/CallRecord.h"
 #include "common/Search.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/Picks.h"
 
 namespace qv {
 

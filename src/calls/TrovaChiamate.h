@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "common/RegisterLines.h"
-#include "common/ui/SearchWindow.h"
+#include "common/ui/lists/SearchWindow.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // Attachments of a card: up to three files, each a path with a description,
 // kept in the card's hidden labels and stored with the card's record. The
 // attachment dialog hands them back to the card named by its marker through
-// HandBackTargets<AttachmentSlots> (common/ui/HandBack.h).
+// HandBackTargets<AttachmentSlots> (common/ui/window/HandBack.h).
 #include <QString>
 #include <array>
 

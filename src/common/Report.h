@@ -1,6 +1,6 @@
 #pragma once
 // The report model: pages of named objects placed in millimetres, built by a
-// window and drawn by one renderer (common/ui/ReportRenderer.h) to a printer,
+// window and drawn by one renderer (common/ui/print/ReportRenderer.h) to a printer,
 // the preview or a PDF. Tests read the objects' texts by name.
 #include <QColor>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // The list report: a title on the first page, the list's lines as one
 // fixed-pitch text that continues over as many A4 landscape pages as it needs,
 // and the footer once, after the last line. Every list and search window
-// prints through it (common/ui/ReportPrint.h, PrintListReport).
+// prints through it (common/ui/print/ReportPrint.h, PrintListReport).
 #include <QString>
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "customer_actions/CustomerActionWindows.h"
 
-#include "common/ui/CustomerActions.h"
-#include "common/ui/Dialogs.h"
+#include "common/ui/card/CustomerActions.h"
+#include "common/ui/window/Dialogs.h"
 #include "customer_actions/InserisciReg.h"
 #include "customer_actions/InserisciSca.h"
 #include "customer_actions/InserisciTel.h"

@@ -5,7 +5,7 @@
 #include "common/Text.h"
 #include "common/TextField.h"
 #include "common/Win1252.h"
-#include "common/ui/FieldRules.h"
+#include "common/ui/input/FieldRules.h"
 
 namespace qv {
 

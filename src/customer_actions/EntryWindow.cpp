@@ -10,12 +10,12 @@
 #include "common/RecordFile.h"
 #include "common/Text.h"
 #include "common/YearlyRecordHead.h"
-#include "common/ui/ArchiveGuard.h"
-#include "common/ui/DialogParts.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/FieldRules.h"
-#include "common/ui/TabOrder.h"
-#include "common/ui/WindowLook.h"
+#include "common/ui/input/FieldRules.h"
+#include "common/ui/window/ArchiveGuard.h"
+#include "common/ui/window/DialogParts.h"
+#include "common/ui/window/Dialogs.h"
+#include "common/ui/window/TabOrder.h"
+#include "common/ui/window/WindowLook.h"
 
 namespace qv {
 

@@ -17,8 +17,8 @@
 
 #include "common/RecordBuffer.h"
 #include "common/YearlyFile.h"
-#include "common/ui/CardForm.h"
-#include "common/ui/YearlyHead.h"
+#include "common/ui/card/CardForm.h"
+#include "common/ui/card/YearlyHead.h"
 
 class QLabel;
 

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "common/YearlyFile.h"
-#include "common/ui/ResultPanel.h"
+#include "common/ui/lists/ResultPanel.h"
 #include "customer_actions/CustomerSummary.h"
 
 class QLabel;

@@ -3,8 +3,8 @@
 // New and Save, the check buttons, the e-mail button and the buttons of the
 // customer's lists, prints and actions.
 #include "common/HelpTopic.h"
-#include "common/ui/CardWindow.h"
-#include "common/ui/ReportPrint.h"
+#include "common/ui/card/CardWindow.h"
+#include "common/ui/print/ReportPrint.h"
 
 namespace qv {
 

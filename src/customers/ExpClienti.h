@@ -4,7 +4,7 @@
 // table over the shared export window.
 #include "common/HelpTopic.h"
 #include "common/Spreadsheet.h"
-#include "common/ui/ExportWindow.h"
+#include "common/ui/lists/ExportWindow.h"
 
 namespace qv {
 

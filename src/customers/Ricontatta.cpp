@@ -2,9 +2,9 @@
 
 #include "common/CustomerRecord.h"
 #include "common/TextField.h"
-#include "common/ui/BackgroundFill.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/window/BackgroundFill.h"
+#include "common/ui/window/Dialogs.h"
 #include "customers/TrovaClienti.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 // "Sì", one fixed-width line each (pending issues in the last column), with
 // find-next, print, and a double click that loads the customer into the card.
 #include "common/RecordBuffer.h"
-#include "common/ui/ListWindow.h"
+#include "common/ui/lists/ListWindow.h"
 
 namespace qv {
 

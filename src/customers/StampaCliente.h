@@ -3,7 +3,7 @@
 // to open it. What is printed is what the card shows, saved or not.
 #include "common/ProgramFiles.h"
 #include "common/ReportCard.h"
-#include "common/ui/ReportPrint.h"
+#include "common/ui/print/ReportPrint.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "common/RecordBuffer.h"
-#include "common/ui/SearchWindow.h"
+#include "common/ui/lists/SearchWindow.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "common/ProductRecord.h"
 #include "common/ProgramFiles.h"
-#include "common/ui/Guida.h"
+#include "common/ui/window/Guida.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 // card; the threshold, the attachments and the folder fields are not
 // exported.
 #include "common/HelpTopic.h"
-#include "common/ui/ExportWindow.h"
+#include "common/ui/lists/ExportWindow.h"
 
 namespace qv {
 

@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 
 #include "common/Text.h"
-#include "common/ui/DialogParts.h"
-#include "common/ui/EditInput.h"
-#include "common/ui/FieldRules.h"
-#include "common/ui/FormRows.h"
-#include "common/ui/TabOrder.h"
+#include "common/ui/input/EditInput.h"
+#include "common/ui/input/FieldRules.h"
+#include "common/ui/input/FormRows.h"
+#include "common/ui/window/DialogParts.h"
+#include "common/ui/window/TabOrder.h"
 #include "products/PriceCalc.h"
 
 namespace qv {

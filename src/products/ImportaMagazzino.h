@@ -4,13 +4,13 @@
 // panel whenever the selection moves (a click, the keys, find-next); one
 // import button hands it to the sale after discharging the quantity from its
 // stock, the other hands it over leaving the stock alone. The sale receives
-// it through ArticlePickTargets under the marker (common/ui/Picks.h).
+// it through ArticlePickTargets under the marker (common/ui/card/Picks.h).
 #include <QString>
 #include <optional>
 
 #include "common/RecordBuffer.h"
 #include "common/Search.h"
-#include "common/ui/SearchWindow.h"
+#include "common/ui/lists/SearchWindow.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,8 +4,8 @@
 // the stock and extra-data dialogs, the attachments, and the archive's
 // search, low-stock list, export, print, PDF and web search.
 #include "common/HelpTopic.h"
-#include "common/ui/CardWindow.h"
-#include "common/ui/ReportPrint.h"
+#include "common/ui/card/CardWindow.h"
+#include "common/ui/print/ReportPrint.h"
 #include "products/PriceCalc.h"
 
 namespace qv {

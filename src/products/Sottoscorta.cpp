@@ -3,9 +3,9 @@
 #include "common/Numbers.h"
 #include "common/ProductRecord.h"
 #include "common/TextField.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/Markers.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/window/Dialogs.h"
+#include "common/ui/window/Markers.h"
 #include "products/TrovaMagazzino.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 // The low-stock list: every product whose stock has come down to its own
 // threshold, on the search's line, with find-next, print and a double click
 // that loads the product into the card.
-#include "common/ui/ListWindow.h"
+#include "common/ui/lists/ListWindow.h"
 
 namespace qv {
 

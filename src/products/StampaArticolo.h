@@ -3,7 +3,7 @@
 // the offer to open it. What is printed is what the card shows, saved or not.
 #include "common/CardSheet.h"
 #include "common/ProgramFiles.h"
-#include "common/ui/ReportPrint.h"
+#include "common/ui/print/ReportPrint.h"
 
 class QWidget;
 

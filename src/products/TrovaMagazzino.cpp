@@ -3,8 +3,8 @@
 #include "common/ProductRecord.h"
 #include "common/Search.h"
 #include "common/Text.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/window/Dialogs.h"
 
 namespace qv {
 

@@ -3,11 +3,11 @@
 // product is loaded into the card) and the article-code picker of the profit
 // summary (marker "riepilogo": its code becomes the summary's filter). The
 // chosen product goes to the target registered under the marker
-// (ProductPickTargets in common/ui/Picks.h).
+// (ProductPickTargets in common/ui/card/Picks.h).
 #include <QString>
 
 #include "common/RecordBuffer.h"
-#include "common/ui/SearchWindow.h"
+#include "common/ui/lists/SearchWindow.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "sales/MenuRegistro.h"
 
-#include "common/ui/Markers.h"
+#include "common/ui/window/Markers.h"
 #include "sales/MenuRiepCosti.h"
 #include "sales/Registro.h"
 #include "sales/SalesHelp.h"

@@ -15,12 +15,12 @@
 #include "common/Text.h"
 #include "common/YearlyFile.h"
 #include "common/YearlyHeadText.h"
-#include "common/ui/CardForm.h"
-#include "common/ui/DialogParts.h"
-#include "common/ui/Markers.h"
-#include "common/ui/ModuleWindows.h"
-#include "common/ui/Picks.h"
-#include "common/ui/TabOrder.h"
+#include "common/ui/card/CardForm.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/window/DialogParts.h"
+#include "common/ui/window/Markers.h"
+#include "common/ui/window/ModuleWindows.h"
+#include "common/ui/window/TabOrder.h"
 #include "sales/RiepCosti.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "common/ui/Dialogs.h"
+#include "common/ui/window/Dialogs.h"
 
 class QComboBox;
 class QLabel;

@@ -4,8 +4,8 @@
 
 #include "common/Text.h"
 #include "common/YearlyFile.h"
-#include "common/ui/BackgroundFill.h"
-#include "common/ui/Dialogs.h"
+#include "common/ui/window/BackgroundFill.h"
+#include "common/ui/window/Dialogs.h"
 #include "sales/SalesHelp.h"
 #include "sales/StatsEntrate.h"
 

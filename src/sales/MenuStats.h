@@ -2,7 +2,7 @@
 // The year menu of the monthly revenue chart: the main menu's revenue tile
 // opens it; a year of four digits opens the chart of that year's sales over
 // the menu.
-#include "common/ui/YearMenu.h"
+#include "common/ui/card/YearMenu.h"
 
 namespace qv {
 

@@ -3,12 +3,12 @@
 #include "common/ArchiveError.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
-#include "common/SaleRecord.h"
 #include "common/PartedScan.h"
+#include "common/SaleRecord.h"
 #include "common/Search.h"
-#include "common/TextField.h"
 #include "common/Text.h"
-#include "common/ui/FieldRules.h"
+#include "common/TextField.h"
+#include "common/ui/input/FieldRules.h"
 
 namespace qv {
 

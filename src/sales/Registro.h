@@ -5,7 +5,7 @@
 // preview, listings and export. The sales year menu hands it the year's
 // file, caption and year.
 #include "common/HelpTopic.h"
-#include "common/ui/YearlyCard.h"
+#include "common/ui/card/YearlyCard.h"
 
 namespace qv {
 

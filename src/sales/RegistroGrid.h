@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/HelpTopic.h"
-#include "common/ui/ListingWindow.h"
+#include "common/ui/lists/ListingWindow.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sales of the whole open year in the grid, and its export.
-#include "common/ui/ListingWindow.h"
+#include "common/ui/lists/ListingWindow.h"
 
 namespace qv {
 

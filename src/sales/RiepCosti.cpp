@@ -7,13 +7,13 @@
 
 #include "common/SaleRecord.h"
 #include "common/Text.h"
-#include "common/ui/BackgroundFill.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/FieldRules.h"
-#include "common/ui/Guida.h"
-#include "common/ui/ImageButton.h"
-#include "common/ui/ResultPanel.h"
-#include "common/ui/TabOrder.h"
+#include "common/ui/input/FieldRules.h"
+#include "common/ui/lists/ResultPanel.h"
+#include "common/ui/window/BackgroundFill.h"
+#include "common/ui/window/Dialogs.h"
+#include "common/ui/window/Guida.h"
+#include "common/ui/window/ImageButton.h"
+#include "common/ui/window/TabOrder.h"
 #include "sales/SalesHelp.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "sales/SalesWindows.h"
 
-#include "common/ui/ModuleWindows.h"
+#include "common/ui/window/ModuleWindows.h"
 #include "sales/MenuRegistro.h"
 #include "sales/MenuRiepCosti.h"
 #include "sales/MenuStats.h"

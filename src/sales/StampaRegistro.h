@@ -4,7 +4,7 @@
 // TfrmAnteprimaRegistro): the sale as the card shows it, saved or not, twice
 // on one A4 sheet, the customer's copy (names ending "_A") above the firm's
 // ("_B"), each with its signature line.
-#include "common/ui/CardPrintDialog.h"
+#include "common/ui/print/CardPrintDialog.h"
 
 namespace qv {
 

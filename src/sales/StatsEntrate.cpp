@@ -4,8 +4,8 @@
 #include "common/Numbers.h"
 #include "common/SaleRecord.h"
 #include "common/TextField.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/Guida.h"
+#include "common/ui/window/Dialogs.h"
+#include "common/ui/window/Guida.h"
 #include "sales/SalesHelp.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "common/MonthlyTotals.h"
-#include "common/ui/MonthlyChart.h"
+#include "common/ui/media/MonthlyChart.h"
 
 namespace qv {
 

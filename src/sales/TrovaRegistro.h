@@ -5,9 +5,9 @@
 #include <QString>
 
 #include "common/RecordBuffer.h"
-#include "common/ui/HandBack.h"
-#include "common/ui/Picks.h"
-#include "common/ui/SearchWindow.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/lists/SearchWindow.h"
+#include "common/ui/window/HandBack.h"
 
 namespace qv {
 

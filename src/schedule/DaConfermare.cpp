@@ -1,12 +1,12 @@
 #include "schedule/DaConfermare.h"
 
 #include "common/AppointmentRecord.h"
+#include "common/RegisterLines.h"
 #include "common/TextField.h"
 #include "common/Win1252.h"
-#include "common/ui/BackgroundFill.h"
-#include "common/ui/Markers.h"
-#include "common/ui/Picks.h"
-#include "common/RegisterLines.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/window/BackgroundFill.h"
+#include "common/ui/window/Markers.h"
 
 namespace qv {
 

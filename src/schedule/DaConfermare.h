@@ -6,7 +6,7 @@
 // loads the chosen record into the schedule card.
 #include <QString>
 
-#include "common/ui/ListWindow.h"
+#include "common/ui/lists/ListWindow.h"
 
 namespace qv {
 

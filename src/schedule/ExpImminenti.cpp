@@ -9,7 +9,7 @@
 #include "common/TextField.h"
 #include "common/Win1252.h"
 #include "common/YearlyFile.h"
-#include "common/ui/Guida.h"
+#include "common/ui/window/Guida.h"
 #include "schedule/Imminenti.h"
 #include "schedule/ScadenzarioHelp.h"
 #include "schedule/ScheduleGrid.h"

@@ -6,7 +6,7 @@
 // numbering them in file order, and exports them to a spreadsheet file.
 #include <QDate>
 
-#include "common/ui/ExportWindow.h"
+#include "common/ui/lists/ExportWindow.h"
 
 namespace qv {
 

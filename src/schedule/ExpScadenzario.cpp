@@ -2,7 +2,7 @@
 
 #include "common/AppointmentRecord.h"
 #include "common/ProgramFiles.h"
-#include "common/ui/Guida.h"
+#include "common/ui/window/Guida.h"
 #include "schedule/ScadenzarioHelp.h"
 #include "schedule/ScheduleGrid.h"
 

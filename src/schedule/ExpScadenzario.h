@@ -1,7 +1,7 @@
 #pragma once
 // The export of a whole schedule year: every record of the open year's file
 // in a grid, in file order, written to "Scadenzario_e_Appuntamenti.xls".
-#include "common/ui/ExportWindow.h"
+#include "common/ui/lists/ExportWindow.h"
 
 namespace qv {
 

@@ -11,7 +11,7 @@
 
 #include "common/FillProgress.h"
 #include "common/Search.h"
-#include "common/ui/ModuleWindows.h"
+#include "common/ui/window/ModuleWindows.h"
 
 namespace qv {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "common/HelpTopic.h"
-#include "common/ui/CardWindow.h"
-#include "common/ui/ReportPrint.h"
+#include "common/ui/card/CardWindow.h"
+#include "common/ui/print/ReportPrint.h"
 
 class QCloseEvent;
 

@@ -4,7 +4,7 @@
 // columns after "N."; the deadline grids add the sort key.
 #include <vector>
 
-#include "common/ui/ExportWindow.h"
+#include "common/ui/lists/ExportWindow.h"
 
 namespace qv {
 

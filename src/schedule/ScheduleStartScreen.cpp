@@ -16,11 +16,11 @@
 #include <utility>
 
 #include "common/Clock.h"
-#include "common/ui/Artwork.h"
-#include "common/ui/DialogParts.h"
-#include "common/ui/FieldRules.h"
-#include "common/ui/ImageButton.h"
-#include "common/ui/WindowLook.h"
+#include "common/ui/input/FieldRules.h"
+#include "common/ui/window/Artwork.h"
+#include "common/ui/window/DialogParts.h"
+#include "common/ui/window/ImageButton.h"
+#include "common/ui/window/WindowLook.h"
 
 namespace qv {
 

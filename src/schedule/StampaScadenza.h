@@ -2,7 +2,7 @@
 // The schedule card's page ("SCHEDA SCADENZA O APPUNTAMENTO"), printed or
 // previewed from the card as it is shown, saved or not; no PDF.
 #include "common/CardSheet.h"
-#include "common/ui/ReportPrint.h"
+#include "common/ui/print/ReportPrint.h"
 
 class QWidget;
 

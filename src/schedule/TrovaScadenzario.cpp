@@ -1,8 +1,8 @@
 #include "schedule/TrovaScadenzario.h"
 
 #include "common/AppointmentRecord.h"
-#include "common/ui/Picks.h"
 #include "common/RegisterLines.h"
+#include "common/ui/card/Picks.h"
 
 namespace qv {
 

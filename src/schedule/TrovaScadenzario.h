@@ -5,7 +5,7 @@
 // "Scadenzario").
 #include <QString>
 
-#include "common/ui/SearchWindow.h"
+#include "common/ui/lists/SearchWindow.h"
 
 namespace qv {
 

@@ -7,16 +7,16 @@
 #include <exception>
 
 #include "common/Text.h"
-#include "common/ui/DialogParts.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/EditInput.h"
-#include "common/ui/FieldRules.h"
-#include "common/ui/Clickables.h"
+#include "common/ui/input/EditInput.h"
+#include "common/ui/input/FieldRules.h"
+#include "common/ui/window/Clickables.h"
+#include "common/ui/window/DialogParts.h"
+#include "common/ui/window/Dialogs.h"
+#include "common/ui/window/TabOrder.h"
+#include "common/ui/window/WindowLook.h"
 #include "shell/Password.h"
 #include "shell/PasswordStore.h"
 #include "shell/ShellWindows.h"
-#include "common/ui/TabOrder.h"
-#include "common/ui/WindowLook.h"
 
 namespace qv {
 

@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/ui/Artwork.h"
-#include "common/ui/Clickables.h"
+#include "common/ui/window/Artwork.h"
+#include "common/ui/window/Clickables.h"
+#include "common/ui/window/TabOrder.h"
+#include "common/ui/window/WindowLook.h"
 #include "shell/Maker.h"
 #include "shell/Misc.h"
-#include "common/ui/TabOrder.h"
-#include "common/ui/WindowLook.h"
 
 namespace qv {
 

@@ -7,10 +7,10 @@
 #include "common/StaffRecord.h"
 #include "common/Text.h"
 #include "common/TextField.h"
-#include "common/ui/BackgroundFill.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/Markers.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/window/BackgroundFill.h"
+#include "common/ui/window/Dialogs.h"
+#include "common/ui/window/Markers.h"
 
 namespace qv {
 

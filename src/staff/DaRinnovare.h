@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "common/RecordBuffer.h"
-#include "common/ui/ListWindow.h"
+#include "common/ui/lists/ListWindow.h"
 
 namespace qv {
 

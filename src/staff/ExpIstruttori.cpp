@@ -2,7 +2,7 @@
 
 #include "common/ProgramFiles.h"
 #include "common/StaffRecord.h"
-#include "common/ui/Guida.h"
+#include "common/ui/window/Guida.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 // and the command that writes it to "Personale_Interno.xls"; a column table
 // over the shared export window.
 #include "common/HelpTopic.h"
-#include "common/ui/ExportWindow.h"
+#include "common/ui/lists/ExportWindow.h"
 
 namespace qv {
 

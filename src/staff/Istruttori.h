@@ -4,7 +4,7 @@
 // check buttons, the e-mail button, the search, the renewals list, print and
 // preview, the export and the attachments.
 #include "common/HelpTopic.h"
-#include "common/ui/CardWindow.h"
+#include "common/ui/card/CardWindow.h"
 
 namespace qv {
 

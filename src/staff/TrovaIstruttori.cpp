@@ -3,7 +3,7 @@
 #include "common/Search.h"
 #include "common/StaffName.h"
 #include "common/StaffRecord.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/Picks.h"
 
 namespace qv {
 

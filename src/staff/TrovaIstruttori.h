@@ -1,11 +1,11 @@
 #pragma once
 // The staff search, also the staff picker of the schedule card: the opener
 // sets the marker naming its window, and the chosen person is handed to the
-// target registered under it (common/ui/Picks.h, StaffPickTargets).
+// target registered under it (common/ui/card/Picks.h, StaffPickTargets).
 #include <QString>
 
 #include "common/RecordBuffer.h"
-#include "common/ui/SearchWindow.h"
+#include "common/ui/lists/SearchWindow.h"
 
 namespace qv {
 

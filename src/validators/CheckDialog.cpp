@@ -9,9 +9,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "common/ui/DialogParts.h"
-#include "common/ui/EditInput.h"
-#include "common/ui/TabOrder.h"
+#include "common/ui/input/EditInput.h"
+#include "common/ui/window/DialogParts.h"
+#include "common/ui/window/TabOrder.h"
 #include "validators/Banner.h"
 
 namespace qv {

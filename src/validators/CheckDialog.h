@@ -6,8 +6,8 @@
 #include <QSize>
 #include <QString>
 
-#include "common/ui/Dialogs.h"
-#include "common/ui/FieldRules.h"
+#include "common/ui/input/FieldRules.h"
+#include "common/ui/window/Dialogs.h"
 
 class QLabel;
 class QLineEdit;

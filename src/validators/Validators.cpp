@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "common/Text.h"
-#include "common/ui/Dialogs.h"
+#include "common/ui/window/Dialogs.h"
 #include "validators/Carta.h"
 #include "validators/CodFisc.h"
 #include "validators/Iban.h"

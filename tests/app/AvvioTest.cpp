@@ -10,14 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/ModuleWindows.h"
-#include "customers/Clienti.h"
-#include "common/ui/Clickables.h"
-#include "common/ui/Guida.h"
-#include "shell/Password.h"
 #include "app/Avvio.h"
 #include "app/AvvioHelp.h"
 #include "app/WindowSet.h"
+#include "common/ui/window/Clickables.h"
+#include "common/ui/window/Guida.h"
+#include "common/ui/window/ModuleWindows.h"
+#include "customers/Clienti.h"
+#include "shell/Password.h"
 #include "support/Fakes.h"
 #include "support/TabStops.h"
 #include "support/Widgets.h"

@@ -30,8 +30,8 @@
 
 #include "app/Avvio.h"
 #include "app/WindowSet.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/ModuleWindows.h"
+#include "common/ui/window/Dialogs.h"
+#include "common/ui/window/ModuleWindows.h"
 #include "shell/Password.h"
 #include "staff/Istruttori.h"
 #include "support/Fakes.h"

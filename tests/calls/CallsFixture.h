@@ -14,7 +14,7 @@
 #include "common/ArchiveError.h"
 #include "common/CallRecord.h"
 #include "common/YearlyFile.h"
-#include "common/ui/ModuleWindows.h"
+#include "common/ui/window/ModuleWindows.h"
 #include "support/Fakes.h"
 #include "support/Records.h"
 #include "support/Widgets.h"

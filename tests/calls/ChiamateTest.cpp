@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QPushButton>
 
+#include "CallsFixture.h"
 #include "calls/StampaChiamata.h"
 #include "common/CustomerRecord.h"
-#include "common/ui/Picks.h"
-#include "common/ui/RegisterCard.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/card/RegisterCard.h"
 #include "support/FakePrinting.h"
-#include "CallsFixture.h"
 
 namespace qv::test {
 namespace {

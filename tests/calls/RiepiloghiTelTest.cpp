@@ -12,7 +12,7 @@
 #include "CallsFixture.h"
 #include "calls/ChiamateGrid.h"
 #include "common/SpreadsheetGrid.h"
-#include "common/ui/ListingWindow.h"
+#include "common/ui/lists/ListingWindow.h"
 #include "support/Listings.h"
 
 namespace qv::test {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/AllegaCartella.h"
+#include "common/ui/card/AllegaCartella.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 

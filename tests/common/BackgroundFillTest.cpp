@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "common/ArchiveError.h"
-#include "common/ui/Application.h"
-#include "common/ui/ArchiveGuard.h"
-#include "common/ui/BackgroundFill.h"
+#include "common/ui/window/Application.h"
+#include "common/ui/window/ArchiveGuard.h"
+#include "common/ui/window/BackgroundFill.h"
 #include "support/Fakes.h"
 #include "support/HangGuard.h"
 #include "support/HeldWork.h"

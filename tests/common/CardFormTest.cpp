@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/RecordLayout.h"
-#include "common/ui/CardForm.h"
+#include "common/ui/card/CardForm.h"
 #include "support/Widgets.h"
 
 namespace qv {

@@ -9,9 +9,9 @@
 #include <QPushButton>
 
 #include "common/CardSheet.h"
-#include "common/ui/CardPrintDialog.h"
-#include "common/ui/ReportPrint.h"
-#include "common/ui/ReportValues.h"
+#include "common/ui/print/CardPrintDialog.h"
+#include "common/ui/print/ReportPrint.h"
+#include "common/ui/print/ReportValues.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"

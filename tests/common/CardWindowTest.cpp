@@ -9,7 +9,7 @@
 
 #include "common/ProgramFolder.h"
 #include "common/RecordLayout.h"
-#include "common/ui/CardWindow.h"
+#include "common/ui/card/CardWindow.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 

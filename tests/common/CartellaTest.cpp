@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/Cartella.h"
+#include "common/ui/card/Cartella.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 

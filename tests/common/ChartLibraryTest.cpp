@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/ChartPanel.h"
-#include "common/ui/MonthlyChart.h"
+#include "common/ui/media/ChartPanel.h"
+#include "common/ui/media/MonthlyChart.h"
 #include "support/ProgramLibraries.h"
 #include "support/Widgets.h"
 

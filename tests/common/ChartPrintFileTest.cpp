@@ -16,8 +16,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 
-#include "common/ui/ChartPrint.h"
-#include "common/ui/ReportPrint.h"
+#include "common/ui/print/ChartPrint.h"
+#include "common/ui/print/ReportPrint.h"
 #include "support/Fakes.h"
 #include "support/Unprivileged.h"
 #include "support/WritesFail.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/DialogParts.h"
+#include "common/ui/window/DialogParts.h"
 #include "support/Widgets.h"
 
 namespace qv::test {

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/EditInput.h"
-#include "common/ui/FieldRules.h"
+#include "common/ui/input/EditInput.h"
+#include "common/ui/input/FieldRules.h"
 #include "support/TextRoutes.h"
 #include "support/Widgets.h"
 

@@ -11,7 +11,7 @@
 #include "common/RecordLayout.h"
 #include "common/SpreadsheetGrid.h"
 #include "common/TextField.h"
-#include "common/ui/ExportWindow.h"
+#include "common/ui/lists/ExportWindow.h"
 #include "support/Fakes.h"
 #include "support/Records.h"
 

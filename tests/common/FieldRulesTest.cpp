@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/FieldRules.h"
+#include "common/ui/input/FieldRules.h"
 #include "support/TextRoutes.h"
 #include "support/Widgets.h"
 

@@ -13,8 +13,8 @@
 
 #include "common/CustomerRecord.h"
 #include "common/ResultLines.h"
-#include "common/ui/Application.h"
-#include "common/ui/ResultPanel.h"
+#include "common/ui/lists/ResultPanel.h"
+#include "common/ui/window/Application.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
 #include "support/Records.h"

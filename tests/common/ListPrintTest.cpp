@@ -15,7 +15,7 @@
 
 #include "common/CustomerRecord.h"
 #include "common/ResultLines.h"
-#include "common/ui/ResultPanel.h"
+#include "common/ui/lists/ResultPanel.h"
 #include "support/Fakes.h"
 #include "support/HeldWork.h"
 #include "support/Records.h"

@@ -8,7 +8,7 @@
 
 #include "common/ArchiveError.h"
 #include "common/RecordLayout.h"
-#include "common/ui/ListWindow.h"
+#include "common/ui/lists/ListWindow.h"
 #include "support/Fakes.h"
 #include "support/Records.h"
 

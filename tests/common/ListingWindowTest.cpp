@@ -14,7 +14,7 @@
 #include "common/ArchiveError.h"
 #include "common/CallRecord.h"
 #include "common/SpreadsheetGrid.h"
-#include "common/ui/ListingWindow.h"
+#include "common/ui/lists/ListingWindow.h"
 #include "support/Fakes.h"
 #include "support/Records.h"
 #include "support/TabStops.h"

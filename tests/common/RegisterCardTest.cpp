@@ -18,7 +18,7 @@
 #include "common/ArchiveError.h"
 #include "common/RecordBuffer.h"
 #include "common/RecordLayout.h"
-#include "common/ui/RegisterCard.h"
+#include "common/ui/card/RegisterCard.h"
 #include "support/FakeSync.h"
 #include "support/FakeWrite.h"
 #include "support/Fakes.h"

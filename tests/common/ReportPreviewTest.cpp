@@ -20,7 +20,7 @@
 
 #include "common/ReportCard.h"
 #include "common/ReportList.h"
-#include "common/ui/ReportPrint.h"
+#include "common/ui/print/ReportPrint.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 

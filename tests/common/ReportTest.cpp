@@ -17,9 +17,9 @@
 
 #include "common/ReportCard.h"
 #include "common/ReportList.h"
-#include "common/ui/BackgroundFill.h"
-#include "common/ui/ReportPrint.h"
-#include "common/ui/ReportRenderer.h"
+#include "common/ui/print/ReportPrint.h"
+#include "common/ui/print/ReportRenderer.h"
+#include "common/ui/window/BackgroundFill.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
 #include "support/WritesFail.h"

@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "common/RecordLayout.h"
-#include "common/ui/ListWindow.h"
-#include "common/ui/ResultListView.h"
-#include "common/ui/SearchWindow.h"
+#include "common/ui/lists/ListWindow.h"
+#include "common/ui/lists/ResultListView.h"
+#include "common/ui/lists/SearchWindow.h"
 #include "support/Fakes.h"
 #include "support/Records.h"
 #include "support/ResultList.h"

@@ -14,7 +14,7 @@
 #include <atomic>
 
 #include "common/CustomerRecord.h"
-#include "common/ui/SearchWindow.h"
+#include "common/ui/lists/SearchWindow.h"
 #include "customers/CustomerFiles.h"
 #include "support/Fakes.h"
 #include "support/HeldWork.h"

@@ -14,8 +14,8 @@
 #include <future>
 #include <mutex>
 
-#include "common/ui/SoundLoader.h"
-#include "common/ui/player/MediaSound.h"
+#include "common/ui/media/SoundLoader.h"
+#include "common/ui/media/player/MediaSound.h"
 #include "support/Fakes.h"
 #include "support/FreshProcess.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/SpreadsheetGrid.h"
-#include "common/ui/ExcelExport.h"
+#include "common/ui/lists/ExcelExport.h"
 #include "support/FakeSync.h"
 #include "support/Fakes.h"
 #include "support/WritesFail.h"

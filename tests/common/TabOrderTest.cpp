@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/TabOrder.h"
+#include "common/ui/window/TabOrder.h"
 #include "support/TabStops.h"
 
 using namespace qv;

@@ -28,7 +28,7 @@
 #include "common/Spreadsheet.h"
 #include "common/SpreadsheetGrid.h"
 #include "common/WholeFile.h"
-#include "common/ui/ReportRenderer.h"
+#include "common/ui/print/ReportRenderer.h"
 #include "support/FakeSync.h"
 #include "support/FakeWrite.h"
 #include "support/Fakes.h"

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
-#include "common/ui/ModuleWindows.h"
-#include "common/ui/YearMenu.h"
+#include "common/ui/card/YearMenu.h"
+#include "common/ui/window/ModuleWindows.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 

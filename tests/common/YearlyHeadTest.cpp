@@ -10,8 +10,8 @@
 
 #include "common/RecordBuffer.h"
 #include "common/YearlyRecordHead.h"
-#include "common/ui/CardWindow.h"
-#include "common/ui/YearlyHead.h"
+#include "common/ui/card/CardWindow.h"
+#include "common/ui/card/YearlyHead.h"
 #include "support/CardSaves.h"
 #include "support/Fakes.h"
 #include "support/Records.h"

@@ -7,7 +7,7 @@
 #include "common/Months.h"
 #include "common/YearlyFile.h"
 #include "common/YearlyHeadText.h"
-#include "common/ui/FieldRules.h"
+#include "common/ui/input/FieldRules.h"
 #include "support/Fakes.h"
 
 namespace qv {

@@ -15,7 +15,7 @@
 #include "common/AppointmentRecord.h"
 #include "common/CallRecord.h"
 #include "common/SaleRecord.h"
-#include "common/ui/ArchiveGuard.h"
+#include "common/ui/window/ArchiveGuard.h"
 #include "customer_actions/InserisciReg.h"
 #include "customer_actions/InserisciSca.h"
 #include "customer_actions/InserisciTel.h"

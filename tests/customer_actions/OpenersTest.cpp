@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "ActionsFixture.h"
-#include "common/ui/CustomerActions.h"
+#include "common/ui/card/CustomerActions.h"
 #include "customer_actions/CustomerActionWindows.h"
 
 namespace qv::test {

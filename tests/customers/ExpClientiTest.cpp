@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "CustomerFiles.h"
 #include "common/SpreadsheetGrid.h"
-#include "common/ui/ExcelExport.h"
+#include "common/ui/lists/ExcelExport.h"
 #include "customers/ExpClienti.h"
 #include "support/Fakes.h"
 #include "support/UnreadableExport.h"
 #include "support/Widgets.h"
-#include "CustomerFiles.h"
 
 namespace qv {
 namespace {

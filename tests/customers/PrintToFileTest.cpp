@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/ReportPrint.h"
+#include "CustomerFiles.h"
+#include "common/ui/print/ReportPrint.h"
 #include "customers/Ricontatta.h"
 #include "customers/StampaCliente.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
 #include "support/WritesFail.h"
-#include "CustomerFiles.h"
 
 namespace qv {
 namespace {

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/Picks.h"
+#include "CustomerFiles.h"
+#include "common/ui/card/Picks.h"
 #include "customers/Ricontatta.h"
 #include "support/FakePrinting.h"
-#include "support/ResultList.h"
 #include "support/Fakes.h"
+#include "support/ResultList.h"
 #include "support/Widgets.h"
-#include "CustomerFiles.h"
 
 namespace qv {
 namespace {

@@ -16,11 +16,11 @@
 #include "common/ArchiveError.h"
 #include "common/CustomerRecord.h"
 #include "common/RecordFile.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/Picks.h"
 #include "customers/TrovaClienti.h"
 #include "support/FakePrinting.h"
-#include "support/ResultList.h"
 #include "support/Fakes.h"
+#include "support/ResultList.h"
 #include "support/Widgets.h"
 
 namespace qv {

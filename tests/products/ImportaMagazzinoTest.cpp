@@ -10,11 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ProductFiles.h"
 #include "common/ArchiveError.h"
 #include "common/RecordFile.h"
-#include "common/ui/FieldRules.h"
-#include "common/ui/Markers.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/input/FieldRules.h"
+#include "common/ui/window/Markers.h"
 #include "products/Discharge.h"
 #include "products/ImportaMagazzino.h"
 #include "support/Fakes.h"
@@ -22,7 +23,6 @@
 #include "support/ResultList.h"
 #include "support/TabStops.h"
 #include "support/Widgets.h"
-#include "ProductFiles.h"
 
 namespace qv {
 namespace {

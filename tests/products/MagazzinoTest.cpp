@@ -12,12 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ProductFiles.h"
 #include "common/ArchiveError.h"
 #include "common/Text.h"
-#include "common/ui/AllegaCartella.h"
-#include "common/ui/Markers.h"
-#include "common/ui/ModuleWindows.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/AllegaCartella.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/window/Markers.h"
+#include "common/ui/window/ModuleWindows.h"
 #include "products/DatiPneumatici.h"
 #include "products/Giacenza.h"
 #include "products/ImportaMagazzino.h"
@@ -26,7 +27,6 @@
 #include "support/Fakes.h"
 #include "support/ResultList.h"
 #include "support/Widgets.h"
-#include "ProductFiles.h"
 
 namespace qv {
 namespace {

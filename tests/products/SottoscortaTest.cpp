@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "ProductFiles.h"
 #include "common/ArchiveError.h"
-#include "common/ui/Markers.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/window/Markers.h"
 #include "products/Sottoscorta.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
 #include "support/ResultList.h"
 #include "support/Widgets.h"
-#include "ProductFiles.h"
 
 namespace qv {
 namespace {

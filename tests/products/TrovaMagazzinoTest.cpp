@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/Markers.h"
-#include "common/ui/Picks.h"
+#include "ProductFiles.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/window/Markers.h"
 #include "products/TrovaMagazzino.h"
 #include "support/Fakes.h"
 #include "support/ResultList.h"
 #include "support/Widgets.h"
-#include "ProductFiles.h"
 
 namespace qv {
 namespace {

@@ -9,12 +9,13 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "SalesFiles.h"
 #include "common/CustomerRecord.h"
 #include "common/ProductRecord.h"
 #include "common/SaleRecord.h"
-#include "common/ui/Markers.h"
-#include "common/ui/ModuleWindows.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/window/Markers.h"
+#include "common/ui/window/ModuleWindows.h"
 #include "sales/MenuRegistro.h"
 #include "sales/MenuRiepCosti.h"
 #include "sales/Registro.h"
@@ -22,7 +23,6 @@
 #include "support/CardSaves.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
-#include "SalesFiles.h"
 
 namespace qv::test {
 namespace {

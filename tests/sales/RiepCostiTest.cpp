@@ -13,14 +13,15 @@
 
 #include <vector>
 
+#include "SalesFiles.h"
 #include "common/ArchiveError.h"
 #include "common/CustomerRecord.h"
 #include "common/Numbers.h"
 #include "common/PartedScan.h"
 #include "common/ProductRecord.h"
 #include "common/YearlyFile.h"
-#include "common/ui/Markers.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/window/Markers.h"
 #include "sales/MenuRiepCosti.h"
 #include "sales/ProfitSummary.h"
 #include "sales/RiepCosti.h"
@@ -28,7 +29,6 @@
 #include "support/Fakes.h"
 #include "support/ResultList.h"
 #include "support/Widgets.h"
-#include "SalesFiles.h"
 
 namespace qv::test {
 namespace {

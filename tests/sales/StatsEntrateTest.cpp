@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "SalesFiles.h"
 #include "common/ArchiveError.h"
-#include "common/ui/ModuleWindows.h"
+#include "common/ui/window/ModuleWindows.h"
 #include "sales/MenuStats.h"
 #include "sales/StatsEntrate.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
-#include "SalesFiles.h"
 
 namespace qv::test {
 namespace {

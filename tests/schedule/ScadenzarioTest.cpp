@@ -17,27 +17,27 @@
 
 #include <gtest/gtest.h>
 
+#include "ScheduleFiles.h"
 #include "common/ArchiveError.h"
 #include "common/CustomerRecord.h"
 #include "common/ProgramFolder.h"
 #include "common/StaffRecord.h"
 #include "common/YearlyFile.h"
-#include "common/ui/ImageButton.h"
-#include "common/ui/Markers.h"
-#include "common/ui/ModuleWindows.h"
-#include "common/ui/Picks.h"
-#include "common/ui/RegisterCard.h"
-#include "common/ui/SearchWindow.h"
-#include "common/ui/YearlyHead.h"
-#include "common/ui/player/MediaSound.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/card/RegisterCard.h"
+#include "common/ui/card/YearlyHead.h"
+#include "common/ui/lists/SearchWindow.h"
+#include "common/ui/media/player/MediaSound.h"
+#include "common/ui/window/ImageButton.h"
+#include "common/ui/window/Markers.h"
+#include "common/ui/window/ModuleWindows.h"
 #include "schedule/Imminenti.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/ScheduleStartScreen.h"
-#include "support/FakePrinting.h"
 #include "support/CardSaves.h"
+#include "support/FakePrinting.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"
-#include "ScheduleFiles.h"
 
 namespace qv::test {
 namespace {

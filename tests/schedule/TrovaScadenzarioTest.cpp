@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ScheduleFiles.h"
 #include "common/ArchiveError.h"
-#include "common/ui/Markers.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/window/Markers.h"
 #include "schedule/TrovaScadenzario.h"
 #include "support/Fakes.h"
 #include "support/ResultList.h"
 #include "support/Widgets.h"
-#include "ScheduleFiles.h"
 
 namespace qv::test {
 namespace {

@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/ImageButton.h"
-#include "common/ui/SoundLoader.h"
+#include "ScheduleFiles.h"
+#include "common/ui/media/SoundLoader.h"
+#include "common/ui/window/ImageButton.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/ScheduleStartScreen.h"
 #include "support/Fakes.h"
 #include "support/ProgramLibraries.h"
 #include "support/Widgets.h"
-#include "ScheduleFiles.h"
 
 namespace qv::test {
 namespace {

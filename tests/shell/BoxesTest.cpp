@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "common/HelpTopic.h"
-#include "common/ui/Clickables.h"
-#include "common/ui/Guida.h"
+#include "common/ui/window/Clickables.h"
+#include "common/ui/window/Guida.h"
 #include "shell/Info.h"
 #include "shell/Splash.h"
 #include "support/Fakes.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "StoreFiles.h"
-#include "common/ui/FieldRules.h"
-#include "common/ui/ModuleWindows.h"
+#include "common/ui/input/FieldRules.h"
+#include "common/ui/window/ModuleWindows.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/PasswordStore.h"

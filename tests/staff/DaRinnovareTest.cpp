@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ArchiveError.h"
-#include "common/ui/Picks.h"
-#include "staff/DaRinnovare.h"
 #include "StaffFiles.h"
+#include "common/ArchiveError.h"
+#include "common/ui/card/Picks.h"
+#include "staff/DaRinnovare.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
 #include "support/ResultList.h"

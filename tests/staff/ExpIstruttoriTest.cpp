@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/SpreadsheetGrid.h"
-#include "common/ui/ExcelExport.h"
-#include "staff/ExpIstruttori.h"
 #include "StaffFiles.h"
+#include "common/SpreadsheetGrid.h"
+#include "common/ui/lists/ExcelExport.h"
+#include "staff/ExpIstruttori.h"
 #include "support/Fakes.h"
 #include "support/UnreadableExport.h"
 #include "support/Widgets.h"

@@ -11,16 +11,16 @@
 #include <QtTest/QTest>
 #include <functional>
 
+#include "StaffFiles.h"
 #include "common/ArchiveError.h"
 #include "common/StaffRecord.h"
-#include "common/ui/AllegaCartella.h"
-#include "common/ui/ModuleWindows.h"
-#include "common/ui/Markers.h"
-#include "common/ui/Picks.h"
-#include "common/ui/SearchWindow.h"
-#include "common/ui/RegisterCard.h"
+#include "common/ui/card/AllegaCartella.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/card/RegisterCard.h"
+#include "common/ui/lists/SearchWindow.h"
+#include "common/ui/window/Markers.h"
+#include "common/ui/window/ModuleWindows.h"
 #include "staff/Istruttori.h"
-#include "StaffFiles.h"
 #include "support/CardSaves.h"
 #include "support/Fakes.h"
 #include "support/MailLinks.h"

@@ -8,7 +8,7 @@
 
 #include "common/StaffRecord.h"
 #include "common/Text.h"
-#include "common/ui/CardPrintDialog.h"
+#include "common/ui/print/CardPrintDialog.h"
 #include "staff/Istruttori.h"
 #include "staff/StampaIstruttore.h"
 #include "support/FakePrinting.h"

@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "StaffFiles.h"
 #include "common/ArchiveError.h"
 #include "common/StaffName.h"
-#include "common/ui/Markers.h"
-#include "common/ui/Picks.h"
+#include "common/ui/card/Picks.h"
+#include "common/ui/window/Markers.h"
 #include "staff/TrovaIstruttori.h"
-#include "StaffFiles.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
 #include "support/ResultList.h"

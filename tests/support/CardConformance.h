@@ -28,7 +28,7 @@
 #include <gtest/gtest.h>
 
 #include "common/RecordBuffer.h"
-#include "common/ui/CardWindow.h"
+#include "common/ui/card/CardWindow.h"
 #include "support/Fakes.h"
 #include "support/TabStops.h"
 #include "support/Widgets.h"

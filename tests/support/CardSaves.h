@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/RecordBuffer.h"
-#include "common/ui/CardWindow.h"
+#include "common/ui/card/CardWindow.h"
 #include "support/Fakes.h"
 
 namespace qv::test {

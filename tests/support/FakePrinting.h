@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "common/ui/BackgroundFill.h"
-#include "common/ui/Printing.h"
-#include "common/ui/ReportRenderer.h"
+#include "common/ui/print/Printing.h"
+#include "common/ui/print/ReportRenderer.h"
+#include "common/ui/window/BackgroundFill.h"
 
 namespace qv::test {
 

@@ -15,9 +15,9 @@
 
 #include "common/Clock.h"
 #include "common/Desktop.h"
-#include "common/ui/Application.h"
-#include "common/ui/Dialogs.h"
-#include "common/ui/Sound.h"
+#include "common/ui/media/Sound.h"
+#include "common/ui/window/Application.h"
+#include "common/ui/window/Dialogs.h"
 
 namespace qv::test {
 

@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-#include "common/ui/BackgroundFill.h"
+#include "common/ui/window/BackgroundFill.h"
 
 namespace qv::test {
 

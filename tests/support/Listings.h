@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "common/SpreadsheetGrid.h"
-#include "common/ui/ListingWindow.h"
+#include "common/ui/lists/ListingWindow.h"
 #include "support/Fakes.h"
 #include "support/UnreadableExport.h"
 #include "support/Widgets.h"

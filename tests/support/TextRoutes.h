@@ -18,8 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/FieldRules.h"
-#include "common/ui/XSelection.h"
+#include "common/ui/input/FieldRules.h"
+#include "common/ui/input/XSelection.h"
 #include "support/Widgets.h"
 
 namespace qv::test {

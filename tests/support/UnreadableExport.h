@@ -20,7 +20,7 @@
 
 #include "common/ArchiveError.h"
 #include "common/ProgramFolder.h"
-#include "common/ui/ExportWindow.h"
+#include "common/ui/lists/ExportWindow.h"
 #include "support/Fakes.h"
 #include "support/Records.h"
 #include "support/Widgets.h"

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ui/YearMenu.h"
+#include "common/ui/card/YearMenu.h"
 #include "support/Fakes.h"
 #include "support/TabStops.h"
 

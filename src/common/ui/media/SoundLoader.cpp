@@ -1,0 +1,81 @@
+// The sound seam and its real player, loaded from its own library on first use.
+#include "common/ui/media/SoundLoader.h"
+
+#include <QMetaObject>
+
+#include <system_error>
+
+#include "common/ProgramLibrary.h"
+#include "common/SeamSlot.h"
+#include "common/ThreadStart.h"
+
+namespace qv {
+
+SoundPlayerMaker LoadSoundPlayer(const QString& path) {
+    return reinterpret_cast<SoundPlayerMaker>(LoadLibraryFile(path, kSoundPlayerMaker).entry);
+}
+
+LibrarySound::LibrarySound() = default;
+
+LibrarySound::LibrarySound(Loader loader) : loader_(std::move(loader)) {}
+
+LibrarySound::~LibrarySound() {
+    if (loading_.joinable()) loading_.join();
+}
+
+void LibrarySound::prepare(const QString& path) {
+    if (player_) {
+        player_->prepare(path);
+        return;
+    }
+    toPrepare_ = path;
+    load();
+}
+
+void LibrarySound::play(const QString& path) {
+    if (player_) {
+        player_->play(path);
+        return;
+    }
+    toPlay_ = path;
+    load();
+}
+
+void LibrarySound::stop() {
+    toPlay_.clear();
+    if (player_) player_->stop();
+}
+
+void LibrarySound::load() {
+    if (state_ != State::NotLoaded) return;
+    state_ = State::Loading;
+    // The path is taken here, on the GUI thread, not by the loading thread.
+    if (!loader_) loader_ = [path = ProgramLibraryPath(kSoundPlayerLibrary)] { return LoadSoundPlayer(path); };
+    try {
+        loading_ = NewThread([this] {
+            const SoundPlayerMaker make = loader_();
+            QMetaObject::invokeMethod(&receiver_, [this, make] { loaded(make); }, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: loaded here and now, as a warning is still worth it.
+        loaded(loader_());
+    }
+}
+
+void LibrarySound::loaded(SoundPlayerMaker make) {
+    if (loading_.joinable()) loading_.join();  // it has sent this, its last act
+    state_ = State::Loaded;
+    if (make) player_.reset(make());
+    if (!player_) return;  // no player: nothing plays, as on a machine without audio
+    if (!toPrepare_.isEmpty()) player_->prepare(std::exchange(toPrepare_, QString()));
+    if (!toPlay_.isEmpty()) player_->play(std::exchange(toPlay_, QString()));
+}
+
+namespace {
+using Slot = SeamSlot<Sound, LibrarySound>;
+}  // namespace
+
+Sound& sound() { return Slot::get(); }
+void setSound(Sound* sound) { Slot::set(sound); }
+
+}  // namespace qv
