@@ -5,6 +5,7 @@
 // only the selection.
 #include <QAccessible>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QStringListModel>
 #include <QtTest/QTest>
 #include <array>
@@ -206,6 +207,31 @@ TEST_P(ResultChoiceLook, TheLineNamesItsChoiceBesideTheToggle) {
     QAccessibleActionInterface* ownActions = lineActions(ownList, 0);
     ASSERT_TRUE(ownActions);
     EXPECT_EQ(ownActions->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+}
+
+// On a desktop set to open items at one click, a click on a line still only
+// selects it; a double click chooses it.
+TEST_P(ResultChoiceLook, AClickSelectsWhereTheDesktopOpensAtOneClick) {
+    struct OneClickDesktop : QProxyStyle {
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* returned) const override {
+            if (hint == SH_ItemView_ActivateItemOnSingleClick) return 1;
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    } oneClick;
+    Opened o;
+    opener()(o, true);
+    ASSERT_TRUE(o.window);
+    QListView* list = test::resultList(*o.window);
+    list->setStyle(&oneClick);
+    const QPoint bruno = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, bruno);
+    EXPECT_EQ(test::selectedLines(*o.window), QList<int>{1});
+    EXPECT_TRUE(o.chosen.empty()) << "a click only selects";
+    ASSERT_TRUE(o.window->isVisible());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, bruno);
+    EXPECT_EQ(o.chosen, (std::vector<Chosen>{{QStringLiteral("Bruno"), 2}}));
+    EXPECT_FALSE(o.window->isVisible());
 }
 
 // A list given its model a second time still follows it: the view's own

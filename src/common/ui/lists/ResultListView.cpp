@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <utility>
 
 namespace qv {
@@ -135,7 +136,9 @@ ResultListView::ResultListView(QWidget* parent) : QListView(parent) {
     static const bool installed = (QAccessible::installFactory(resultListAccessible), true);
     Q_UNUSED(installed);
     // Return and Enter on the current line come as the view's own activation.
-    connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { choose(index.row()); });
+    connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        if (!releasingMouse_) choose(index.row());
+    });
 }
 
 ResultListView::~ResultListView() { forgetLineInterfaces(); }
@@ -159,6 +162,13 @@ void ResultListView::keyPressEvent(QKeyEvent* event) {
     // are chosen, it is taken here, or a dialog would press its default button.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !chooseAction_.isEmpty()) event->accept();
+}
+
+void ResultListView::mouseReleaseEvent(QMouseEvent* event) {
+    // A desktop set to open items at one click activates the line on this
+    // release: here a click only selects, and a double click chooses.
+    const QScopedValueRollback<bool> releasing(releasingMouse_, true);
+    QListView::mouseReleaseEvent(event);
 }
 
 void ResultListView::setModel(QAbstractItemModel* model) {

@@ -39,6 +39,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void forgetLineInterfaces();
@@ -47,6 +48,7 @@ private:
     QString chooseDescription_;
     mutable QHash<int, QAccessible::Id> lineIds_;
     QList<QMetaObject::Connection> modelWatch_;  // this view's own watch on its model
+    bool releasingMouse_ = false;                 // in a click's release
 };
 
 }  // namespace qv

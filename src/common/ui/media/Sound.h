@@ -23,7 +23,7 @@ Sound& sound();
 // nullptr goes back to the real player.
 void setSound(Sound* sound);
 
-// The real player (common/ui/player) is built as a library of its own, kept
+// The real player (common/ui/media/player) is built as a library of its own, kept
 // beside the executable and loaded on a thread of its own at the first
 // prepare or play (SoundLoader.h): Qt Multimedia and the twenty audio and
 // network libraries under it stay out of the program's start-up and off the
