@@ -8,6 +8,11 @@
 # side by side, and a module never includes another module (hand-backs go
 # through the registries in common/ui/card/Picks.h). Every unit of common/ui
 # lives in one of its rooms, every other file in a folder of the layers.
+#
+# Includes are judged as the compiler finds them: both forms, with any
+# spacing; a quoted one beside the including file first (so "../x/y.h" and
+# "z.h" there), then from src, and ".." resolved, so "common/../sales/x.h"
+# is sales/x.h.
 # Prints every include that breaks the rule and fails when there is one.
 set -u
 src="${1:?usage: DependencyRule.sh SRC_DIR}"
@@ -34,12 +39,13 @@ customer_actions 8
 app 9
 '
 
-# Every source file once (so a file with no include is still placed), then
-# every quoted include as "file<TAB>included path".
+# Every source file once, as "file" (so a file with no include is still
+# placed and known to exist), then every include as
+# "file<TAB>form<TAB>included path", form being " or <.
 {
-  find . -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's#^\./##; s#$#\t#'
-  grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^"]+"' --include='*.h' --include='*.cpp' . \
-    | sed -E 's#^\./##; s#:[[:space:]]*\#[[:space:]]*include[[:space:]]+"([^"]+)".*#\t\1#'
+  find . -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's#^\./##'
+  grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*("[^"]+"|<[^>]+>)' --include='*.h' --include='*.cpp' . \
+    | sed -E 's#^\./##; s#:[[:space:]]*\#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">].*#\t\1\t\2#'
 } | awk -v layers="$layers" -F '\t' '
   BEGIN {
     n = split(layers, lines, "\n")
@@ -51,8 +57,33 @@ app 9
     for (d in rank) if (index(path, d "/") == 1 && length(d) > length(best)) best = d
     return best
   }
-  {
-    file = $1; inc = $2
+  # path with "." and ".." taken out; one that climbs out of src keeps a
+  # leading "../", which no layer holds.
+  function normal(path,   parts, n, i, kept, k, out) {
+    n = split(path, parts, "/")
+    k = 0
+    for (i = 1; i <= n; i++) {
+      if (parts[i] == "" || parts[i] == ".") continue
+      if (parts[i] == ".." && k > 0 && kept[k] != "..") { k--; continue }
+      kept[++k] = parts[i]
+    }
+    out = ""
+    for (i = 1; i <= k; i++) out = out (i > 1 ? "/" : "") kept[i]
+    return out
+  }
+  function folderOf(path) { return sub(/\/[^\/]*$/, "", path) ? path : "" }
+  # Where the compiler finds an include of file: a quoted one beside the
+  # file when it is there (or names its place from there), else from src.
+  function resolved(file, form, inc,   beside) {
+    if (form == "\"") {
+      beside = normal(folderOf(file) "/" inc)
+      if (inc ~ /^\.\.?\// || (beside in exists)) return beside
+    }
+    return normal(inc)
+  }
+  NF == 1 { exists[$1] = 1; check($1, "", ""); next }
+  { check($1, $2, $3) }
+  function check(file, form, inc,   from, to) {
     from = layer(file)
     if (from == "" || (from == "common" && index(file, "common/ui/") == 1)) {
       if (!(file in placeless)) {
@@ -61,12 +92,12 @@ app 9
         else print file ": a unit of common/ui outside its rooms"
         bad = 1
       }
-      next
+      return
     }
-    if (inc == "" || index(inc, "/") == 0) next
-    to = layer(inc)
-    if (to == "" || to == from) next
-    if (rank[to] < rank[from]) next
+    if (inc == "") return
+    to = layer(resolved(file, form, inc))
+    if (to == "" || to == from) return
+    if (rank[to] < rank[from]) return
     print file ": " from " must not include " to "/ (" inc ")"
     bad = 1
   }

@@ -13,6 +13,7 @@
 
 #include "common/ArchiveError.h"
 #include "common/DiskSync.h"
+#include "common/FolderGroup.h"
 #include "common/ProgramFolder.h"
 
 namespace qv {
@@ -86,6 +87,9 @@ RecordFile::RecordFile(const QString& path, const RecordLayout& layout) : layout
         fd_ = -1;
         throw ArchiveError(QStringLiteral("open %1: not a plain file").arg(path_));
     }
+    // A register created here is the office's, as the folder is: every
+    // account of its group must be able to save in it.
+    if (!existed) TakeFolderGroup(fd_, path_);
     // A file created here keeps the records later written to it only once
     // its name is on the disk too.
     if (!existed && !syncFolderOf(path_)) {

@@ -4,15 +4,24 @@ namespace qv {
 
 namespace {
 bool isBlankOrControl(QChar c) { return c.unicode() <= 32; }
-}  // namespace
 
-QString Trim(const QString& s) {
+bool isAnyBlank(QChar c) {
+    return isBlankOrControl(c) || c.isSpace() || c.unicode() == 0x200B || c.unicode() == 0xFEFF;
+}
+
+template <typename Blank>
+QString trimmed(const QString& s, Blank blank) {
     qsizetype begin = 0;
     qsizetype end = s.size();
-    while (begin < end && isBlankOrControl(s[begin])) ++begin;
-    while (end > begin && isBlankOrControl(s[end - 1])) --end;
+    while (begin < end && blank(s[begin])) ++begin;
+    while (end > begin && blank(s[end - 1])) --end;
     return s.mid(begin, end - begin);
 }
+}  // namespace
+
+QString Trim(const QString& s) { return trimmed(s, isBlankOrControl); }
+
+QString TrimBlanks(const QString& s) { return trimmed(s, isAnyBlank); }
 
 QString UpperAscii(const QString& s) {
     QString out = s;

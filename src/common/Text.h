@@ -13,6 +13,13 @@ QString LowerAscii(const QString& s);
 // Trimmed and upper-cased: the normal form of codes, provinces, passwords.
 QString TrimUpper(const QString& s);
 
+// What the field rules drop round a text typed or pasted into a field: the
+// characters Trim drops and every other Unicode blank as well (QChar::isSpace:
+// the no-break spaces U+00A0, U+2007 and U+202F, U+3000 among them), with the
+// zero-width space U+200B and the byte-order mark U+FEFF, which web pages and
+// spreadsheets put round a copied number and QChar does not count.
+QString TrimBlanks(const QString& s);
+
 // The first n characters of s (all of s when n is at least its length).
 QString LeftStr(const QString& s, std::uint16_t n);
 // Up to count characters of s from the 1-based position start.

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "common/DiskSync.h"
+#include "common/FolderGroup.h"
 #include "common/ProgramFiles.h"
 #include "common/ThreadStart.h"
 
@@ -147,6 +148,7 @@ bool WholeFile::open() {
     written_ = 0;
     sentTo_ = 0;
     droppedTo_ = 0;
+    mode_ = -1;
     const QFileInfo info(path_);
     name_ = QFile::encodeName(info.fileName());
     const QByteArray folder = QFile::encodeName(info.absolutePath());
@@ -175,11 +177,15 @@ bool WholeFile::open() {
     // the store): in a folder shared by the accounts of one office group it
     // would otherwise take this user's own group, and the others could no
     // longer read it. The group first, as changing it may clear the mode's
-    // set-group bit. A writer outside that group, or a share that cannot set
-    // them, still gets the file.
+    // set-group bit; the mode again at the commit, as a write clears it too.
+    // A writer outside that group, or a share that cannot set them, still
+    // gets the file.
     if (exists && S_ISREG(old.st_mode)) {
+        mode_ = int(old.st_mode & 07777);
         (void)::fchown(fd_, uid_t(-1), old.st_gid);
-        (void)::fchmod(fd_, old.st_mode & 07777);
+        (void)::fchmod(fd_, mode_t(mode_));
+    } else {
+        TakeFolderGroup(fd_, folder_);  // a file new to the folder: the folder's group
     }
     return true;
 }
@@ -253,6 +259,9 @@ WholeFile::Commit WholeFile::commit() {
         cancel();
         return Commit::OldKept;
     }
+    // Its writes have cleared a set-id bit of the old mode: given back, now
+    // that nothing more is written.
+    if (mode_ >= 0) (void)::fchmod(fd_, mode_t(mode_));
     // Synced before it takes the name, so the old file is never replaced by
     // one a power cut would leave empty.
     if (!syncToDisk(fd_, SyncTarget::FileData)) {

@@ -13,7 +13,8 @@
 // and the file it points to is never written. QSaveFile would write there.
 // A target the user may not write (a store the office set read-only) is
 // refused before anything is written, as writing into it would be. The new
-// file keeps the old one's mode, and its group where the user belongs to it.
+// file keeps the old one's mode, and its group where the user belongs to it;
+// a file new to the folder takes the folder's group (FolderGroup.h).
 #include <QByteArray>
 #include <QString>
 
@@ -73,6 +74,7 @@ private:
     qint64 written_ = 0;
     qint64 sentTo_ = 0;     // bytes already sent on to the disk
     qint64 droppedTo_ = 0;  // bytes on the disk and out of the page cache
+    int mode_ = -1;         // the old file's mode, for the new one; -1: none
     bool broken_ = false;  // a write failed: nothing may be published
     std::unique_ptr<Sink> sink_;
     int error_ = 0;

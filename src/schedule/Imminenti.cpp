@@ -52,19 +52,20 @@ ImminentCountAhead::ImminentCountAhead(const QString& path, const QDate& today, 
     // A year with no file yet is left to the window's count, which creates
     // it. Asked without a stat, as the record layer does (see RecordFile::fileSize).
     if (::access(QFile::encodeName(path).constData(), F_OK) != 0) return;
-    if (!counter) counter = [](const QString& p, const QDate& d, FillProgress& progress) {
-        return CountImminent(p, d, &progress);
-    };
-    auto count = std::make_shared<std::packaged_task<ImminentCount()>>([this, counter = std::move(counter)] {
-        return counter(path_, today_, progress_);
-    });
-    std::future<ImminentCount> result = count->get_future();
+    // Made on the menu's click: nothing may escape it. No thread (or no
+    // memory for the task): nothing begun, and the window counts itself.
     try {
+        if (!counter) counter = [](const QString& p, const QDate& d, FillProgress& progress) {
+            return CountImminent(p, d, &progress);
+        };
+        auto count = std::make_shared<std::packaged_task<ImminentCount()>>([this, counter = std::move(counter)] {
+            return counter(path_, today_, progress_);
+        });
+        std::shared_future<ImminentCount> result = count->get_future().share();
         thread_ = NewThread([count] { (*count)(); });
-    } catch (const std::exception&) {
-        return;  // no thread: nothing begun
+        result_ = std::move(result);
+    } catch (const std::exception&) {  // result_ stays empty: not begun
     }
-    result_ = result.share();
 }
 
 ImminentCountAhead::~ImminentCountAhead() {

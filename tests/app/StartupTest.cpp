@@ -4,6 +4,7 @@
 // once the main menu is on the screen.
 #include <QDateTime>
 #include <QFile>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -14,11 +15,14 @@
 #include "common/ui/media/MonthlyChart.h"
 #include "common/ui/media/Sound.h"
 #include "common/ui/media/SoundLoader.h"
+#include "common/ui/window/Application.h"
 #include "common/ui/window/ModuleWindows.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "support/Fakes.h"
 #include "support/FreshProcess.h"
+#include "support/HangGuard.h"
+#include "support/NoThreads.h"
 #include "support/ProgramLibraries.h"
 
 namespace qv::test {
@@ -105,7 +109,39 @@ TEST_F(StartupTest, TheLoginLoadsNoSoundNorChartButTheMenuGetsTheSoundReadyAlone
 }
 
 TEST_F(StartupTest, TheLoginLoadsNoSoundNorChartButTheMenuGetsTheSoundReady) {
-    EXPECT_EQ(RunInFreshProcess("StartupTest.TheLoginLoadsNoSoundNorChartButTheMenuGetsTheSoundReadyAlone"), 0);
+    EXPECT_TRUE(RunInFreshProcess("StartupTest.TheLoginLoadsNoSoundNorChartButTheMenuGetsTheSoundReadyAlone"));
+}
+
+// In a process of its own, with no thread to be had once the login is done:
+// the player is not loaded at all (Qt Multimedia, with no threads of its own,
+// would abort the program), whether the menu or the schedule asks for the
+// sound; nothing plays, and the program goes on and quits when asked.
+TEST_F(StartupTest, WithNoThreadForTheSoundNothingLoadsAndTheProgramQuitsAlone) {
+    if (!InFreshProcess()) GTEST_SKIP() << "runs in a process of its own";
+    HangGuard guard("a program with no thread for its sound");
+    setSound(nullptr);
+    setTermination(nullptr);  // the real one: the program's event loop ends
+    StartProgram();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmPassword, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmAvvio != nullptr; }, 60000));
+    const auto* real = dynamic_cast<LibrarySound*>(&qv::sound());
+    ASSERT_TRUE(real);
+    const NoThreads none;
+    showMainMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmAvvio, 60000));
+    AfterMainMenuPainted();
+    qv::sound().play(qEnvironmentVariable("QV_PROGRAM_DIR") + QStringLiteral("/Avviso.mp3"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(real->loading());
+    EXPECT_FALSE(real->hasPlayer());
+    EXPECT_FALSE(loaded(kSoundPlayerLibrary));
+    EXPECT_FALSE(loaded("libQt6Multimedia"));
+    QTimer::singleShot(0, [] { terminateApplication(); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+TEST_F(StartupTest, WithNoThreadForTheSoundTheProgramGoesOnWithoutIt) {
+    EXPECT_TRUE(RunInFreshProcess("StartupTest.WithNoThreadForTheSoundNothingLoadsAndTheProgramQuitsAlone"));
 }
 
 // Qt Charts is loaded with the chart's library, by the first chart window,

@@ -1,5 +1,5 @@
-// The customer folder: refused on an unsaved card, created once and opened,
-// never opened when it cannot be created.
+// The customer folder: refused on an unsaved card, created once (the office
+// group's) and opened, never opened when it cannot be created.
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -8,6 +8,7 @@
 
 #include "common/ui/card/Cartella.h"
 #include "support/Fakes.h"
+#include "support/OfficeGroup.h"
 #include "support/Widgets.h"
 
 namespace qv {
@@ -45,6 +46,16 @@ TEST_F(CartellaTest, FolderIsCreatedOnceAndOpenedEachTime) {
     EXPECT_TRUE(QFile::exists(folderPath + QStringLiteral("/documento.txt")));  // left unchanged
     EXPECT_EQ(desktop.opened, QStringList(2, folderPath));
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The customer's folder is the office group's, so that every account of
+// the group can put the customer's documents there.
+TEST_F(CartellaTest, ANewFolderTakesTheProgramFoldersGroupWhereTheWriterBelongsToIt) {
+    test::ExpectMadeInTheOfficeGroup(folder(), QStringLiteral("Cliente_7"), [this](const QString& made) {
+        clickOpen();
+        OpenCustomerFolder(nullptr, QStringLiteral("7"));
+        return QFileInfo(made).isDir();
+    });
 }
 
 TEST_F(CartellaTest, FolderThatCannotBeCreatedIsNotOpened) {

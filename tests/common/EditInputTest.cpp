@@ -76,7 +76,10 @@ TEST(EditInput, APasteTakesTheFieldsFormThenWhatFits) {
 
 // A number copied with blanks round it keeps every digit, whichever way it
 // comes: the blanks and control characters go before the cap would cut the
-// digits. A text that fits with its blanks comes in as it is.
+// digits. A text that fits with its blanks comes in as it is, but for a
+// number field's, which no key could have typed there. Web pages and
+// spreadsheets put other blanks than the space round what they copy: each
+// kind counts.
 TEST(EditInput, BlanksRoundAPasteNeverCostItsOwnCharacters) {
     expectEveryWayIn({
         {"VAT number", FieldRule::Digits, 11, " 12345678901 ", "12345678901"},
@@ -85,7 +88,43 @@ TEST(EditInput, BlanksRoundAPasteNeverCostItsOwnCharacters) {
         {"notes", FieldRule::Plain, 8, "  in sede ", "in sede"},
         {"notes, still too long", FieldRule::Plain, 8, " chiamare domani ", "chiamare"},
         {"postcode that fits", FieldRule::UpperCase, 5, " 12 ", " 12 "},
+        {"VAT number, no-break spaces", FieldRule::Digits, 11, "\u00a012345678901\u00a0", "12345678901"},
+        {"fiscal code, no-break spaces", FieldRule::Code, 16, "\u00a0rssmra80a01h501u\u00a0", "RSSMRA80A01H501U"},
+        {"postcode, no-break spaces", FieldRule::UpperCase, 5, "\u00a000100\u00a0", "00100"},
+        {"postcode, figure spaces", FieldRule::UpperCase, 5, "\u200700100\u2007", "00100"},
+        {"postcode, narrow no-break spaces", FieldRule::UpperCase, 5, "\u202f00100\u202f", "00100"},
+        {"postcode, ideographic spaces", FieldRule::UpperCase, 5, "\u300000100\u3000", "00100"},
+        {"postcode, zero-width spaces", FieldRule::UpperCase, 5, "\u200b00100\u200b", "00100"},
+        {"postcode, byte-order marks", FieldRule::UpperCase, 5, "\ufeff00100\ufeff", "00100"},
+        {"notice days that fit, no-break spaces", FieldRule::Digits, 3, "\u00a030\u00a0", "30"},
+        {"amount that fits, no-break spaces", FieldRule::Money, 15, "\u00a012,50\u00a0", "12,50"},
     });
+}
+
+// Leaving a number field reads the number whatever blanks are round it; the
+// code and e-mail rules drop them too.
+TEST(EditInput, LeavingAFieldDropsEveryKindOfBlankRoundIt) {
+    struct Case {
+        const char* name;
+        FieldSpec spec;
+        const char* held;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"amount", {.rule = FieldRule::Money}, "\u202f12,5\u00a0", "12,50"},
+        {"quantity", {.rule = FieldRule::WholeNumber}, "\ufeff7\u200b", "7"},
+        {"decimal quantity", {.rule = FieldRule::Decimal}, "\u30002,25\u3000", "2,25"},
+        {"province", {.rule = FieldRule::Province}, "\u00a0rm\u00a0", "RM"},
+        {"code", {.rule = FieldRule::Code, .trimOnLeave = true}, "\u00a0ab1\u2007", "AB1"},
+        {"e-mail", {.rule = FieldRule::EMail, .trimOnLeave = true}, "\u00a0a@b.it\u00a0", "a@b.it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Field f(c.spec);
+        f.edit->setText(S(c.held));
+        RunLeaveRule(f.edit);
+        EXPECT_EQ(f.edit->text().toStdString(), c.left);
+    }
 }
 
 // A paste into a field the user has just emptied is undone on its own: one

@@ -15,6 +15,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPushButton>
+#include <QPrintDialog>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -435,17 +436,23 @@ TEST_F(MonthlyChartTest, APrinterFailureIsReported) {
 }
 
 // The real print dialog proposes the copies asked for and takes no more than
-// the cap; cancelling it prints nothing.
+// the cap, offers only the chart's one page; cancelling it prints nothing.
 class RealPrintDialogTest : public test::SeamTest {};
 
 TEST_F(RealPrintDialogTest, ProposesTheCopiesAndCapsTheDialogsBox) {
     int proposed = -1;
     int maximum = -1;
+    int lastPage = -1;
+    int lastPageBox = -1;
     dialogs.modalScripts.push_back([&](QDialog& dialog) {
         if (auto* box = dialog.findChild<QSpinBox*>(QStringLiteral("copies"))) {
             proposed = box->value();
             maximum = box->maximum();
         }
+        if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) lastPage = print->maxPage();
+        dialog.show();  // the dialog bounds its page boxes as it shows
+        if (auto* box = dialog.findChild<QSpinBox*>(QStringLiteral("to"))) lastPageBox = box->maximum();
+        dialog.hide();
         return int(QDialog::Rejected);
     });
     EXPECT_EQ(printing().printCopies(nullptr, ChartReport(QImage(), QStringLiteral("Prova")), 7),
@@ -453,6 +460,8 @@ TEST_F(RealPrintDialogTest, ProposesTheCopiesAndCapsTheDialogsBox) {
     EXPECT_EQ(dialogs.modalsRun, QStringList{QStringLiteral("dlgStampa")});
     EXPECT_EQ(proposed, 7);
     EXPECT_EQ(maximum, kMaxPrintCopies);
+    EXPECT_EQ(lastPage, 1);
+    EXPECT_EQ(lastPageBox, 1) << "a range of pages 2-3 cannot be chosen";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "support/FakeSync.h"
 #include "support/FakeWrite.h"
 #include "support/Fakes.h"
+#include "support/OfficeGroup.h"
 #include "support/Processes.h"
 
 namespace qv {
@@ -65,6 +66,16 @@ TEST_F(RecordFileTest, AMissingFileIsCreatedEmptyEvenByAReader) {
     file.close();
     EXPECT_TRUE(QFileInfo::exists(path(kCustomerFileName)));
     EXPECT_EQ(QFileInfo(path(kCustomerFileName)).size(), 0);
+}
+
+// A register the first look of one account creates is the office group's,
+// so that every other account of the group can save in it.
+TEST_F(RecordFileTest, ANewRegisterTakesTheFoldersGroupWhereTheWriterBelongsToIt) {
+    test::ExpectMadeInTheOfficeGroup(folder(), kCustomerFileName, [](const QString& path) {
+        RecordFile file(path, kCustomerLayout);
+        file.close();
+        return true;
+    });
 }
 
 TEST_F(RecordFileTest, AFileThatCannotBeOpenedForWritingIsAFailure) {

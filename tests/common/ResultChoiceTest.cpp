@@ -234,6 +234,26 @@ TEST_P(ResultChoiceLook, AClickSelectsWhereTheDesktopOpensAtOneClick) {
     EXPECT_FALSE(o.window->isVisible());
 }
 
+// Return or Enter with Shift, Ctrl or Alt is no choice: the line stays, the
+// window too.
+TEST_P(ResultChoiceLook, ReturnWithAModifierChoosesNothing) {
+    Opened o;
+    opener()(o, true);
+    ASSERT_TRUE(o.window);
+    QListView* list = test::resultList(*o.window);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        SCOPED_TRACE(int(modifier));
+        QTest::keyClick(list, Qt::Key_Return, modifier);
+        QTest::keyClick(list, Qt::Key_Enter, modifier | Qt::KeypadModifier);
+        EXPECT_TRUE(o.chosen.empty());
+        ASSERT_TRUE(o.window->isVisible());
+    }
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(o.chosen, (std::vector<Chosen>{{QStringLiteral("Bruno"), 2}}));
+}
+
 // A list given its model a second time still follows it: the view's own
 // watch on the model stays.
 TEST(ResultListViewModel, GivenItsModelAgainTheListStillFollowsIt) {

@@ -155,7 +155,7 @@ TEST(SoundLoading, ThePlayerStillLoadingWhenTheProgramEnds) {
 }
 
 TEST(SoundLoading, TheProgramEndsWhileThePlayerLoads) {
-    EXPECT_EQ(RunInFreshProcess("SoundLoading.ThePlayerStillLoadingWhenTheProgramEnds"), 0);
+    EXPECT_TRUE(RunInFreshProcess("SoundLoading.ThePlayerStillLoadingWhenTheProgramEnds"));
 }
 
 }  // namespace

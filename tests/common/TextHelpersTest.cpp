@@ -17,6 +17,14 @@ TEST(TextHelpers, TrimRemovesOnlyCodesUpTo32) {
     EXPECT_EQ(Trim(S("   ")), QString());
 }
 
+// The field rules' trim: every kind of blank at either end, never inside, and
+// nothing else (an accented letter or a symbol stays).
+TEST(TextHelpers, TrimBlanksRemovesEveryKindOfBlankAtTheEnds) {
+    EXPECT_EQ(TrimBlanks(S("\u00a0\u2007\u202f\u3000\u200b\ufeff\u2028 \t\x01" "a\u00a0b\x1f\u00a0\u0085")), S("a\u00a0b"));
+    EXPECT_EQ(TrimBlanks(S("\u00a0\ufeff")), QString());
+    EXPECT_EQ(TrimBlanks(S("\u00e8\u20ac")), S("\u00e8\u20ac"));
+}
+
 TEST(TextHelpers, CaseChangesTouchAsciiLettersOnly) {
     EXPECT_EQ(UpperAscii(S("abz èß ABC 1")), S("ABZ èß ABC 1"));
     EXPECT_EQ(LowerAscii(S("ABZ ÈÀ abc")), S("abz ÈÀ abc"));

@@ -3,7 +3,8 @@
 // sync or a write the disk refuses before the rename is a failed write, for
 // every whole-file writer. A link planted in the target's place is replaced,
 // never written through; a file the user may not write is left alone; the new
-// file keeps the old one's mode, and its group where the writer may give it.
+// file keeps the old one's mode, and its group where the writer may give it;
+// a file new to the folder takes the folder's.
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,7 @@
 #include "support/FakeSync.h"
 #include "support/FakeWrite.h"
 #include "support/Fakes.h"
+#include "support/OfficeGroup.h"
 #include "support/Unprivileged.h"
 
 namespace qv {
@@ -171,7 +173,7 @@ TEST_P(WholeFileTest, TheNewFileKeepsTheOldOnesPermissions) {
 // the group's, whoever of them writes it. A writer outside the group still
 // gets the file, in a group of its own.
 TEST_P(WholeFileTest, TheNewFileKeepsTheOldOnesGroupWhenTheWriterMayGiveIt) {
-    constexpr gid_t kOffice = 4242;  // the test's own: no group of this machine needed
+    constexpr gid_t kOffice = test::kOfficeGroup;
     struct Case {
         const char* who;
         bool unprivileged;
@@ -182,6 +184,10 @@ TEST_P(WholeFileTest, TheNewFileKeepsTheOldOnesGroupWhenTheWriterMayGiveIt) {
     const Case cases[] = {
         {"root", false, {}, 0640, kOffice},
         {"a member of the group", true, {kOffice}, 0660, kOffice},
+        // A change of group clears the set-group bit of a mode with group
+        // execute: the mode is given after the group.
+        {"a member, a set-group mode", true, {kOffice}, 02770, kOffice},
+        {"root, a set-group mode", false, {}, 02770, kOffice},
         {"someone outside the group", true, {}, 0666, test::Unprivileged::kNobody},
     };
     const QByteArray native = QFile::encodeName(target);
@@ -203,6 +209,12 @@ TEST_P(WholeFileTest, TheNewFileKeepsTheOldOnesGroupWhenTheWriterMayGiveIt) {
         EXPECT_EQ(st.st_gid, c.group);
         EXPECT_EQ(st.st_mode & 07777, c.mode);
     }
+}
+
+// A file new to a folder shared by the accounts of one office group is the
+// group's too, or the next account could not replace it.
+TEST_P(WholeFileTest, ANewFileTakesTheFoldersGroupWhereTheWriterBelongsToIt) {
+    test::ExpectMadeInTheOfficeGroup(folder(), QStringLiteral("nuovo.out"), GetParam().write);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WholeFileTest, ::testing::ValuesIn(kWriters),

@@ -3,7 +3,7 @@
 // for each card: every record field bound once and round-tripping through
 // the file, every command connected, the Return chain the declared one, and
 // the save checks running in their order, each with its box, text and focus,
-// and writing nothing.
+// and writing nothing; New and every load leaving no field anything to undo.
 //
 // A card joins with one file per test program (include this header from that
 // file only):
@@ -156,6 +156,43 @@ TEST_P(CardConformance, SaveChecksRunInTheirOrder) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Information);
     EXPECT_EQ(window().position()->text(), QStringLiteral("1"));
+}
+
+// New and every load leave each field with nothing to undo or redo: Ctrl+Z
+// on a new card must not bring back the last record's data, nor what was
+// typed over it, into a card that is then saved.
+TEST_P(CardConformance, NewAndLoadLeaveNothingToUndo) {
+    const RecordLayout& layout = *window().spec().layout;
+    RecordBuffer shown(layout);
+    for (int f = 0; f < layout.fieldCount(); ++f) shown.setText(f, QStringLiteral("r%1").arg(f));
+    const struct {
+        const char* what;
+        std::function<void(CardWindow&)> replace;
+    } ways[] = {
+        {"New", [](CardWindow& w) { w.commands().newCard->click(); }},
+        {"a load", [&shown](CardWindow& w) { w.card().loadRecord(shown, 3); }},
+    };
+    ASSERT_TRUE(showActive(window()));
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        window().card().loadRecord(shown, 2);
+        std::vector<QLineEdit*> edits;
+        for (const CardBinding& b : window().form().bindings()) {
+            auto* edit = qobject_cast<QLineEdit*>(b.control);
+            if (auto* combo = qobject_cast<QComboBox*>(b.control)) edit = combo->lineEdit();
+            if (!edit || edit->isReadOnly()) continue;
+            edit->insert(QStringLiteral("9"));  // the user's own edit, over the record's text
+            edits.push_back(edit);
+        }
+        ASSERT_FALSE(edits.empty());
+        way.replace(window());
+        for (QLineEdit* edit : edits) {
+            const QString before = edit->text();
+            EXPECT_FALSE(edit->isUndoAvailable() || edit->isRedoAvailable()) << edit->objectName().toStdString();
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(edit->text(), before) << edit->objectName().toStdString();
+        }
+    }
 }
 
 // The position's number reaches screen readers, not only the eye.

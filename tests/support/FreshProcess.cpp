@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 
@@ -9,23 +10,38 @@ namespace qv::test {
 
 namespace {
 constexpr char kFreshProcess[] = "QV_FRESH_PROCESS";
+constexpr int kSafetyNetMs = 60000;
 }  // namespace
 
 bool InFreshProcess() { return qEnvironmentVariableIsSet(kFreshProcess); }
 
-int RunInFreshProcess(const char* test) {
+ChildRun RunTestAlone(const QString& test, const QList<QPair<QString, QString>>& environment) {
+    QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : environment) childEnvironment.insert(name, value);
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kFreshProcess), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
+    child.setProcessEnvironment(childEnvironment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
-    const bool ended = child.waitForFinished(60000);
-    if (!ended) child.kill();
-    const bool passed = ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
-    if (!passed) std::fprintf(stderr, "%s", child.readAll().constData());  // what went wrong there
-    if (!ended || child.exitStatus() != QProcess::NormalExit) return -1;
-    return child.exitCode();
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
+    ChildRun run;
+    run.ended = child.waitForFinished(kSafetyNetMs);
+    if (!run.ended) {
+        child.kill();
+        child.waitForFinished(kSafetyNetMs);
+    }
+    run.output = child.readAll();
+    run.passed = run.ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                 run.output.contains("[       OK ] " + test.toUtf8() + ' ') &&
+                 run.output.contains("[  PASSED  ] 1 test.");
+    return run;
+}
+
+bool RunInFreshProcess(const char* test) {
+    const ChildRun run = RunTestAlone(QLatin1String(test), {{QLatin1String(kFreshProcess), QStringLiteral("1")}});
+    if (!run.passed) {
+        std::fprintf(stderr, "%s%s", run.ended ? "" : "still running after a minute, stopped\n",
+                     run.output.constData());  // what went wrong there
+    }
+    return run.passed;
 }
 
 }  // namespace qv::test

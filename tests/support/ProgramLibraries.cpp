@@ -3,12 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <vector>
 #include <sys/stat.h>
+
+#include "support/FreshProcess.h"
 
 namespace qv::test {
 
@@ -17,7 +18,6 @@ namespace {
 // Tell the child which plant to check, and where.
 constexpr char kPlantVariable[] = "QV_TEST_LIBRARY_PLANT";
 constexpr char kFolderVariable[] = "QV_TEST_LIBRARY_FOLDER";
-constexpr int kSafetyNetMs = 60000;
 
 bool plantNothing(const QString&) { return true; }
 bool plantFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }
@@ -30,26 +30,11 @@ bool plantJunk(const QString& path) {
 // This test run alone in a child process, which must end and pass.
 void runInChild(const LibraryPlant& plant, int index, const QString& folder) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(kPlantVariable), QString::number(index));
-    environment.insert(QLatin1String(kFolderVariable), folder);
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2")
-                     .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
-    const bool ended = child.waitForFinished(kSafetyNetMs);
-    if (!ended) {
-        child.kill();
-        child.waitForFinished(kSafetyNetMs);
-    }
-    const QByteArray output = child.readAll();
-    EXPECT_TRUE(ended) << plant.what << ": still running after a minute, stopped";
-    EXPECT_TRUE(ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                output.contains("[  PASSED  ] 1 test."))
-        << plant.what << ", the child's run:\n"
-        << output.constData();
+    const ChildRun run = RunTestAlone(
+        QStringLiteral("%1.%2").arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name())),
+        {{QLatin1String(kPlantVariable), QString::number(index)}, {QLatin1String(kFolderVariable), folder}});
+    EXPECT_TRUE(run.ended) << plant.what << ": still running after a minute, stopped";
+    EXPECT_TRUE(run.passed) << plant.what << ", the child's run:\n" << run.output.constData();
 }
 
 const std::vector<LibraryPlant>& LibraryPlants() {

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/Numbers.h"
 #include "common/RecordLayout.h"
 #include "common/Text.h"
 #include "common/TextField.h"
@@ -361,7 +360,7 @@ std::vector<CardRule> CardForm::amountRules() const {
         auto turned = [this, i, field = f.field] {
             if (i >= amountsBefore_.size()) return false;
             const QString before = amountsBefore_[i];
-            if (Trim(before).isEmpty() || ParseNumber(before) || text(field) == before) return false;
+            if (TrimBlanks(before).isEmpty() || ParseFieldNumber(before) || text(field) == before) return false;
             setText(field, before);
             return true;
         };

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/ArchiveError.h"
+#include "common/FolderGroup.h"
 #include "common/Opener.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
@@ -58,11 +59,14 @@ void TfrmCartella::setRecordNumber(const QString& number) { lblMemory_->setText(
 
 void TfrmCartella::btnApriCartellaClick() {
     const QString path = CustomerFolderPath(lblMemory_->text());
+    const bool made = !QFileInfo::exists(path);
     // A folder that cannot be made is never handed to the desktop.
     if (!QDir().mkpath(path) || !QFileInfo(path).isDir()) {
         showError(this, kArchiveAccessMessage);
         return;
     }
+    // The other accounts of the office put the customer's files there too.
+    if (made) TakeFolderGroup(path);
     OpenWithDesktop(QLatin1Char('"') + path + QLatin1Char('"'));
     accept();
 }

@@ -39,13 +39,16 @@ void loadControl(QWidget* control, const RecordBuffer& record, int field) {
     }
 }
 
-// Empties a control as New does: texts, pick-list selections, ticks.
+// Empties a control as New does: texts, pick-list selections, ticks. Texts
+// go as a load puts them, with their undo history: Ctrl+Z on a new card must
+// not bring back the last record's data, nor what was typed before New
+// (QLineEdit::clear() is an edit that can be undone, setText is not).
 void clearControl(QWidget* control) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->clear();
+        edit->setText(QString());
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->setCurrentIndex(-1);
-        combo->clearEditText();
+        combo->setEditText(QString());
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->clear();
     } else if (auto* box = qobject_cast<QCheckBox*>(control)) {

@@ -278,8 +278,9 @@ QString FittingText(const QLineEdit* edit, QString text, qsizetype replaced) {
     text = rules->pasteForm(text);
     const qsizetype room = rules->room(replaced);
     // Blanks and control characters round the text go before they take the
-    // room of its own characters (a number copied with a blank each side).
-    if (text.size() > room) text = Trim(text);
+    // room of its own characters (a number copied with a blank each side,
+    // often a no-break space from a web page or a spreadsheet).
+    if (text.size() > room) text = TrimBlanks(text);
     return text.left(room);
 }
 

@@ -96,15 +96,28 @@ void retype(QWidget* field, const QString& text) {
     edit->setCursorPosition(int(after));
 }
 
-// The text a paste brings in as the field's key-release rule leaves it; no
-// rule leaves it as it comes.
-PasteForm pasteFormOf(FieldRule rule) {
+// A code as the field keeps it: blanks of any kind round it dropped, then
+// upper-cased.
+QString codeForm(const QString& text) { return UpperAscii(TrimBlanks(text)); }
+
+// The field's key-release rule: what it makes of the text after each key;
+// none leaves the text as it is.
+PasteForm releaseFormOf(FieldRule rule) {
     switch (rule) {
-    case FieldRule::Code: return TrimUpper;
+    case FieldRule::Code: return codeForm;
     case FieldRule::UpperCase: return UpperAscii;
-    case FieldRule::EMail: return Trim;
+    case FieldRule::EMail: return TrimBlanks;
     default: return nullptr;
     }
+}
+
+// The text a paste brings in: as the key-release rule leaves it, and a
+// number without the blanks round it, which no key could have typed there
+// and which the record would keep (it trims only codes 32 and below); no
+// rule leaves it as it comes.
+PasteForm pasteFormOf(FieldRule rule) {
+    if (isNumericRule(rule)) return TrimBlanks;
+    return releaseFormOf(rule);
 }
 
 class FieldRuleFilter final : public QObject {
@@ -267,10 +280,10 @@ private:
     // The text as the key-release rule leaves it; the text itself for rules
     // without one.
     QString releaseForm(const QString& text) const {
-        const PasteForm form = pasteFormOf(spec_.rule);
+        const PasteForm form = releaseFormOf(spec_.rule);
         return form ? form(text) : text;
     }
-    bool rewritesOnRelease() const { return pasteFormOf(spec_.rule) != nullptr; }
+    bool rewritesOnRelease() const { return releaseFormOf(spec_.rule) != nullptr; }
 
     void keyRelease() {
         // The text an undo brings back is left as it is, or redo would be lost.
@@ -315,13 +328,13 @@ public:
             rewrite(field_, FormatDecimalText(text));
             break;
         case FieldRule::Province:
-            rewrite(field_, TrimUpper(text));
+            rewrite(field_, codeForm(text));
             break;
         case FieldRule::EMail:
-            if (spec_.trimOnLeave) rewrite(field_, Trim(text));
+            if (spec_.trimOnLeave) rewrite(field_, TrimBlanks(text));
             break;
         case FieldRule::Code:
-            if (spec_.trimOnLeave) rewrite(field_, TrimUpper(text));
+            if (spec_.trimOnLeave) rewrite(field_, codeForm(text));
             break;
         default:
             break;
@@ -449,18 +462,20 @@ bool FilterNumericKeys(const QKeyEvent& event, bool allowComma) {
     return allowComma && c == QLatin1Char(',');
 }
 
+std::optional<double> ParseFieldNumber(const QString& text) { return ParseNumber(TrimBlanks(text)); }
+
 QString FormatMoneyText(const QString& text) {
     const QString zero = QStringLiteral("0,00");
-    if (Trim(text).isEmpty()) return zero;
-    const std::optional<double> value = ParseNumber(text);
+    if (TrimBlanks(text).isEmpty()) return zero;
+    const std::optional<double> value = ParseFieldNumber(text);
     if (!value) return zero;
     return CompleteAmount(FormatNumber(Rounder(*value, 4)));
 }
 
 QString FormatQuantityText(const QString& text) {
     const QString zero = QStringLiteral("0");
-    if (Trim(text).isEmpty()) return zero;
-    const std::optional<double> value = ParseNumber(text);
+    if (TrimBlanks(text).isEmpty()) return zero;
+    const std::optional<double> value = ParseFieldNumber(text);
     if (!value) return zero;
     const QString out = FormatNumber(Rounder(*value, 0));
     const QString trimmed = Trim(out);
@@ -470,7 +485,7 @@ QString FormatQuantityText(const QString& text) {
 
 QString FormatDecimalText(const QString& text) {
     if (text.isEmpty()) return text;
-    const std::optional<double> value = ParseNumber(text);
+    const std::optional<double> value = ParseFieldNumber(text);
     return value ? FormatNumber(Rounder(*value, 4)) : QStringLiteral("0");
 }
 

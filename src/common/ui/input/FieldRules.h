@@ -12,12 +12,14 @@
 // Shift+Tab, the arrows, Home, End, Backspace, Delete, their Shift forms and
 // the editing shortcuts (Ctrl+A, C, X, V, Z) keep their usual meaning in every
 // field. A paste is never judged by a key rule: it takes the field's
-// key-release form (trimmed, upper-cased) and then the typing cap, which holds
-// on every way into the field (keys, both pastes, drops, input methods,
-// accessibility; see EditInput.h).
+// key-release form (trimmed, upper-cased; a number field's paste loses the
+// blanks round it) and then the typing cap, which holds on every way into the
+// field (keys, both pastes, drops, input methods, accessibility; see
+// EditInput.h). Trimming here drops blanks of every kind (TrimBlanks).
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QKeyEvent;
@@ -92,6 +94,10 @@ bool TypesCharacter(const QKeyEvent& event);
 // is when it types a digit (or, with allowComma, ",") or types nothing at all.
 // Return is not handled here (the caller moves the focus).
 bool FilterNumericKeys(const QKeyEvent& event, bool allowComma);
+
+// A number as a field holds it: our own number text with blanks of any kind
+// round it (TrimBlanks), as a number copied from a web page comes.
+std::optional<double> ParseFieldNumber(const QString& text);
 
 // Normalisers run on leaving a money or whole-number field.
 QString FormatMoneyText(const QString& text);

@@ -137,7 +137,7 @@ ResultListView::ResultListView(QWidget* parent) : QListView(parent) {
     Q_UNUSED(installed);
     // Return and Enter on the current line come as the view's own activation.
     connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
-        if (!releasingMouse_) choose(index.row());
+        if (!activationChoosesNot_) choose(index.row());
     });
 }
 
@@ -157,17 +157,23 @@ void ResultListView::choose(int row) {
 }
 
 void ResultListView::keyPressEvent(QKeyEvent* event) {
-    QListView::keyPressEvent(event);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Only a plain Return or Enter (the keypad's too) chooses: the view also
+    // activates the line on Shift, Ctrl or Alt with them.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    {
+        const QScopedValueRollback<bool> pressing(activationChoosesNot_, enter && !plain);
+        QListView::keyPressEvent(event);
+    }
     // The view passes Return on once it has activated the line: where lines
     // are chosen, it is taken here, or a dialog would press its default button.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !chooseAction_.isEmpty()) event->accept();
+    if (enter && plain && !chooseAction_.isEmpty()) event->accept();
 }
 
 void ResultListView::mouseReleaseEvent(QMouseEvent* event) {
     // A desktop set to open items at one click activates the line on this
     // release: here a click only selects, and a double click chooses.
-    const QScopedValueRollback<bool> releasing(releasingMouse_, true);
+    const QScopedValueRollback<bool> releasing(activationChoosesNot_, true);
     QListView::mouseReleaseEvent(event);
 }
 

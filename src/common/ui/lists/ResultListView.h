@@ -1,7 +1,7 @@
 #pragma once
 // The list of a result panel. Where a line is chosen (a record loaded, a line
-// handed back), the view's activation of a line (Return and Enter on the
-// current line) chooses it as a double click does, and a screen reader finds
+// handed back), the view's activation of a line (a plain Return or Enter on
+// the current line) chooses it as a double click does, and a screen reader finds
 // the choice as the line's first action, named for what it does, beside the
 // usual "Toggle" of the selection.
 #include <QAccessible>
@@ -48,7 +48,7 @@ private:
     QString chooseDescription_;
     mutable QHash<int, QAccessible::Id> lineIds_;
     QList<QMetaObject::Connection> modelWatch_;  // this view's own watch on its model
-    bool releasingMouse_ = false;                 // in a click's release
+    bool activationChoosesNot_ = false;           // in a click's release, or a Return with Shift, Ctrl or Alt
 };
 
 }  // namespace qv

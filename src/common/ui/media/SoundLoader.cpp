@@ -3,7 +3,7 @@
 
 #include <QMetaObject>
 
-#include <system_error>
+#include <exception>
 
 #include "common/ProgramLibrary.h"
 #include "common/SeamSlot.h"
@@ -49,16 +49,22 @@ void LibrarySound::stop() {
 void LibrarySound::load() {
     if (state_ != State::NotLoaded) return;
     state_ = State::Loading;
-    // The path is taken here, on the GUI thread, not by the loading thread.
-    if (!loader_) loader_ = [path = ProgramLibraryPath(kSoundPlayerLibrary)] { return LoadSoundPlayer(path); };
     try {
+        // The path is taken here, on the GUI thread, not by the loading thread.
+        if (!loader_) loader_ = [path = ProgramLibraryPath(kSoundPlayerLibrary)] { return LoadSoundPlayer(path); };
         loading_ = NewThread([this] {
-            const SoundPlayerMaker make = loader_();
+            SoundPlayerMaker make = nullptr;
+            try {
+                make = loader_();
+            } catch (const std::exception&) {  // no library: no sound, as without a file
+            }
             QMetaObject::invokeMethod(&receiver_, [this, make] { loaded(make); }, Qt::QueuedConnection);
         });
-    } catch (const std::system_error&) {
-        // No thread to be had: loaded here and now, as a warning is still worth it.
-        loaded(loader_());
+    } catch (const std::exception&) {
+        // No thread to be had (or no memory for one): no sound. The library is
+        // not loaded here instead: Qt Multimedia's back end would want threads
+        // of its own and abort the program without them.
+        loaded(nullptr);
     }
 }
 

@@ -21,7 +21,7 @@ SoundPlayerMaker LoadSoundPlayer(const QString& path);
 // play starts the loading and returns; what was asked meanwhile is done on
 // the GUI thread once the library is there, where the player is made (its Qt
 // Multimedia objects belong to that thread). Without a thread for it the
-// library is loaded at once. Used on the GUI thread only.
+// library is not loaded at all and nothing plays. Used on the GUI thread only.
 class LibrarySound final : public Sound {
 public:
     // How the library is loaded, on the loading thread: by default the one

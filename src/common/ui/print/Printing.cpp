@@ -76,6 +76,8 @@ public:
         printer.setCopyCount(copies);
         QPrintDialog dialog(&printer, parent);
         dialog.setObjectName(QStringLiteral("dlgStampa"));
+        // Only pages the printout has can be chosen.
+        dialog.setMinMax(1, int(doc.pageCount()));
         // The dialog's own copies box would take up to 999.
         for (QSpinBox* box : dialog.findChildren<QSpinBox*>(QStringLiteral("copies"))) box->setMaximum(kMaxPrintCopies);
         if (dialogs().exec(dialog) != QDialog::Accepted) return PrintOutcome::Cancelled;
