@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "common/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
 
 namespace qv::bench {
 

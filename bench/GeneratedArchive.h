@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
 
 namespace qv::bench {
 

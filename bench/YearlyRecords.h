@@ -10,9 +10,9 @@
 
 #include <functional>
 
-#include "common/Months.h"
-#include "common/RecordBuffer.h"
-#include "common/YearlyRecordHead.h"
+#include "common/records/RecordBuffer.h"
+#include "common/records/YearlyRecordHead.h"
+#include "common/text/Months.h"
 
 #include "GeneratedArchive.h"
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The folders of src include one way, lowest first:
 #   common <- common/ui <- shell <- validators <- the modules <- app
+# inside the core (common), room by room:
+#   text <- platform <- files <- records <- search <- reports
 # and inside common/ui, room by room:
 #   input <- window <- print <- lists, media <- card
 # A unit includes units of its own folder (subfolders included) and of folders
-# below it, never of one above it nor of one beside it: lists and media stand
-# side by side, and a module never includes another module (hand-backs go
-# through the registries in common/ui/card/Picks.h). Every unit of common/ui
-# lives in one of its rooms, every other file in a folder of the layers.
+# below it, never of one above it nor of one beside it: no room of the core
+# includes common/ui, lists and media stand side by side, and a module never
+# includes another module (hand-backs go through the registries in
+# common/ui/card/Picks.h). Every unit of common and of common/ui lives in one
+# of their rooms, every other file in a folder of the layers.
 #
 # Includes are judged as the compiler finds them: both forms, with any
 # spacing; a quoted one beside the including file first (so "../x/y.h" and
@@ -20,23 +23,28 @@ cd "$src" || exit 1
 
 # folder rank: the deepest folder that holds a file is its layer.
 layers='
-common 0
-common/ui/input 1
-common/ui/window 2
-common/ui/print 3
-common/ui/lists 4
-common/ui/media 4
-common/ui/card 5
-shell 6
-validators 7
-customers 8
-staff 8
-products 8
-calls 8
-sales 8
-schedule 8
-customer_actions 8
-app 9
+common/text 0
+common/platform 1
+common/files 2
+common/records 3
+common/search 4
+common/reports 5
+common/ui/input 6
+common/ui/window 7
+common/ui/print 8
+common/ui/lists 9
+common/ui/media 9
+common/ui/card 10
+shell 11
+validators 12
+customers 13
+staff 13
+products 13
+calls 13
+sales 13
+schedule 13
+customer_actions 13
+app 14
 '
 
 # Every source file once, as "file" (so a file with no include is still
@@ -85,11 +93,12 @@ app 9
   { check($1, $2, $3) }
   function check(file, form, inc,   from, to) {
     from = layer(file)
-    if (from == "" || (from == "common" && index(file, "common/ui/") == 1)) {
+    if (from == "") {
       if (!(file in placeless)) {
         placeless[file] = 1
-        if (from == "") print file ": a folder with no place in the layers above"
-        else print file ": a unit of common/ui outside its rooms"
+        if (index(file, "common/ui/") == 1) print file ": a unit of common/ui outside its rooms"
+        else if (index(file, "common/") == 1) print file ": a unit of the core outside its rooms"
+        else print file ": a folder with no place in the layers above"
         bad = 1
       }
       return

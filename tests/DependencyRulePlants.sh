@@ -31,8 +31,13 @@ common/ui/input/EditInput.cpp	  #  include   <common/ui/window/Dialogs.h>	spaces
 common/ui/print/Printing.cpp	#include "common/ui/lists/SearchWindow.h"	print including lists
 common/ui/media/SoundLoader.cpp	#include "common/ui/card/CardForm.h"	media including card
 common/ui/lists/SearchWindow.cpp	#include "common/ui/media/Sound.h"	lists including media, beside it
-common/Text.cpp	#include "common/ui/window/Dialogs.h"	common including common/ui
-common/Text.cpp	#include "common/../schedule/Imminenti.h"	a path through ..
+common/text/Text.cpp	#include "common/records/RecordFile.h"	text including records
+common/files/WholeFile.cpp	#include "common/search/Search.h"	files including search
+common/records/RecordFile.cpp	#include "common/ui/window/Dialogs.h"	records including common/ui
+common/platform/Clock.cpp	#include "../files/DiskSync.h"	platform including files from its own folder
+common/search/Search.cpp	#include <common/reports/Report.h>	search including reports
+common/reports/Report.cpp	#include "common/ui/print/Printing.h"	reports including common/ui
+common/text/Text.cpp	#include "common/../schedule/Imminenti.h"	a path through ..
 customers/Clienti.cpp	#include "sales/Registro.h"	a module including another
 customers/Clienti.cpp	#include "../sales/Registro.h"	a module including another from its own folder
 shell/Password.cpp	#include "app/Avvio.h"	the shell including the program's entry
@@ -50,8 +55,9 @@ while IFS=$'\t' read -r file line what; do
   cp "$scratch/kept" "$tree/$file"
 done <<<"$plants"
 
-# A unit straight in common/ui, and one in a folder the layers do not know.
-for placed in common/ui/Loose.h extras/Loose.h; do
+# A unit straight in common or in common/ui, and one in a folder the layers
+# do not know.
+for placed in common/Loose.h common/ui/Loose.h common/extras/Loose.h extras/Loose.h; do
   mkdir -p "$tree/$(dirname "$placed")"
   printf '#pragma once\n' >"$tree/$placed"
   if rule; then

@@ -17,12 +17,12 @@
 
 #include "calls/ChiamateGrid.h"
 #include "calls/TrovaChiamate.h"
-#include "common/CallRecord.h"
-#include "common/MonthlyTotals.h"
-#include "common/Months.h"
-#include "common/RecordFile.h"
-#include "common/Search.h"
-#include "common/SpreadsheetGrid.h"
+#include "common/records/CallRecord.h"
+#include "common/records/RecordFile.h"
+#include "common/reports/SpreadsheetGrid.h"
+#include "common/search/MonthlyTotals.h"
+#include "common/search/Search.h"
+#include "common/text/Months.h"
 #include "common/ui/lists/ListingWindow.h"
 
 using namespace qv;

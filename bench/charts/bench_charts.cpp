@@ -14,10 +14,10 @@
 #include "../Reference.h"
 #include "../YearlyRecords.h"
 
-#include "common/MonthlyTotals.h"
-#include "common/Numbers.h"
-#include "common/RecordFile.h"
-#include "common/SaleRecord.h"
+#include "common/records/RecordFile.h"
+#include "common/records/SaleRecord.h"
+#include "common/search/MonthlyTotals.h"
+#include "common/text/Numbers.h"
 #include "sales/StatsEntrate.h"
 
 using namespace qv;

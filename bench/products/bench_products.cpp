@@ -15,9 +15,9 @@
 #include "../Reference.h"
 #include "../Measure.h"
 
-#include "common/ProductRecord.h"
-#include "common/RecordFile.h"
-#include "common/Search.h"
+#include "common/records/ProductRecord.h"
+#include "common/records/RecordFile.h"
+#include "common/search/Search.h"
 #include "products/PriceCalc.h"
 #include "products/Sottoscorta.h"
 #include "products/TrovaMagazzino.h"

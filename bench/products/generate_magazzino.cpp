@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <random>
 
-#include "common/ProductRecord.h"
-#include "common/RecordBuffer.h"
+#include "common/records/ProductRecord.h"
+#include "common/records/RecordBuffer.h"
 
 #include "../GeneratedArchive.h"
 

@@ -24,9 +24,9 @@
 #include "../Measure.h"
 #include "../Reference.h"
 
-#include "common/CustomerRecord.h"
-#include "common/RecordFile.h"
-#include "common/Search.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/RecordFile.h"
+#include "common/search/Search.h"
 #include "customers/TrovaClienti.h"
 
 using namespace qv;

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <random>
 
-#include "common/CustomerRecord.h"
-#include "common/RecordBuffer.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/RecordBuffer.h"
 
 #include "../GeneratedArchive.h"
 

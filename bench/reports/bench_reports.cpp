@@ -21,9 +21,9 @@
 #include "../Measure.h"
 #include "../Reference.h"
 
-#include "common/ProgramFolder.h"
-#include "common/Spreadsheet.h"
-#include "common/SpreadsheetGrid.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/reports/Spreadsheet.h"
+#include "common/reports/SpreadsheetGrid.h"
 #include "customers/ExpClienti.h"
 
 using namespace qv;

@@ -10,11 +10,11 @@
 #include <cstdio>
 #include <random>
 
-#include "common/Dates.h"
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
+#include "common/text/Dates.h"
 
 #include "../GeneratedArchive.h"
-#include "common/StaffRecord.h"
+#include "common/records/StaffRecord.h"
 
 int main(int argc, char** argv) {
     using namespace qv;

@@ -21,9 +21,9 @@
 
 #include "../BenchArchive.h"
 
-#include "common/CustomerRecord.h"
-#include "common/DiskSync.h"
-#include "common/RecordFile.h"
+#include "common/files/DiskSync.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/RecordFile.h"
 #include "common/ui/card/RegisterCard.h"
 #include "common/ui/window/Dialogs.h"
 #include "customers/Clienti.h"

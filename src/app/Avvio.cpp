@@ -204,8 +204,8 @@ void TfrmAvvio::closeEvent(QCloseEvent* event) {
 }
 
 void StartProgram() {
-    // Dates and numbers use the program's own fixed formats (common/Dates.h,
-    // common/Numbers.h); nothing depends on the system locale, so there is
+    // Dates and numbers use the program's own fixed formats (common/text/Dates.h,
+    // common/text/Numbers.h); nothing depends on the system locale, so there is
     // nothing to set here.
     CreateWindowSet();
     frmPassword->showLogin();

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu's help topic: the general tour of the program.
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 
 namespace qv {
 

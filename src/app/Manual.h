@@ -2,7 +2,7 @@
 // Every help topic of the program, in the order of the manual "Guida.pdf".
 #include <QList>
 
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 
 namespace qv {
 

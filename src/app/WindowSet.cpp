@@ -5,8 +5,8 @@
 
 #include "app/Avvio.h"
 #include "calls/CallsWindows.h"
-#include "common/ProgramFolder.h"
-#include "common/WholeFile.h"
+#include "common/files/WholeFile.h"
+#include "common/platform/ProgramFolder.h"
 #include "common/ui/window/ModuleWindows.h"
 #include "customer_actions/CustomerActionWindows.h"
 #include "customers/Clienti.h"

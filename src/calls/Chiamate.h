@@ -5,7 +5,7 @@
 // The calls year menu hands it the year's file, caption and year.
 #include <memory>
 
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 #include "common/ui/card/YearlyCard.h"
 
 class QLabel;

@@ -1,8 +1,8 @@
 #include "calls/ChiamateGrid.h"
 
 #include "calls/Chiamate.h"
-#include "common/CallRecord.h"
-#include "common/ProgramFiles.h"
+#include "common/platform/ProgramFiles.h"
+#include "common/records/CallRecord.h"
 
 namespace qv {
 

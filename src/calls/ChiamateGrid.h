@@ -5,7 +5,7 @@
 // sheet names, and in their help.
 #include <vector>
 
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 #include "common/ui/lists/ListingWindow.h"
 
 namespace qv {

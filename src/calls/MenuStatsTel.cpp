@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "calls/StatsTelefonate.h"
-#include "common/Text.h"
-#include "common/YearlyFile.h"
+#include "common/records/YearlyFile.h"
+#include "common/text/Text.h"
 #include "common/ui/window/BackgroundFill.h"
 #include "common/ui/window/Dialogs.h"
 

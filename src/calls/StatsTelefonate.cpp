@@ -1,7 +1,7 @@
 #include "calls/StatsTelefonate.h"
 
-#include "common/ArchiveError.h"
-#include "common/CallRecord.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/CallRecord.h"
 #include "common/ui/window/Dialogs.h"
 #include "common/ui/window/Guida.h"
 

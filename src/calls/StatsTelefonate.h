@@ -3,8 +3,8 @@
 // bars or as a pie, and its print. Opened by the chart's year menu.
 #include <QString>
 
-#include "common/HelpTopic.h"
-#include "common/MonthlyTotals.h"
+#include "common/platform/HelpTopic.h"
+#include "common/search/MonthlyTotals.h"
 #include "common/ui/media/MonthlyChart.h"
 
 namespace qv {

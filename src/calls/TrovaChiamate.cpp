@@ -1,7 +1,7 @@
 #include "calls/TrovaChiamate.h"
 
-#include "common/CallRecord.h"
-#include "common/Search.h"
+#include "common/records/CallRecord.h"
+#include "common/search/Search.h"
 #include "common/ui/card/Picks.h"
 
 namespace qv {

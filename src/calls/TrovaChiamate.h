@@ -4,12 +4,12 @@
 // target registered under the marker "chiamate").
 #include <QString>
 
-#include "common/RegisterLines.h"
+#include "common/search/RegisterLines.h"
 #include "common/ui/lists/SearchWindow.h"
 
 namespace qv {
 
-// Its line is the call's line of common/RegisterLines.h (the customer's calls
+// Its line is the call's line of common/search/RegisterLines.h (the customer's calls
 // summary shows the same).
 class TfrmTrovaChiamate : public SearchWindow {
     Q_OBJECT

@@ -1,10 +1,10 @@
 #include "customer_actions/CustomerSummary.h"
 
-#include "common/Numbers.h"
-#include "common/RecordLayout.h"
-#include "common/Text.h"
-#include "common/TextField.h"
-#include "common/Win1252.h"
+#include "common/records/RecordLayout.h"
+#include "common/text/Numbers.h"
+#include "common/text/Text.h"
+#include "common/text/TextField.h"
+#include "common/text/Win1252.h"
 #include "common/ui/input/FieldRules.h"
 
 namespace qv {

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "common/FillProgress.h"
-#include "common/ResultLines.h"
-#include "common/Search.h"
+#include "common/platform/FillProgress.h"
+#include "common/search/ResultLines.h"
+#include "common/search/Search.h"
 
 namespace qv {
 

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Clock.h"
-#include "common/CustomerRecord.h"
-#include "common/RecordFile.h"
-#include "common/Text.h"
-#include "common/YearlyRecordHead.h"
+#include "common/platform/Clock.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/RecordFile.h"
+#include "common/records/YearlyRecordHead.h"
+#include "common/text/Text.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/window/ArchiveGuard.h"
 #include "common/ui/window/DialogParts.h"

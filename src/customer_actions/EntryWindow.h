@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/RecordBuffer.h"
-#include "common/YearlyFile.h"
+#include "common/records/RecordBuffer.h"
+#include "common/records/YearlyFile.h"
 #include "common/ui/card/CardForm.h"
 #include "common/ui/card/YearlyHead.h"
 

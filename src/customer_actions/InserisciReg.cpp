@@ -1,7 +1,7 @@
 #include "customer_actions/InserisciReg.h"
 
-#include "common/CustomerRecord.h"
-#include "common/SaleRecord.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/SaleRecord.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "customer_actions/InserisciSca.h"
 
-#include "common/AppointmentRecord.h"
-#include "common/CustomerRecord.h"
+#include "common/records/AppointmentRecord.h"
+#include "common/records/CustomerRecord.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "customer_actions/InserisciTel.h"
 
-#include "common/CallRecord.h"
+#include "common/records/CallRecord.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "customer_actions/ReportApp.h"
 
-#include "common/AppointmentRecord.h"
-#include "common/RegisterLines.h"
+#include "common/records/AppointmentRecord.h"
+#include "common/search/RegisterLines.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "customer_actions/ReportTel.h"
 
-#include "common/CallRecord.h"
-#include "common/RegisterLines.h"
+#include "common/records/CallRecord.h"
+#include "common/search/RegisterLines.h"
 
 namespace qv {
 

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Clock.h"
-#include "common/CustomerRecord.h"
-#include "common/Text.h"
+#include "common/platform/Clock.h"
+#include "common/records/CustomerRecord.h"
+#include "common/text/Text.h"
 #include "common/ui/input/EditInput.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/input/FormRows.h"

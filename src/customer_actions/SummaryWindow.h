@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "common/YearlyFile.h"
+#include "common/records/YearlyFile.h"
 #include "common/ui/lists/ResultPanel.h"
 #include "customer_actions/CustomerSummary.h"
 

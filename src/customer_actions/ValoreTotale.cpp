@@ -1,6 +1,6 @@
 #include "customer_actions/ValoreTotale.h"
 
-#include "common/SaleRecord.h"
+#include "common/records/SaleRecord.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sales concluded with a customer in a year, with the total of their
 // amounts.
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
 #include "customer_actions/SummaryWindow.h"
 
 namespace qv {

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/CustomerRecord.h"
-#include "common/Opener.h"
-#include "common/ProgramFolder.h"
-#include "common/Provinces.h"
-#include "common/Text.h"
+#include "common/platform/Opener.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/records/CustomerRecord.h"
+#include "common/text/Provinces.h"
+#include "common/text/Text.h"
 #include "common/ui/card/Cartella.h"
 #include "common/ui/card/CustomerActions.h"
 #include "common/ui/card/Picks.h"

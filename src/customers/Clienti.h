@@ -2,7 +2,7 @@
 // The customer card: one customer of "Clienti.pro" at a time, with browsing,
 // New and Save, the check buttons, the e-mail button and the buttons of the
 // customer's lists, prints and actions.
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 #include "common/ui/card/CardWindow.h"
 #include "common/ui/print/ReportPrint.h"
 

@@ -1,7 +1,7 @@
 #include "customers/ExpClienti.h"
 
-#include "common/CustomerRecord.h"
-#include "common/ProgramFiles.h"
+#include "common/platform/ProgramFiles.h"
+#include "common/records/CustomerRecord.h"
 #include "common/ui/window/Guida.h"
 
 namespace qv {

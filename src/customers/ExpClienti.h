@@ -2,8 +2,8 @@
 // The customer archive export: a grid of every customer in file order and the
 // command that writes it to "Clienti.xls" for a spreadsheet program; a column
 // table over the shared export window.
-#include "common/HelpTopic.h"
-#include "common/Spreadsheet.h"
+#include "common/platform/HelpTopic.h"
+#include "common/reports/Spreadsheet.h"
 #include "common/ui/lists/ExportWindow.h"
 
 namespace qv {

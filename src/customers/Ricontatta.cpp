@@ -1,7 +1,7 @@
 #include "customers/Ricontatta.h"
 
-#include "common/CustomerRecord.h"
-#include "common/TextField.h"
+#include "common/records/CustomerRecord.h"
+#include "common/text/TextField.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/window/BackgroundFill.h"
 #include "common/ui/window/Dialogs.h"

@@ -2,7 +2,7 @@
 // The list of customers to recontact: every customer whose flag is exactly
 // "Sì", one fixed-width line each (pending issues in the last column), with
 // find-next, print, and a double click that loads the customer into the card.
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
 #include "common/ui/lists/ListWindow.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "customers/StampaCliente.h"
 
-#include "common/CardSheet.h"
-#include "common/Clock.h"
+#include "common/platform/Clock.h"
+#include "common/reports/CardSheet.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The customer card's page: print, preview, and "Cliente.pdf" with the offer
 // to open it. What is printed is what the card shows, saved or not.
-#include "common/ProgramFiles.h"
-#include "common/ReportCard.h"
+#include "common/platform/ProgramFiles.h"
+#include "common/reports/ReportCard.h"
 #include "common/ui/print/ReportPrint.h"
 
 class QWidget;

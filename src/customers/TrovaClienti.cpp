@@ -1,7 +1,7 @@
 #include "customers/TrovaClienti.h"
 
-#include "common/CustomerRecord.h"
-#include "common/Search.h"
+#include "common/records/CustomerRecord.h"
+#include "common/search/Search.h"
 #include "common/ui/card/Picks.h"
 
 namespace qv {

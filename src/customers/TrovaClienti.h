@@ -5,7 +5,7 @@
 // (CustomerPick.h).
 #include <QString>
 
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
 #include "common/ui/lists/SearchWindow.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "common/ui/input/EditInput.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/input/FormRows.h"

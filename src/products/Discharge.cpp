@@ -1,9 +1,9 @@
 #include "products/Discharge.h"
 
-#include "common/Numbers.h"
-#include "common/ProductRecord.h"
-#include "common/RecordFile.h"
-#include "common/Text.h"
+#include "common/records/ProductRecord.h"
+#include "common/records/RecordFile.h"
+#include "common/text/Numbers.h"
+#include "common/text/Text.h"
 #include "products/PriceCalc.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
 
 namespace qv {
 

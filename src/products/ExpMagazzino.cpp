@@ -1,7 +1,7 @@
 #include "products/ExpMagazzino.h"
 
-#include "common/ProductRecord.h"
-#include "common/ProgramFiles.h"
+#include "common/platform/ProgramFiles.h"
+#include "common/records/ProductRecord.h"
 #include "common/ui/window/Guida.h"
 
 namespace qv {

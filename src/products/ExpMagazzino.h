@@ -4,7 +4,7 @@
 // export window. The description comes before the accessories, as on the
 // card; the threshold, the attachments and the folder fields are not
 // exported.
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 #include "common/ui/lists/ExportWindow.h"
 
 namespace qv {

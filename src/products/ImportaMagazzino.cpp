@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/ProductRecord.h"
-#include "common/RecordFile.h"
-#include "common/Text.h"
+#include "common/records/ProductRecord.h"
+#include "common/records/RecordFile.h"
+#include "common/text/Text.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/input/EditInput.h"
 #include "common/ui/input/FieldRules.h"

@@ -8,8 +8,8 @@
 #include <QString>
 #include <optional>
 
-#include "common/RecordBuffer.h"
-#include "common/Search.h"
+#include "common/records/RecordBuffer.h"
+#include "common/search/Search.h"
 #include "common/ui/lists/SearchWindow.h"
 
 class QLabel;

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/Opener.h"
-#include "common/ProductRecord.h"
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
+#include "common/platform/Opener.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/records/ProductRecord.h"
+#include "common/text/Text.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/window/Dialogs.h"
 #include "common/ui/window/Markers.h"

@@ -3,7 +3,7 @@
 // browsing, New, Save and Duplicate, the price and stock-value calculations,
 // the stock and extra-data dialogs, the attachments, and the archive's
 // search, low-stock list, export, print, PDF and web search.
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 #include "common/ui/card/CardWindow.h"
 #include "common/ui/print/ReportPrint.h"
 #include "products/PriceCalc.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/Numbers.h"
-#include "common/ProductRecord.h"
-#include "common/Text.h"
+#include "common/records/ProductRecord.h"
+#include "common/text/Numbers.h"
+#include "common/text/Text.h"
 
 namespace qv {
 

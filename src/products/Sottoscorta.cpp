@@ -1,8 +1,8 @@
 #include "products/Sottoscorta.h"
 
-#include "common/Numbers.h"
-#include "common/ProductRecord.h"
-#include "common/TextField.h"
+#include "common/records/ProductRecord.h"
+#include "common/text/Numbers.h"
+#include "common/text/TextField.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/window/Dialogs.h"
 #include "common/ui/window/Markers.h"

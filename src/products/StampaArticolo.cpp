@@ -1,6 +1,6 @@
 #include "products/StampaArticolo.h"
 
-#include "common/Clock.h"
+#include "common/platform/Clock.h"
 
 namespace qv {
 

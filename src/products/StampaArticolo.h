@@ -1,8 +1,8 @@
 #pragma once
 // The product card's page ("SCHEDA ARTICOLO"): print, and "Articolo.pdf" with
 // the offer to open it. What is printed is what the card shows, saved or not.
-#include "common/CardSheet.h"
-#include "common/ProgramFiles.h"
+#include "common/platform/ProgramFiles.h"
+#include "common/reports/CardSheet.h"
 #include "common/ui/print/ReportPrint.h"
 
 class QWidget;

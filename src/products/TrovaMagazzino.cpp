@@ -1,8 +1,8 @@
 #include "products/TrovaMagazzino.h"
 
-#include "common/ProductRecord.h"
-#include "common/Search.h"
-#include "common/Text.h"
+#include "common/records/ProductRecord.h"
+#include "common/search/Search.h"
+#include "common/text/Text.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/window/Dialogs.h"
 

@@ -6,7 +6,7 @@
 // (ProductPickTargets in common/ui/card/Picks.h).
 #include <QString>
 
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
 #include "common/ui/lists/SearchWindow.h"
 
 namespace qv {

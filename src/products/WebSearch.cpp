@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 
 namespace qv {
 

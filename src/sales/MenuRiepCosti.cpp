@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Clock.h"
-#include "common/CustomerRecord.h"
-#include "common/Dates.h"
-#include "common/Months.h"
-#include "common/ProductRecord.h"
-#include "common/Text.h"
-#include "common/YearlyFile.h"
-#include "common/YearlyHeadText.h"
+#include "common/platform/Clock.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/ProductRecord.h"
+#include "common/records/YearlyFile.h"
+#include "common/records/YearlyHeadText.h"
+#include "common/text/Dates.h"
+#include "common/text/Months.h"
+#include "common/text/Text.h"
 #include "common/ui/card/CardForm.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/window/DialogParts.h"

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "common/Text.h"
-#include "common/YearlyFile.h"
+#include "common/records/YearlyFile.h"
+#include "common/text/Text.h"
 #include "common/ui/window/BackgroundFill.h"
 #include "common/ui/window/Dialogs.h"
 #include "sales/SalesHelp.h"

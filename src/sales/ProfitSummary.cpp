@@ -1,13 +1,13 @@
 #include "sales/ProfitSummary.h"
 
-#include "common/ArchiveError.h"
-#include "common/Dates.h"
-#include "common/Numbers.h"
-#include "common/PartedScan.h"
-#include "common/SaleRecord.h"
-#include "common/Search.h"
-#include "common/Text.h"
-#include "common/TextField.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/SaleRecord.h"
+#include "common/search/PartedScan.h"
+#include "common/search/Search.h"
+#include "common/text/Dates.h"
+#include "common/text/Numbers.h"
+#include "common/text/Text.h"
+#include "common/text/TextField.h"
 #include "common/ui/input/FieldRules.h"
 
 namespace qv {

@@ -7,10 +7,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/FillProgress.h"
-#include "common/RecordBuffer.h"
-#include "common/Search.h"
-#include "common/ResultLines.h"
+#include "common/platform/FillProgress.h"
+#include "common/records/RecordBuffer.h"
+#include "common/search/ResultLines.h"
+#include "common/search/Search.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "sales/Registro.h"
 
-#include "common/ProductRecord.h"
-#include "common/SaleRecord.h"
-#include "common/Text.h"
+#include "common/records/ProductRecord.h"
+#include "common/records/SaleRecord.h"
+#include "common/text/Text.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/print/CardPrintDialog.h"
 #include "common/ui/window/Dialogs.h"

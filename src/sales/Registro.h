@@ -4,7 +4,7 @@
 // fiscal-code check, the purchase e-mail, and the sale search, print,
 // preview, listings and export. The sales year menu hands it the year's
 // file, caption and year.
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 #include "common/ui/card/YearlyCard.h"
 
 namespace qv {

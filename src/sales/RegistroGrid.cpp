@@ -1,7 +1,7 @@
 #include "sales/RegistroGrid.h"
 
-#include "common/ProgramFiles.h"
-#include "common/SaleRecord.h"
+#include "common/platform/ProgramFiles.h"
+#include "common/records/SaleRecord.h"
 #include "sales/Registro.h"
 
 namespace qv {

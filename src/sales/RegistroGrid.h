@@ -5,7 +5,7 @@
 // and sheet names, and the export window in its help.
 #include <vector>
 
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 #include "common/ui/lists/ListingWindow.h"
 
 namespace qv {

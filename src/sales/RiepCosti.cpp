@@ -5,8 +5,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "common/SaleRecord.h"
-#include "common/Text.h"
+#include "common/records/SaleRecord.h"
+#include "common/text/Text.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/lists/ResultPanel.h"
 #include "common/ui/window/BackgroundFill.h"

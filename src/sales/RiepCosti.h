@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "common/ResultLines.h"
+#include "common/search/ResultLines.h"
 #include "sales/ProfitSummary.h"
 
 class QLabel;

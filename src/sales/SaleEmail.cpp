@@ -2,8 +2,8 @@
 
 #include <QUrl>
 
-#include "common/Opener.h"
-#include "common/Text.h"
+#include "common/platform/Opener.h"
+#include "common/text/Text.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "common/ReportCard.h"
+#include "common/reports/ReportCard.h"
 
 namespace qv {
 

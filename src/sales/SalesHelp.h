@@ -1,7 +1,7 @@
 #pragma once
 // The help topics of the sales register's windows (the card's own is
 // TfrmRegistro::helpTopic).
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 
 namespace qv {
 

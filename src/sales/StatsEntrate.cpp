@@ -1,9 +1,9 @@
 #include "sales/StatsEntrate.h"
 
-#include "common/ArchiveError.h"
-#include "common/Numbers.h"
-#include "common/SaleRecord.h"
-#include "common/TextField.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/SaleRecord.h"
+#include "common/text/Numbers.h"
+#include "common/text/TextField.h"
 #include "common/ui/window/Dialogs.h"
 #include "common/ui/window/Guida.h"
 #include "sales/SalesHelp.h"

@@ -4,7 +4,7 @@
 // chart's year menu.
 #include <QString>
 
-#include "common/MonthlyTotals.h"
+#include "common/search/MonthlyTotals.h"
 #include "common/ui/media/MonthlyChart.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "sales/TrovaRegistro.h"
 
-#include "common/SaleRecord.h"
-#include "common/Search.h"
+#include "common/records/SaleRecord.h"
+#include "common/search/Search.h"
 
 namespace qv {
 

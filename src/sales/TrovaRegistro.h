@@ -4,7 +4,7 @@
 // sales card (the target registered under the marker "registro").
 #include <QString>
 
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/lists/SearchWindow.h"
 #include "common/ui/window/HandBack.h"

@@ -1,9 +1,9 @@
 #include "schedule/DaConfermare.h"
 
-#include "common/AppointmentRecord.h"
-#include "common/RegisterLines.h"
-#include "common/TextField.h"
-#include "common/Win1252.h"
+#include "common/records/AppointmentRecord.h"
+#include "common/search/RegisterLines.h"
+#include "common/text/TextField.h"
+#include "common/text/Win1252.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/window/BackgroundFill.h"
 #include "common/ui/window/Markers.h"

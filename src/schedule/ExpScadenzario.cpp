@@ -1,7 +1,7 @@
 #include "schedule/ExpScadenzario.h"
 
-#include "common/AppointmentRecord.h"
-#include "common/ProgramFiles.h"
+#include "common/platform/ProgramFiles.h"
+#include "common/records/AppointmentRecord.h"
 #include "common/ui/window/Guida.h"
 #include "schedule/ScadenzarioHelp.h"
 #include "schedule/ScheduleGrid.h"

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "common/AppointmentRecord.h"
-#include "common/Deadlines.h"
-#include "common/PartedScan.h"
-#include "common/ThreadStart.h"
-#include "common/TextField.h"
+#include "common/platform/ThreadStart.h"
+#include "common/records/AppointmentRecord.h"
+#include "common/search/Deadlines.h"
+#include "common/search/PartedScan.h"
+#include "common/text/TextField.h"
 
 namespace qv {
 

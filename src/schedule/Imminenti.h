@@ -9,8 +9,8 @@
 #include <future>
 #include <thread>
 
-#include "common/FillProgress.h"
-#include "common/Search.h"
+#include "common/platform/FillProgress.h"
+#include "common/search/Search.h"
 #include "common/ui/window/ModuleWindows.h"
 
 namespace qv {

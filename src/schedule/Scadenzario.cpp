@@ -11,14 +11,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/AppointmentRecord.h"
-#include "common/ArchiveError.h"
-#include "common/Clock.h"
-#include "common/CustomerRecord.h"
-#include "common/ProgramFolder.h"
-#include "common/StaffName.h"
-#include "common/Text.h"
-#include "common/YearlyFile.h"
+#include "common/platform/Clock.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/records/AppointmentRecord.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/StaffName.h"
+#include "common/records/YearlyFile.h"
+#include "common/text/Text.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/card/YearlyHead.h"
 #include "common/ui/media/Sound.h"

@@ -7,7 +7,7 @@
 // edits that year's ".sca" file one record at a time.
 #include <memory>
 
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 #include "common/ui/card/CardWindow.h"
 #include "common/ui/print/ReportPrint.h"
 

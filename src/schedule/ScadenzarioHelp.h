@@ -1,7 +1,7 @@
 #pragma once
 // The help topics of the schedule's windows: the schedule window (start
 // screen and card), the deadline grids and the export.
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/AppointmentRecord.h"
-#include "common/TextField.h"
+#include "common/records/AppointmentRecord.h"
+#include "common/text/TextField.h"
 
 namespace qv {
 

@@ -15,7 +15,7 @@
 
 #include <utility>
 
-#include "common/Clock.h"
+#include "common/platform/Clock.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/window/Artwork.h"
 #include "common/ui/window/DialogParts.h"

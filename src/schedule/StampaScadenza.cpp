@@ -1,6 +1,6 @@
 #include "schedule/StampaScadenza.h"
 
-#include "common/Clock.h"
+#include "common/platform/Clock.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The schedule card's page ("SCHEDA SCADENZA O APPUNTAMENTO"), printed or
 // previewed from the card as it is shown, saved or not; no PDF.
-#include "common/CardSheet.h"
+#include "common/reports/CardSheet.h"
 #include "common/ui/print/ReportPrint.h"
 
 class QWidget;

@@ -1,7 +1,7 @@
 #include "schedule/TrovaScadenzario.h"
 
-#include "common/AppointmentRecord.h"
-#include "common/RegisterLines.h"
+#include "common/records/AppointmentRecord.h"
+#include "common/search/RegisterLines.h"
 #include "common/ui/card/Picks.h"
 
 namespace qv {

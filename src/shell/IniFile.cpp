@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/Text.h"
-#include "common/WholeFile.h"
+#include "common/files/WholeFile.h"
+#include "common/text/Text.h"
 
 namespace qv {
 

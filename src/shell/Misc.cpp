@@ -1,6 +1,6 @@
 #include "shell/Misc.h"
 
-#include "common/Opener.h"
+#include "common/platform/Opener.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@ namespace qv {
 
 class TMisc {
 public:
-    // OpenWithDesktop (common/Opener.h): one surrounding pair of double
+    // OpenWithDesktop (common/platform/Opener.h): one surrounding pair of double
     // quotes removed, web and mail text cut to Windows-1252, the rest handed
     // to the desktop as exactly one argument. Nothing is reported.
     static void Open(const QString& text);

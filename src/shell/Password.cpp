@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <exception>
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "common/ui/input/EditInput.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/window/Application.h"

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "common/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
 #include "shell/Crypt.h"
 #include "shell/IniFile.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <stdexcept>
 
-#include "common/ProgramFiles.h"
+#include "common/platform/ProgramFiles.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
 #include "common/ui/lists/ListWindow.h"
 
 namespace qv {

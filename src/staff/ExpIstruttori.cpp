@@ -1,7 +1,7 @@
 #include "staff/ExpIstruttori.h"
 
-#include "common/ProgramFiles.h"
-#include "common/StaffRecord.h"
+#include "common/platform/ProgramFiles.h"
+#include "common/records/StaffRecord.h"
 #include "common/ui/window/Guida.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 // The staff archive export: a grid of every operator and agent in file order
 // and the command that writes it to "Personale_Interno.xls"; a column table
 // over the shared export window.
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 #include "common/ui/lists/ExportWindow.h"
 
 namespace qv {

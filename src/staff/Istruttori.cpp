@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/Clock.h"
-#include "common/Dates.h"
-#include "common/Opener.h"
-#include "common/ProgramFolder.h"
-#include "common/Provinces.h"
-#include "common/StaffRecord.h"
-#include "common/Text.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Opener.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/records/StaffRecord.h"
+#include "common/text/Dates.h"
+#include "common/text/Provinces.h"
+#include "common/text/Text.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/window/Dialogs.h"
 #include "common/ui/window/Markers.h"

@@ -3,7 +3,7 @@
 // the current contract's dates, notice and pay; browsing, New and Save, the
 // check buttons, the e-mail button, the search, the renewals list, print and
 // preview, the export and the attachments.
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 #include "common/ui/card/CardWindow.h"
 
 namespace qv {

@@ -1,8 +1,8 @@
 #include "staff/TrovaIstruttori.h"
 
-#include "common/Search.h"
-#include "common/StaffName.h"
-#include "common/StaffRecord.h"
+#include "common/records/StaffName.h"
+#include "common/records/StaffRecord.h"
+#include "common/search/Search.h"
 #include "common/ui/card/Picks.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 // target registered under it (common/ui/card/Picks.h, StaffPickTargets).
 #include <QString>
 
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
 #include "common/ui/lists/SearchWindow.h"
 
 namespace qv {

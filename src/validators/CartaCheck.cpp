@@ -1,6 +1,6 @@
 #include "validators/CartaCheck.h"
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 
 #include <array>
 

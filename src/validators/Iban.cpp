@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "validators/IbanCheck.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "validators/PartitaIVACheck.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "validators/PartitaIVACheck.h"
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 
 namespace qv {
 

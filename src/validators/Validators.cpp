@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "common/ui/window/Dialogs.h"
 #include "validators/Carta.h"
 #include "validators/CodFisc.h"

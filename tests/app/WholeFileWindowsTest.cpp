@@ -19,10 +19,10 @@
 #include <set>
 #include <gtest/gtest.h>
 
-#include "common/ProgramFiles.h"
-#include "common/ProgramFolder.h"
-#include "common/ReportList.h"
-#include "common/SpreadsheetGrid.h"
+#include "common/platform/ProgramFiles.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/reports/ReportList.h"
+#include "common/reports/SpreadsheetGrid.h"
 #include "common/ui/lists/ExcelExport.h"
 #include "common/ui/print/ChartPrint.h"
 #include "common/ui/print/ReportPrint.h"

@@ -1,6 +1,6 @@
 // The calls card against what every register card must do.
 #include "calls/Chiamate.h"
-#include "common/CallRecord.h"
+#include "common/records/CallRecord.h"
 #include "support/CardConformance.h"
 
 namespace qv::test {

@@ -5,7 +5,7 @@
 
 #include "CallsFixture.h"
 #include "calls/StampaChiamata.h"
-#include "common/CustomerRecord.h"
+#include "common/records/CustomerRecord.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/card/RegisterCard.h"
 #include "support/FakePrinting.h"

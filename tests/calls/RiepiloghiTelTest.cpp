@@ -11,7 +11,7 @@
 
 #include "CallsFixture.h"
 #include "calls/ChiamateGrid.h"
-#include "common/SpreadsheetGrid.h"
+#include "common/reports/SpreadsheetGrid.h"
 #include "common/ui/lists/ListingWindow.h"
 #include "support/Listings.h"
 

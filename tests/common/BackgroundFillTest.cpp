@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ArchiveError.h"
+#include "common/records/ArchiveError.h"
 #include "common/ui/window/Application.h"
 #include "common/ui/window/ArchiveGuard.h"
 #include "common/ui/window/BackgroundFill.h"

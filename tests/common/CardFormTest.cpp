@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/RecordLayout.h"
+#include "common/records/RecordLayout.h"
 #include "common/ui/card/CardForm.h"
 #include "support/Widgets.h"
 

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/CardSheet.h"
+#include "common/reports/CardSheet.h"
 #include "common/ui/print/CardPrintDialog.h"
 #include "common/ui/print/ReportPrint.h"
 #include "common/ui/print/ReportValues.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ProgramFolder.h"
-#include "common/RecordLayout.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/records/RecordLayout.h"
 #include "common/ui/card/CardWindow.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"

@@ -7,10 +7,10 @@
 
 #include <QTemporaryDir>
 
-#include "common/ArchiveError.h"
-#include "common/RecordLayout.h"
-#include "common/SpreadsheetGrid.h"
-#include "common/TextField.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/RecordLayout.h"
+#include "common/reports/SpreadsheetGrid.h"
+#include "common/text/TextField.h"
 #include "common/ui/lists/ExportWindow.h"
 #include "support/Fakes.h"
 #include "support/Records.h"

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ArchiveError.h"
-#include "common/CustomerRecord.h"
-#include "common/RecordFile.h"
-#include "common/SpreadsheetGrid.h"
-#include "common/TextField.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/RecordFile.h"
+#include "common/reports/SpreadsheetGrid.h"
+#include "common/text/TextField.h"
 #include "common/ui/lists/ExcelExport.h"
 #include "common/ui/lists/ExportWindow.h"
 #include "customers/CustomerFiles.h"

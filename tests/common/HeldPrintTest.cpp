@@ -11,8 +11,8 @@
 #include <chrono>
 #include <semaphore>
 
-#include "common/CustomerRecord.h"
-#include "common/ResultLines.h"
+#include "common/records/CustomerRecord.h"
+#include "common/search/ResultLines.h"
 #include "common/ui/lists/ResultPanel.h"
 #include "common/ui/window/Application.h"
 #include "support/FakePrinting.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "common/HelperThreads.h"
+#include "common/platform/HelperThreads.h"
 #include "support/NoThreads.h"
 
 namespace qv {

@@ -9,7 +9,7 @@
 #include <random>
 #include <string_view>
 
-#include "common/KeyFinder.h"
+#include "common/search/KeyFinder.h"
 
 namespace qv {
 namespace {

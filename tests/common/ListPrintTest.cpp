@@ -13,8 +13,8 @@
 
 #include <atomic>
 
-#include "common/CustomerRecord.h"
-#include "common/ResultLines.h"
+#include "common/records/CustomerRecord.h"
+#include "common/search/ResultLines.h"
 #include "common/ui/lists/ResultPanel.h"
 #include "support/Fakes.h"
 #include "support/HeldWork.h"

@@ -6,8 +6,8 @@
 #include <array>
 #include <gtest/gtest.h>
 
-#include "common/ArchiveError.h"
-#include "common/RecordLayout.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/RecordLayout.h"
 #include "common/ui/lists/ListWindow.h"
 #include "support/Fakes.h"
 #include "support/Records.h"

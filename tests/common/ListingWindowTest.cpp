@@ -11,9 +11,9 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "common/ArchiveError.h"
-#include "common/CallRecord.h"
-#include "common/SpreadsheetGrid.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/CallRecord.h"
+#include "common/reports/SpreadsheetGrid.h"
 #include "common/ui/lists/ListingWindow.h"
 #include "support/Fakes.h"
 #include "support/Records.h"

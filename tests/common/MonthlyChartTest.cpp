@@ -22,14 +22,14 @@
 #include <functional>
 #include <vector>
 
-#include "common/CallRecord.h"
-#include "common/MonthlyTotals.h"
-#include "common/Numbers.h"
-#include "common/PrintCopies.h"
-#include "common/RecordFile.h"
-#include "common/SaleRecord.h"
-#include "common/TextField.h"
-#include "common/YearlyRecordHead.h"
+#include "common/records/CallRecord.h"
+#include "common/records/RecordFile.h"
+#include "common/records/SaleRecord.h"
+#include "common/records/YearlyRecordHead.h"
+#include "common/reports/PrintCopies.h"
+#include "common/search/MonthlyTotals.h"
+#include "common/text/Numbers.h"
+#include "common/text/TextField.h"
 #include "common/ui/media/MonthlyChart.h"
 #include "common/ui/print/ChartPrint.h"
 #include "common/ui/print/ReportPrint.h"

@@ -14,9 +14,9 @@
 #include <functional>
 #include <set>
 
-#include "common/ArchiveError.h"
-#include "common/CustomerRecord.h"
-#include "common/RecordFile.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/RecordFile.h"
 #include "support/FakeSync.h"
 #include "support/FakeWrite.h"
 #include "support/Fakes.h"

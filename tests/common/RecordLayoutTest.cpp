@@ -4,14 +4,14 @@
 
 #include <initializer_list>
 
-#include "common/AppointmentRecord.h"
-#include "common/CallRecord.h"
-#include "common/CustomerRecord.h"
-#include "common/ProductRecord.h"
-#include "common/RecordBuffer.h"
-#include "common/SaleRecord.h"
-#include "common/StaffRecord.h"
-#include "common/YearlyRecordHead.h"
+#include "common/records/AppointmentRecord.h"
+#include "common/records/CallRecord.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/ProductRecord.h"
+#include "common/records/RecordBuffer.h"
+#include "common/records/SaleRecord.h"
+#include "common/records/StaffRecord.h"
+#include "common/records/YearlyRecordHead.h"
 
 namespace qv {
 namespace {

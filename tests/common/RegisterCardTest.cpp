@@ -15,9 +15,9 @@
 #include <optional>
 #include <unistd.h>
 
-#include "common/ArchiveError.h"
-#include "common/RecordBuffer.h"
-#include "common/RecordLayout.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/RecordBuffer.h"
+#include "common/records/RecordLayout.h"
 #include "common/ui/card/RegisterCard.h"
 #include "support/FakeSync.h"
 #include "support/FakeWrite.h"

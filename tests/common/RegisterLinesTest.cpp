@@ -2,9 +2,9 @@
 // trimmed fields, cut or padded, and the last field whole.
 #include <gtest/gtest.h>
 
-#include "common/AppointmentRecord.h"
-#include "common/CallRecord.h"
-#include "common/RegisterLines.h"
+#include "common/records/AppointmentRecord.h"
+#include "common/records/CallRecord.h"
+#include "common/search/RegisterLines.h"
 
 namespace qv {
 namespace {

@@ -18,8 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ReportCard.h"
-#include "common/ReportList.h"
+#include "common/reports/ReportCard.h"
+#include "common/reports/ReportList.h"
 #include "common/ui/print/ReportPrint.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"

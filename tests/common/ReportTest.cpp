@@ -15,8 +15,8 @@
 #include <atomic>
 #include <vector>
 
-#include "common/ReportCard.h"
-#include "common/ReportList.h"
+#include "common/reports/ReportCard.h"
+#include "common/reports/ReportList.h"
 #include "common/ui/print/ReportPrint.h"
 #include "common/ui/print/ReportRenderer.h"
 #include "common/ui/window/BackgroundFill.h"

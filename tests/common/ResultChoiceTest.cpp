@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/RecordLayout.h"
+#include "common/records/RecordLayout.h"
 #include "common/ui/lists/ListWindow.h"
 #include "common/ui/lists/ResultListView.h"
 #include "common/ui/lists/SearchWindow.h"

@@ -10,9 +10,9 @@
 #include <numeric>
 #include <thread>
 
-#include "common/ResultLines.h"
-#include "common/Search.h"
-#include "common/Win1252.h"
+#include "common/search/ResultLines.h"
+#include "common/search/Search.h"
+#include "common/text/Win1252.h"
 
 namespace qv {
 namespace {

@@ -5,10 +5,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "common/CustomerRecord.h"
-#include "common/Search.h"
-#include "common/TextField.h"
-#include "common/YearlyRecordHead.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/YearlyRecordHead.h"
+#include "common/search/Search.h"
+#include "common/text/TextField.h"
 #include "support/Records.h"
 
 namespace qv {

@@ -13,7 +13,7 @@
 
 #include <atomic>
 
-#include "common/CustomerRecord.h"
+#include "common/records/CustomerRecord.h"
 #include "common/ui/lists/SearchWindow.h"
 #include "customers/CustomerFiles.h"
 #include "support/Fakes.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/SpreadsheetGrid.h"
+#include "common/reports/SpreadsheetGrid.h"
 #include "common/ui/lists/ExcelExport.h"
 #include "support/FakeSync.h"
 #include "support/Fakes.h"

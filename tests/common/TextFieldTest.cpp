@@ -4,9 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include "common/CustomerRecord.h"
-#include "common/RecordBuffer.h"
-#include "common/TextField.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/RecordBuffer.h"
+#include "common/text/TextField.h"
 
 namespace qv {
 namespace {

@@ -1,9 +1,9 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-#include "common/Dates.h"
-#include "common/Numbers.h"
-#include "common/Text.h"
+#include "common/text/Dates.h"
+#include "common/text/Numbers.h"
+#include "common/text/Text.h"
 
 using namespace qv;
 

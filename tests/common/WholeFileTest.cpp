@@ -25,10 +25,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
-#include "common/ReportList.h"
-#include "common/Spreadsheet.h"
-#include "common/SpreadsheetGrid.h"
-#include "common/WholeFile.h"
+#include "common/files/WholeFile.h"
+#include "common/reports/ReportList.h"
+#include "common/reports/Spreadsheet.h"
+#include "common/reports/SpreadsheetGrid.h"
 #include "common/ui/print/ReportRenderer.h"
 #include "support/FakeSync.h"
 #include "support/FakeWrite.h"

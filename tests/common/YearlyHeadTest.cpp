@@ -8,8 +8,8 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "common/RecordBuffer.h"
-#include "common/YearlyRecordHead.h"
+#include "common/records/RecordBuffer.h"
+#include "common/records/YearlyRecordHead.h"
 #include "common/ui/card/CardWindow.h"
 #include "common/ui/card/YearlyHead.h"
 #include "support/CardSaves.h"

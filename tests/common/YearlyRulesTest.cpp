@@ -3,10 +3,10 @@
 // deadline.
 #include <gtest/gtest.h>
 
-#include "common/Deadlines.h"
-#include "common/Months.h"
-#include "common/YearlyFile.h"
-#include "common/YearlyHeadText.h"
+#include "common/records/YearlyFile.h"
+#include "common/records/YearlyHeadText.h"
+#include "common/search/Deadlines.h"
+#include "common/text/Months.h"
 #include "common/ui/input/FieldRules.h"
 #include "support/Fakes.h"
 

@@ -4,8 +4,8 @@
 // left them (blanks around a code).
 #include <QString>
 
-#include "common/CustomerRecord.h"
-#include "common/RecordBuffer.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/RecordBuffer.h"
 #include "support/Fakes.h"
 #include "support/Records.h"
 #include "support/Widgets.h"

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "ActionsFixture.h"
-#include "common/AppointmentRecord.h"
-#include "common/CallRecord.h"
-#include "common/SaleRecord.h"
+#include "common/records/AppointmentRecord.h"
+#include "common/records/CallRecord.h"
+#include "common/records/SaleRecord.h"
 #include "common/ui/window/ArchiveGuard.h"
 #include "customer_actions/InserisciReg.h"
 #include "customer_actions/InserisciSca.h"

@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 #include "ActionsFixture.h"
-#include "common/AppointmentRecord.h"
-#include "common/ArchiveError.h"
-#include "common/CallRecord.h"
-#include "common/RegisterLines.h"
-#include "common/SaleRecord.h"
-#include "common/YearlyFile.h"
+#include "common/records/AppointmentRecord.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/CallRecord.h"
+#include "common/records/SaleRecord.h"
+#include "common/records/YearlyFile.h"
+#include "common/search/RegisterLines.h"
 #include "customer_actions/ReportApp.h"
 #include "customer_actions/ReportTel.h"
 #include "customer_actions/ValoreTotale.h"

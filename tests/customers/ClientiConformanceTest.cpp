@@ -1,5 +1,5 @@
 // The customer card against what every register card must do.
-#include "common/CustomerRecord.h"
+#include "common/records/CustomerRecord.h"
 #include "customers/Clienti.h"
 #include "support/CardConformance.h"
 

@@ -16,11 +16,11 @@
 #include <QtTest/QTest>
 #include <functional>
 
-#include "common/ArchiveError.h"
-#include "common/CustomerRecord.h"
-#include "common/Provinces.h"
-#include "common/RecordBuffer.h"
-#include "common/RecordFile.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/RecordBuffer.h"
+#include "common/records/RecordFile.h"
+#include "common/text/Provinces.h"
 #include "common/ui/card/AllegaCartella.h"
 #include "common/ui/card/Cartella.h"
 #include "common/ui/card/CustomerActions.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Writes small customer files for the list, export and print tests.
-#include "common/CustomerRecord.h"
+#include "common/records/CustomerRecord.h"
 #include "support/Records.h"
 
 namespace qv::test {

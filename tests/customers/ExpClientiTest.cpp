@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CustomerFiles.h"
-#include "common/SpreadsheetGrid.h"
+#include "common/reports/SpreadsheetGrid.h"
 #include "common/ui/lists/ExcelExport.h"
 #include "customers/ExpClienti.h"
 #include "support/Fakes.h"

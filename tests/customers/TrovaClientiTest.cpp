@@ -13,9 +13,9 @@
 #include <cstring>
 #include <map>
 
-#include "common/ArchiveError.h"
-#include "common/CustomerRecord.h"
-#include "common/RecordFile.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/RecordFile.h"
 #include "common/ui/card/Picks.h"
 #include "customers/TrovaClienti.h"
 #include "support/FakePrinting.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/SpreadsheetGrid.h"
+#include "common/reports/SpreadsheetGrid.h"
 #include "products/ExpMagazzino.h"
 #include "support/Fakes.h"
 #include "support/UnreadableExport.h"

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "ProductFiles.h"
-#include "common/ArchiveError.h"
-#include "common/RecordFile.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/RecordFile.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/window/Markers.h"

@@ -1,5 +1,5 @@
 // The product card against what every register card must do.
-#include "common/ProductRecord.h"
+#include "common/records/ProductRecord.h"
 #include "products/Magazzino.h"
 #include "support/CardConformance.h"
 

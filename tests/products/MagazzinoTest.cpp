@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "ProductFiles.h"
-#include "common/ArchiveError.h"
-#include "common/Text.h"
+#include "common/records/ArchiveError.h"
+#include "common/text/Text.h"
 #include "common/ui/card/AllegaCartella.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/window/Markers.h"

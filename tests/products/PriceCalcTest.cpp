@@ -1,7 +1,7 @@
 // The product card's calculations as tables of field texts in and out.
 #include <gtest/gtest.h>
 
-#include "common/ProductRecord.h"
+#include "common/records/ProductRecord.h"
 #include "products/PriceCalc.h"
 
 namespace qv {

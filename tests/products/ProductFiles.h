@@ -1,6 +1,6 @@
 #pragma once
 // Small product files for the card, list, search, picker and export tests.
-#include "common/ProductRecord.h"
+#include "common/records/ProductRecord.h"
 #include "support/Records.h"
 
 namespace qv::test {

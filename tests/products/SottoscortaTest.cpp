@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ProductFiles.h"
-#include "common/ArchiveError.h"
+#include "common/records/ArchiveError.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/window/Markers.h"
 #include "products/Sottoscorta.h"

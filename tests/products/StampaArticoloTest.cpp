@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ProductRecord.h"
+#include "common/records/ProductRecord.h"
 #include "products/Magazzino.h"
 #include "products/StampaArticolo.h"
 #include "support/FakePrinting.h"

@@ -1,5 +1,5 @@
 // The sales card against what every register card must do.
-#include "common/SaleRecord.h"
+#include "common/records/SaleRecord.h"
 #include "sales/Registro.h"
 #include "support/CardConformance.h"
 

@@ -10,9 +10,9 @@
 #include <QUrlQuery>
 
 #include "SalesFiles.h"
-#include "common/CustomerRecord.h"
-#include "common/ProductRecord.h"
-#include "common/SaleRecord.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/ProductRecord.h"
+#include "common/records/SaleRecord.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/window/Markers.h"
 #include "common/ui/window/ModuleWindows.h"

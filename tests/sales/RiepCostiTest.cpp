@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "SalesFiles.h"
-#include "common/ArchiveError.h"
-#include "common/CustomerRecord.h"
-#include "common/Numbers.h"
-#include "common/PartedScan.h"
-#include "common/ProductRecord.h"
-#include "common/YearlyFile.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/ProductRecord.h"
+#include "common/records/YearlyFile.h"
+#include "common/search/PartedScan.h"
+#include "common/text/Numbers.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/window/Markers.h"
 #include "sales/MenuRiepCosti.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Small yearly sales files for the card, search, summary and chart tests.
-#include "common/Months.h"
-#include "common/SaleRecord.h"
+#include "common/records/SaleRecord.h"
+#include "common/text/Months.h"
 #include "support/Records.h"
 
 namespace qv::test {

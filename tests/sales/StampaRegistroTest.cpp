@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/SaleRecord.h"
+#include "common/records/SaleRecord.h"
 #include "sales/Registro.h"
 #include "sales/StampaRegistro.h"
 #include "support/FakePrinting.h"

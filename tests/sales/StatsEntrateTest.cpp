@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "SalesFiles.h"
-#include "common/ArchiveError.h"
+#include "common/records/ArchiveError.h"
 #include "common/ui/window/ModuleWindows.h"
 #include "sales/MenuStats.h"
 #include "sales/StatsEntrate.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/SaleRecord.h"
+#include "common/records/SaleRecord.h"
 #include "sales/Registro.h"
 #include "sales/TrovaRegistro.h"
 #include "support/Fakes.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ArchiveError.h"
-#include "common/SpreadsheetGrid.h"
+#include "common/records/ArchiveError.h"
+#include "common/reports/SpreadsheetGrid.h"
 #include "schedule/ExpImminenti.h"
 #include "schedule/ExpScadenzario.h"
 #include "schedule/ScadenzarioHelp.h"

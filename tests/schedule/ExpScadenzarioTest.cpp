@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/SpreadsheetGrid.h"
+#include "common/reports/SpreadsheetGrid.h"
 #include "schedule/ExpScadenzario.h"
 #include "support/Fakes.h"
 #include "support/Widgets.h"

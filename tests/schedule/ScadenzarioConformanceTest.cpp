@@ -2,8 +2,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/AppointmentRecord.h"
-#include "common/YearlyFile.h"
+#include "common/records/AppointmentRecord.h"
+#include "common/records/YearlyFile.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/ScheduleStartScreen.h"
 #include "support/CardConformance.h"

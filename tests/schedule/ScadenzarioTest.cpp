@@ -18,11 +18,11 @@
 #include <gtest/gtest.h>
 
 #include "ScheduleFiles.h"
-#include "common/ArchiveError.h"
-#include "common/CustomerRecord.h"
-#include "common/ProgramFolder.h"
-#include "common/StaffRecord.h"
-#include "common/YearlyFile.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/StaffRecord.h"
+#include "common/records/YearlyFile.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/card/RegisterCard.h"
 #include "common/ui/card/YearlyHead.h"

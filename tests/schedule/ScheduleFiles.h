@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "common/AppointmentRecord.h"
+#include "common/records/AppointmentRecord.h"
 #include "support/Records.h"
 
 namespace qv::test {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 #include "common/ui/window/Clickables.h"
 #include "common/ui/window/Guida.h"
 #include "shell/Info.h"

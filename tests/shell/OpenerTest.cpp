@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreFiles.h"
-#include "common/Desktop.h"
+#include "common/platform/Desktop.h"
 #include "shell/Misc.h"
 #include "support/Fakes.h"
 

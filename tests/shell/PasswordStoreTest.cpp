@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "StoreFiles.h"
-#include "common/DiskSync.h"
+#include "common/files/DiskSync.h"
 #include "shell/Crypt.h"
 #include "shell/IniFile.h"
 #include "shell/PasswordStore.h"

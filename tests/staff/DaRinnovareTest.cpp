@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "StaffFiles.h"
-#include "common/ArchiveError.h"
+#include "common/records/ArchiveError.h"
 #include "common/ui/card/Picks.h"
 #include "staff/DaRinnovare.h"
 #include "support/FakePrinting.h"

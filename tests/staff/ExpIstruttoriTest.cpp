@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "StaffFiles.h"
-#include "common/SpreadsheetGrid.h"
+#include "common/reports/SpreadsheetGrid.h"
 #include "common/ui/lists/ExcelExport.h"
 #include "staff/ExpIstruttori.h"
 #include "support/Fakes.h"

@@ -1,5 +1,5 @@
 // The staff card against what every register card must do.
-#include "common/StaffRecord.h"
+#include "common/records/StaffRecord.h"
 #include "staff/Istruttori.h"
 #include "support/CardConformance.h"
 

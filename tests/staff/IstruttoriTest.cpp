@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "StaffFiles.h"
-#include "common/ArchiveError.h"
-#include "common/StaffRecord.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/StaffRecord.h"
 #include "common/ui/card/AllegaCartella.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/card/RegisterCard.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Writes small staff files for the card, list, search, print and export tests.
-#include "common/StaffRecord.h"
+#include "common/records/StaffRecord.h"
 #include "support/Records.h"
 
 namespace qv::test {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/StaffRecord.h"
-#include "common/Text.h"
+#include "common/records/StaffRecord.h"
+#include "common/text/Text.h"
 #include "common/ui/print/CardPrintDialog.h"
 #include "staff/Istruttori.h"
 #include "staff/StampaIstruttore.h"

@@ -11,8 +11,8 @@
 #include <map>
 
 #include "StaffFiles.h"
-#include "common/ArchiveError.h"
-#include "common/StaffName.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/StaffName.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/window/Markers.h"
 #include "staff/TrovaIstruttori.h"

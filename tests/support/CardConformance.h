@@ -27,7 +27,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
 #include "common/ui/card/CardWindow.h"
 #include "support/Fakes.h"
 #include "support/TabStops.h"

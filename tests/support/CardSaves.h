@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
 #include "common/ui/card/CardWindow.h"
 #include "support/Fakes.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "common/DiskSync.h"
+#include "common/files/DiskSync.h"
 
 namespace qv::test {
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "common/DiskSync.h"
+#include "common/files/DiskSync.h"
 
 namespace qv::test {
 

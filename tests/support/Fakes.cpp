@@ -1,6 +1,6 @@
 #include "support/Fakes.h"
 
-#include "common/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
 
 namespace qv::test {
 

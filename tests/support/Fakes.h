@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Clock.h"
-#include "common/Desktop.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Desktop.h"
 #include "common/ui/media/Sound.h"
 #include "common/ui/window/Application.h"
 #include "common/ui/window/Dialogs.h"

@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "common/SpreadsheetGrid.h"
+#include "common/reports/SpreadsheetGrid.h"
 #include "common/ui/lists/ListingWindow.h"
 #include "support/Fakes.h"
 #include "support/UnreadableExport.h"

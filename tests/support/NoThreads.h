@@ -1,7 +1,7 @@
 #pragma once
-// While alive, no thread can be made (common/ThreadStart.h), as at the
+// While alive, no thread can be made (common/platform/ThreadStart.h), as at the
 // process limit or with memory nearly exhausted.
-#include "common/ThreadStart.h"
+#include "common/platform/ThreadStart.h"
 
 namespace qv::test {
 

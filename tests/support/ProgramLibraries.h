@@ -10,7 +10,7 @@
 #include <QString>
 #include <functional>
 
-#include "common/ProgramLibrary.h"
+#include "common/platform/ProgramLibrary.h"
 
 namespace qv::test {
 

@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ProgramFolder.h"
-#include "common/RecordBuffer.h"
-#include "common/RecordFile.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/records/RecordBuffer.h"
+#include "common/records/RecordFile.h"
 
 namespace qv::test {
 

@@ -18,8 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ArchiveError.h"
-#include "common/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/records/ArchiveError.h"
 #include "common/ui/lists/ExportWindow.h"
 #include "support/Fakes.h"
 #include "support/Records.h"

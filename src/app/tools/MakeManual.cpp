@@ -11,7 +11,7 @@
 #include <QTextDocument>
 #include <cstdio>
 
-#include "common/WholeFile.h"
+#include "common/files/WholeFile.h"
 #include "app/Manual.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "common/Text.h"
+#include "common/files/WholeFile.h"
+#include "common/text/Text.h"
 #include "shell/Crypt.h"
 #include "shell/Password.h"
 #include "shell/PasswordStore.h"
-#include "common/WholeFile.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/Opener.h"
-#include "common/Text.h"
+#include "common/platform/Opener.h"
+#include "common/text/Text.h"
 #include "common/ui/window/DialogParts.h"
 #include "common/ui/window/Dialogs.h"
 #include "common/ui/window/TabOrder.h"

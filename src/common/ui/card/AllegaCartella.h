@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <array>
 
-#include "common/Attachments.h"
+#include "common/platform/Attachments.h"
 #include "common/ui/window/HandBack.h"
 
 class QLabel;

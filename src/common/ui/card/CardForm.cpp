@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/RecordLayout.h"
-#include "common/Text.h"
-#include "common/TextField.h"
+#include "common/records/RecordLayout.h"
+#include "common/text/Text.h"
+#include "common/text/TextField.h"
 #include "common/ui/input/EditInput.h"
 #include "common/ui/window/DialogParts.h"
 #include "common/ui/window/ImageButton.h"

@@ -22,7 +22,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/ReportCard.h"
+#include "common/reports/ReportCard.h"
 #include "common/ui/card/RegisterCard.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/input/FormRows.h"

@@ -10,7 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "common/ui/card/AllegaCartella.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/window/Guida.h"

@@ -28,7 +28,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 #include "common/ui/card/CardForm.h"
 #include "common/ui/card/RegisterCard.h"
 #include "common/ui/window/Dialogs.h"

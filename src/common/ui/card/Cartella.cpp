@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/ArchiveError.h"
-#include "common/FolderGroup.h"
-#include "common/Opener.h"
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
+#include "common/files/FolderGroup.h"
+#include "common/platform/Opener.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/records/ArchiveError.h"
+#include "common/text/Text.h"
 #include "common/ui/window/DialogParts.h"
 #include "common/ui/window/Dialogs.h"
 #include "common/ui/window/TabOrder.h"

@@ -8,7 +8,7 @@
 //   OpenCustomerAction(CustomerAction::InserisciTel, {this, customerRecord});
 #include <QString>
 
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
 #include "common/ui/window/FocusReturn.h"
 #include "common/ui/window/HandBack.h"
 

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "common/RecordBuffer.h"
+#include "common/records/RecordBuffer.h"
 #include "common/ui/window/HandBack.h"
 
 class QWidget;
@@ -45,7 +45,7 @@ using CallPickTargets = HandBackTargets<RecordPick, struct CallPicker>;
 //   "istruttori"     the staff card: the whole record, position := recordNumber
 //                    (the renewals list hands back here too);
 //   "scadenzario"    the schedule card: txtBeneficiario (the agent) :=
-//                    StaffFullName(record) (common/StaffName.h);
+//                    StaffFullName(record) (common/records/StaffName.h);
 //   "scadenzario_op" the schedule card: txtAnticipi (the telephone operator) :=
 //                    StaffFullName(record).
 // The schedule receivers set no position: the schedule card keeps its own

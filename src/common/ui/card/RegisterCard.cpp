@@ -8,10 +8,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "common/ArchiveError.h"
-#include "common/RecordBuffer.h"
-#include "common/RecordFile.h"
-#include "common/Text.h"
+#include "common/records/ArchiveError.h"
+#include "common/records/RecordBuffer.h"
+#include "common/records/RecordFile.h"
+#include "common/text/Text.h"
 #include "common/ui/window/ArchiveGuard.h"
 
 namespace qv {

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Clock.h"
-#include "common/Text.h"
-#include "common/YearlyFile.h"
+#include "common/platform/Clock.h"
+#include "common/records/YearlyFile.h"
+#include "common/text/Text.h"
 #include "common/ui/input/EditInput.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/input/FormRows.h"

@@ -23,7 +23,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 #include "common/ui/window/Artwork.h"
 #include "common/ui/window/ModuleWindows.h"
 

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "common/CustomerRecord.h"
-#include "common/Text.h"
-#include "common/YearlyRecordHead.h"
+#include "common/records/CustomerRecord.h"
+#include "common/records/YearlyRecordHead.h"
+#include "common/text/Text.h"
 #include "common/ui/card/Picks.h"
 #include "common/ui/lists/ListingWindow.h"
 

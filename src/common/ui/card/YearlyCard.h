@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/YearlyFile.h"
+#include "common/records/YearlyFile.h"
 #include "common/ui/card/CardWindow.h"
 #include "common/ui/card/YearlyHead.h"
 

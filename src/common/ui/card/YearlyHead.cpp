@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <algorithm>
 
-#include "common/Clock.h"
-#include "common/Dates.h"
-#include "common/Text.h"
-#include "common/YearlyRecordHead.h"
+#include "common/platform/Clock.h"
+#include "common/records/YearlyRecordHead.h"
+#include "common/text/Dates.h"
+#include "common/text/Text.h"
 
 namespace qv {
 

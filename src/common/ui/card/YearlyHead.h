@@ -23,7 +23,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/YearlyHeadText.h"
+#include "common/records/YearlyHeadText.h"
 #include "common/ui/card/CardForm.h"
 
 class QComboBox;

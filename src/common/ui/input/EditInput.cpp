@@ -12,7 +12,7 @@
 #include <limits>
 #include <vector>
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 
 namespace qv {
 

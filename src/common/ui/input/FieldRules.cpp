@@ -23,9 +23,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "common/Months.h"
-#include "common/Numbers.h"
-#include "common/Text.h"
+#include "common/text/Months.h"
+#include "common/text/Numbers.h"
+#include "common/text/Text.h"
 
 namespace qv {
 

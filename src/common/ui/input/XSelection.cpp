@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "common/SeamSlot.h"
+#include "common/platform/SeamSlot.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include <QAbstractItemModel>
 
-#include "common/Opener.h"
-#include "common/ProgramFolder.h"
+#include "common/platform/Opener.h"
+#include "common/platform/ProgramFolder.h"
 #include "common/ui/window/BackgroundFill.h"
 #include "common/ui/window/Dialogs.h"
 

@@ -3,7 +3,7 @@
 // writes the grid into the program folder, then offers to open the file.
 #include <QString>
 
-#include "common/Spreadsheet.h"
+#include "common/reports/Spreadsheet.h"
 
 class QAbstractItemModel;
 class QWidget;

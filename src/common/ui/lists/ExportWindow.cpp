@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/PartedScan.h"
-#include "common/ProgramFolder.h"
-#include "common/SpreadsheetGrid.h"
-#include "common/TextField.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/reports/SpreadsheetGrid.h"
+#include "common/search/PartedScan.h"
+#include "common/text/TextField.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/lists/ExcelExport.h"
 #include "common/ui/window/ArchiveGuard.h"

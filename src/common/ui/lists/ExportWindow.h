@@ -32,10 +32,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "common/HelpTopic.h"
-#include "common/RecordLayout.h"
-#include "common/Search.h"
-#include "common/Spreadsheet.h"
+#include "common/platform/HelpTopic.h"
+#include "common/records/RecordLayout.h"
+#include "common/reports/Spreadsheet.h"
+#include "common/search/Search.h"
 #include "common/ui/window/Dialogs.h"
 
 class QProgressBar;

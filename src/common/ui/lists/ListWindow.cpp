@@ -3,7 +3,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "common/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
 #include "common/ui/window/ArchiveGuard.h"
 #include "common/ui/window/BackgroundFill.h"
 #include "common/ui/window/TabOrder.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/Search.h"
+#include "common/search/Search.h"
 #include "common/ui/lists/ResultPanel.h"
 #include "common/ui/window/Dialogs.h"
 

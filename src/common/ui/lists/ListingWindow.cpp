@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Months.h"
-#include "common/SpreadsheetGrid.h"
-#include "common/Text.h"
-#include "common/TextField.h"
-#include "common/Win1252.h"
-#include "common/YearlyRecordHead.h"
+#include "common/records/YearlyRecordHead.h"
+#include "common/reports/SpreadsheetGrid.h"
+#include "common/text/Months.h"
+#include "common/text/Text.h"
+#include "common/text/TextField.h"
+#include "common/text/Win1252.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/window/BackgroundFill.h"
 #include "common/ui/window/DialogParts.h"

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QSize>
 
-#include "common/ResultLines.h"
+#include "common/search/ResultLines.h"
 
 namespace qv {
 

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/ProgramFolder.h"
-#include "common/RecordFile.h"
-#include "common/Report.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/records/RecordFile.h"
+#include "common/reports/Report.h"
 #include "common/ui/input/EditInput.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/lists/ResultListModel.h"

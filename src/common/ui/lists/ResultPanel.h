@@ -10,10 +10,10 @@
 #include <optional>
 #include <vector>
 
-#include "common/RecordBuffer.h"
-#include "common/RecordLayout.h"
-#include "common/ResultLines.h"
-#include "common/Search.h"
+#include "common/records/RecordBuffer.h"
+#include "common/records/RecordLayout.h"
+#include "common/search/ResultLines.h"
+#include "common/search/Search.h"
 
 class QLabel;
 class QLineEdit;

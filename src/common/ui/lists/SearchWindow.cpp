@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/text/Text.h"
 #include "common/ui/input/EditInput.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/window/ArchiveGuard.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "common/RecordLayout.h"
-#include "common/Search.h"
+#include "common/records/RecordLayout.h"
+#include "common/search/Search.h"
 #include "common/ui/lists/ResultPanel.h"
 
 class QLabel;

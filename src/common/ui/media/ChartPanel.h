@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/ProgramLibrary.h"
+#include "common/platform/ProgramLibrary.h"
 
 class QChart;
 class QWidget;

@@ -10,9 +10,9 @@
 #include <QToolButton>
 #include <vector>
 
-#include "common/Months.h"
-#include "common/Numbers.h"
-#include "common/Report.h"
+#include "common/reports/Report.h"
+#include "common/text/Months.h"
+#include "common/text/Numbers.h"
 #include "common/ui/input/FieldRules.h"
 #include "common/ui/media/ChartPanel.h"
 #include "common/ui/print/ChartPrint.h"

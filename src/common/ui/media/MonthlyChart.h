@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/MonthlyTotals.h"
+#include "common/search/MonthlyTotals.h"
 
 class QAbstractButton;
 class QChart;

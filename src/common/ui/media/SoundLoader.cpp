@@ -5,9 +5,9 @@
 
 #include <exception>
 
-#include "common/ProgramLibrary.h"
-#include "common/SeamSlot.h"
-#include "common/ThreadStart.h"
+#include "common/platform/ProgramLibrary.h"
+#include "common/platform/SeamSlot.h"
+#include "common/platform/ThreadStart.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/Clock.h"
+#include "common/platform/Clock.h"
 #include "common/ui/print/ReportPrint.h"
 #include "common/ui/print/ReportValues.h"
 #include "common/ui/window/DialogParts.h"

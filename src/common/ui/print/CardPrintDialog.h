@@ -12,7 +12,7 @@
 #include <QDialog>
 #include <array>
 
-#include "common/CardSheet.h"
+#include "common/reports/CardSheet.h"
 
 class QLabel;
 class QPushButton;

@@ -1,6 +1,6 @@
 #include "common/ui/print/ChartPrint.h"
 
-#include "common/PrintCopies.h"
+#include "common/reports/PrintCopies.h"
 #include "common/ui/print/Printing.h"
 #include "common/ui/print/ReportPrint.h"
 #include "common/ui/window/Dialogs.h"

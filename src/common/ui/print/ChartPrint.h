@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QString>
 
-#include "common/Report.h"
+#include "common/reports/Report.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "common/ui/print/Printing.h"
 
-#include "common/SeamSlot.h"
+#include "common/platform/SeamSlot.h"
 
 #include <QPageRanges>
 #include <QPrintDialog>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "common/PrintCopies.h"
+#include "common/reports/PrintCopies.h"
 #include "common/ui/print/ReportPreview.h"
 #include "common/ui/print/ReportRenderer.h"
 #include "common/ui/window/BackgroundFill.h"

@@ -5,7 +5,7 @@
 // A job printed to a file is drawn in memory and written whole, never leaving
 // a cut file in place of an earlier one (Qt's PDF engine would report success
 // on a full disk); a printer job that ends in the printer's error state fails.
-#include "common/Report.h"
+#include "common/reports/Report.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QPrinter>
 
-#include "common/Report.h"
+#include "common/reports/Report.h"
 
 class QPrintPreviewWidget;
 class QSpinBox;

@@ -1,9 +1,9 @@
 #include "common/ui/print/ReportPrint.h"
 
-#include "common/Clock.h"
-#include "common/Opener.h"
-#include "common/ProgramFolder.h"
-#include "common/ReportList.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Opener.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/reports/ReportList.h"
 #include "common/ui/print/Printing.h"
 #include "common/ui/print/ReportRenderer.h"
 #include "common/ui/window/BackgroundFill.h"

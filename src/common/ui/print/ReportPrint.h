@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/ReportList.h"
+#include "common/reports/ReportList.h"
 #include "common/ui/print/Printing.h"
 
 class QWidget;

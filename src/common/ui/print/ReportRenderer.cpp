@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include "common/FillProgress.h"
-#include "common/WholeFile.h"
+#include "common/files/WholeFile.h"
+#include "common/platform/FillProgress.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include <QPageRanges>
 #include <QString>
 
-#include "common/Report.h"
+#include "common/reports/Report.h"
 
 class QPagedPaintDevice;
 class QPrinter;

@@ -3,7 +3,7 @@
 // control as it is on screen, saved or not.
 #include <QStringList>
 
-#include "common/ReportCard.h"
+#include "common/reports/ReportCard.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "common/SeamSlot.h"
+#include "common/platform/SeamSlot.h"
 
 namespace qv {
 

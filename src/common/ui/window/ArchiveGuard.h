@@ -5,7 +5,7 @@
 #include <exception>
 #include <utility>
 
-#include "common/ArchiveError.h"
+#include "common/records/ArchiveError.h"
 #include "common/ui/window/Dialogs.h"
 
 class QWidget;

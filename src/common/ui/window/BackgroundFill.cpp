@@ -8,7 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "common/ThreadStart.h"
+#include "common/platform/ThreadStart.h"
 #include "common/ui/window/Dialogs.h"
 
 namespace qv {

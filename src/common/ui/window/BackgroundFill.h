@@ -29,7 +29,7 @@
 #include <functional>
 #include <memory>
 
-#include "common/FillProgress.h"
+#include "common/platform/FillProgress.h"
 
 class QDialog;
 class QProgressBar;

@@ -1,6 +1,6 @@
 #include "common/ui/window/Dialogs.h"
 
-#include "common/SeamSlot.h"
+#include "common/platform/SeamSlot.h"
 
 #include <QDialog>
 #include <QFileDialog>

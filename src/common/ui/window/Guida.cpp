@@ -6,9 +6,9 @@
 #include <QEvent>
 #include <memory>
 
-#include "common/Opener.h"
-#include "common/ProgramFiles.h"
-#include "common/ProgramFolder.h"
+#include "common/platform/Opener.h"
+#include "common/platform/ProgramFiles.h"
+#include "common/platform/ProgramFolder.h"
 #include "common/ui/window/Artwork.h"
 #include "common/ui/window/Clickables.h"
 #include "common/ui/window/Dialogs.h"

@@ -3,7 +3,7 @@
 // full manual "Guida.pdf" in the program folder.
 #include <QDialog>
 
-#include "common/HelpTopic.h"
+#include "common/platform/HelpTopic.h"
 
 class QLabel;
 class QPlainTextEdit;

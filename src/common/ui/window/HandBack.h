@@ -9,7 +9,7 @@
 #include <functional>
 #include <map>
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 
 namespace qv {
 
