@@ -137,7 +137,7 @@ ResultListView::ResultListView(QWidget* parent) : QListView(parent) {
     Q_UNUSED(installed);
     // Return and Enter on the current line come as the view's own activation.
     connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
-        if (!activationChoosesNot_) choose(index.row());
+        if (!ignoreActivation_) choose(index.row());
     });
 }
 
@@ -162,7 +162,7 @@ void ResultListView::keyPressEvent(QKeyEvent* event) {
     // activates the line on Shift, Ctrl or Alt with them.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     {
-        const QScopedValueRollback<bool> pressing(activationChoosesNot_, enter && !plain);
+        const QScopedValueRollback<bool> pressing(ignoreActivation_, enter && !plain);
         QListView::keyPressEvent(event);
     }
     // The view passes Return on once it has activated the line: where lines
@@ -173,7 +173,7 @@ void ResultListView::keyPressEvent(QKeyEvent* event) {
 void ResultListView::mouseReleaseEvent(QMouseEvent* event) {
     // A desktop set to open items at one click activates the line on this
     // release: here a click only selects, and a double click chooses.
-    const QScopedValueRollback<bool> releasing(activationChoosesNot_, true);
+    const QScopedValueRollback<bool> releasing(ignoreActivation_, true);
     QListView::mouseReleaseEvent(event);
 }
 

@@ -48,7 +48,7 @@ private:
     QString chooseDescription_;
     mutable QHash<int, QAccessible::Id> lineIds_;
     QList<QMetaObject::Connection> modelWatch_;  // this view's own watch on its model
-    bool activationChoosesNot_ = false;           // in a click's release, or a Return with Shift, Ctrl or Alt
+    bool ignoreActivation_ = false;               // in a click's release, or a Return with Shift, Ctrl or Alt
 };
 
 }  // namespace qv
