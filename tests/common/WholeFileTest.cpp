@@ -32,6 +32,7 @@
 #include "common/ui/print/ReportRenderer.h"
 #include "support/FakeSync.h"
 #include "support/FakeWrite.h"
+#include "support/NamedNewFiles.h"
 #include "support/Fakes.h"
 #include "support/OfficeGroup.h"
 #include "support/Unprivileged.h"
@@ -170,45 +171,95 @@ TEST_P(WholeFileTest, TheNewFileKeepsTheOldOnesPermissions) {
 }
 
 // A folder shared by the accounts of one office group: the new file stays
-// the group's, whoever of them writes it. A writer outside the group still
-// gets the file, in a group of its own.
-TEST_P(WholeFileTest, TheNewFileKeepsTheOldOnesGroupWhenTheWriterMayGiveIt) {
+// the group's, whoever of them writes it, and takes the old one's permission
+// bits only. A set-user-id or set-group-id bit that another account left on
+// the old file never comes to the new one: that account could put its own
+// program into a file that then runs as the writer, root included. The same
+// on a share where the new file has a name while it is written. A writer
+// outside the group still gets the file, in a group of its own.
+TEST_P(WholeFileTest, TheNewFileKeepsTheOldOnesGroupAndOnlyItsPermissionBits) {
     constexpr gid_t kOffice = test::kOfficeGroup;
     struct Case {
         const char* who;
         bool unprivileged;
         std::vector<gid_t> groups;
+        mode_t old;
         mode_t mode;
         gid_t group;
     };
     const Case cases[] = {
-        {"root", false, {}, 0640, kOffice},
-        {"a member of the group", true, {kOffice}, 0660, kOffice},
-        // A change of group clears the set-group bit of a mode with group
-        // execute: the mode is given after the group.
-        {"a member, a set-group mode", true, {kOffice}, 02770, kOffice},
-        {"root, a set-group mode", false, {}, 02770, kOffice},
-        {"someone outside the group", true, {}, 0666, test::Unprivileged::kNobody},
+        {"root", false, {}, 0640, 0640, kOffice},
+        {"root, 0664", false, {}, 0664, 0664, kOffice},
+        {"a member of the group, 0664", true, {kOffice}, 0664, 0664, kOffice},
+        {"root, set-user-id", false, {}, 04775, 0775, kOffice},
+        {"a member, set-user-id", true, {kOffice}, 04775, 0775, kOffice},
+        {"root, set-user-id and set-group-id", false, {}, 06777, 0777, kOffice},
+        {"a member, set-user-id and set-group-id", true, {kOffice}, 06777, 0777, kOffice},
+        {"root, set-group-id", false, {}, 02770, 0770, kOffice},
+        {"a member, set-group-id", true, {kOffice}, 02770, 0770, kOffice},
+        {"root, sticky", false, {}, 01666, 0666, kOffice},
+        {"someone outside the group", true, {}, 0666, 0666, test::Unprivileged::kNobody},
     };
     const QByteArray native = QFile::encodeName(target);
     ASSERT_TRUE(test::Unprivileged::openTo(folder()));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.who);
-        if (::chown(native.constData(), uid_t(-1), kOffice) != 0) GTEST_SKIP() << "the file cannot be given a group";
-        ASSERT_EQ(::chmod(native.constData(), c.mode), 0);
-        {
-            std::optional<test::Unprivileged> user;
-            if (c.unprivileged) {
-                user.emplace(folder(), c.groups);
-                if (!user->ok()) GTEST_SKIP() << user->why();
+    for (const bool named : {false, true}) {
+        std::optional<test::NamedNewFiles> share;
+        if (named) share.emplace();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.who) + (named ? ", a named new file" : ""));
+            if (::chown(native.constData(), uid_t(-1), kOffice) != 0) GTEST_SKIP() << "the file cannot be given a group";
+            ASSERT_EQ(::chmod(native.constData(), c.old), 0);
+            {
+                std::optional<test::Unprivileged> user;
+                if (c.unprivileged) {
+                    user.emplace(folder(), c.groups);
+                    if (!user->ok()) GTEST_SKIP() << user->why();
+                }
+                ASSERT_TRUE(GetParam().write(target));
             }
-            ASSERT_TRUE(GetParam().write(target));
+            struct stat st {};
+            ASSERT_EQ(::lstat(native.constData(), &st), 0);
+            EXPECT_EQ(st.st_gid, c.group);
+            EXPECT_EQ(st.st_mode & 07777, c.mode);
         }
-        struct stat st {};
-        ASSERT_EQ(::lstat(native.constData(), &st), 0);
-        EXPECT_EQ(st.st_gid, c.group);
-        EXPECT_EQ(st.st_mode & 07777, c.mode);
     }
+}
+
+// On a share without nameless files the new file has a name while it is
+// written, and anyone may try to open it by that name and write into what
+// becomes the file: it is the writer's alone until the commit gives it the
+// old file's permissions or, new to the folder, those the system gives.
+TEST_P(WholeFileTest, ANamedNewFileIsTheWritersAloneUntilTheCommit) {
+    const QByteArray native = QFile::encodeName(target);
+    ASSERT_EQ(::chmod(native.constData(), 0666), 0);
+    struct stat st {};
+    {
+        QFile plain(path(QStringLiteral("plain.out")));  // the mode the system gives
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        ASSERT_EQ(::fstat(plain.handle(), &st), 0);
+        ASSERT_TRUE(plain.remove());
+    }
+    const mode_t systemMode = st.st_mode & 07777;
+    test::NamedNewFiles share;
+    const QString fresh = path(QStringLiteral("nuovo.out"));
+    for (const auto& [file, mode] : {std::pair{target, mode_t(0666)}, std::pair{fresh, systemMode}}) {
+        SCOPED_TRACE(file.toStdString());
+        std::set<mode_t> whileWritten;  // of the hidden new file, at each write
+        setWriteToDisk([&](int fd, const char* data, size_t size, off_t offset) {
+            for (const QString& name : files()) {
+                struct stat hidden {};
+                if (name.startsWith(QLatin1Char('.')) && ::stat(QFile::encodeName(path(name)).constData(), &hidden) == 0)
+                    whileWritten.insert(hidden.st_mode & 07777);
+            }
+            return ::pwrite(fd, data, size, offset);
+        });
+        const auto real = qScopeGuard([] { setWriteToDisk({}); });
+        ASSERT_TRUE(GetParam().write(file));
+        EXPECT_EQ(whileWritten, std::set<mode_t>{0600});
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    }
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("file.out"), QStringLiteral("nuovo.out")}));
 }
 
 // A file new to a folder shared by the accounts of one office group is the

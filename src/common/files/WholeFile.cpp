@@ -29,9 +29,10 @@ namespace {
 
 // A nameless file is linked in through /proc; without it (a jail, a
 // container) the new file needs a name from the start.
+bool namelessRefused = false;  // tests: as on a share without nameless files
 bool canLinkNameless() {
     static const bool can = ::access("/proc/self/fd", X_OK) == 0;
-    return can;
+    return can && !namelessRefused;
 }
 
 constexpr char kNewMark[] = ".new-";
@@ -109,7 +110,29 @@ bool withNewName(const QByteArray& target, QByteArray& name, Make make) {
     return false;
 }
 
+// The mode the system gives a file new to the folder (its umask, a default
+// ACL, a share's own rule): that of an empty file made and dropped at once.
+// Whoever opens it meanwhile holds nothing of what is written.
+bool systemMode(int folder, const QByteArray& target, int& mode) {
+    QByteArray name;
+    int fd = -1;
+    if (!withNewName(target, name, [&](const char* n) {
+            return fd = ::openat(folder, n, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        }))
+        return false;
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    const int error = errno;
+    ::unlinkat(folder, name.constData(), 0);
+    ::close(fd);
+    errno = error;
+    mode = int(st.st_mode & 0777);
+    return known;
+}
+
 }  // namespace
+
+void setNamelessNewFiles(bool allowed) { namelessRefused = !allowed; }
 
 // The writer's device: every write goes to the disk at once, and one that
 // falls short breaks the writer.
@@ -162,30 +185,36 @@ bool WholeFile::open() {
     struct stat old {};
     const bool exists = ::fstatat(folder_, name_.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists && S_ISREG(old.st_mode) && ::faccessat(folder_, name_.constData(), W_OK, 0) != 0) return failed();
+    const bool replacing = exists && S_ISREG(old.st_mode);
+    // The new file keeps only the old one's permissions (who may read the
+    // store). Never a set-user-id or set-group-id bit: the old file may be
+    // another account's, and a data file that runs as its writer would let
+    // that account run its own code as this one.
+    if (replacing) mode_ = int(old.st_mode & 0777);
     if (canLinkNameless()) {
         do {
             fd_ = ::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         } while (fd_ < 0 && errno == EINTR);
     }
-    // File systems without nameless files (shares among them) say so in
-    // several ways; a named file tells the real trouble, if any.
-    if (fd_ < 0 && !withNewName(name_, tempName_, [this](const char* name) {
-            return fd_ = ::openat(folder_, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        }))
-        return failed();
-    // The new file keeps the old one's group and permissions (who may read
-    // the store): in a folder shared by the accounts of one office group it
-    // would otherwise take this user's own group, and the others could no
-    // longer read it. The group first, as changing it may clear the mode's
-    // set-group bit; the mode again at the commit, as a write clears it too.
-    // A writer outside that group, or a share that cannot set them, still
-    // gets the file.
-    if (exists && S_ISREG(old.st_mode)) {
-        mode_ = int(old.st_mode & 07777);
+    if (fd_ < 0) {
+        // File systems without nameless files (shares among them) say so in
+        // several ways; a named file tells the real trouble, if any. While it
+        // is written anyone may open it by its name: it is this user's alone
+        // until the commit gives it its mode.
+        if (!replacing && !systemMode(folder_, name_, mode_)) return failed();
+        if (!withNewName(name_, tempName_, [this](const char* name) {
+                return fd_ = ::openat(folder_, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            }))
+            return failed();
+    }
+    // In a folder shared by the accounts of one office group the new file
+    // would take this user's own group, and the others could no longer read
+    // it: it keeps the old one's group, or takes the folder's. A writer
+    // outside that group, or a share that cannot set it, still gets the file.
+    if (replacing) {
         (void)::fchown(fd_, uid_t(-1), old.st_gid);
-        (void)::fchmod(fd_, mode_t(mode_));
     } else {
-        TakeFolderGroup(fd_, folder_);  // a file new to the folder: the folder's group
+        TakeFolderGroup(fd_, folder_);
     }
     return true;
 }
@@ -259,8 +288,9 @@ WholeFile::Commit WholeFile::commit() {
         cancel();
         return Commit::OldKept;
     }
-    // Its writes have cleared a set-id bit of the old mode: given back, now
-    // that nothing more is written.
+    // Its mode only now that nothing more is written: a named new file was
+    // this user's alone until here. Before the sync, so the mode is on the
+    // disk with the data.
     if (mode_ >= 0) (void)::fchmod(fd_, mode_t(mode_));
     // Synced before it takes the name, so the old file is never replaced by
     // one a power cut would leave empty.

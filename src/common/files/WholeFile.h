@@ -13,8 +13,10 @@
 // and the file it points to is never written. QSaveFile would write there.
 // A target the user may not write (a store the office set read-only) is
 // refused before anything is written, as writing into it would be. The new
-// file keeps the old one's mode, and its group where the user belongs to it;
-// a file new to the folder takes the folder's group (FolderGroup.h).
+// file keeps the old one's permission bits (never a set-id or sticky bit),
+// and its group where the user belongs to it; a file new to the folder takes
+// the folder's group (FolderGroup.h). A new file with a name is this user's
+// alone (0600) until the commit gives it its mode.
 #include <QByteArray>
 #include <QString>
 
@@ -74,7 +76,7 @@ private:
     qint64 written_ = 0;
     qint64 sentTo_ = 0;     // bytes already sent on to the disk
     qint64 droppedTo_ = 0;  // bytes on the disk and out of the page cache
-    int mode_ = -1;         // the old file's mode, for the new one; -1: none
+    int mode_ = -1;         // the new file's mode at the commit; -1: the one it was made with
     bool broken_ = false;  // a write failed: nothing may be published
     std::unique_ptr<Sink> sink_;
     int error_ = 0;
@@ -86,6 +88,10 @@ inline bool Replaced(WholeFile::Commit c) { return c != WholeFile::Commit::OldKe
 
 // Opens, writes bytes and commits in one.
 WholeFile::Commit WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Tests have the writer name its new file from the start, as on a share
+// without nameless files (false); true goes back.
+void setNamelessNewFiles(bool allowed);
 
 // Removes from folder the hidden new files ".<name>.new-XXXXXX" that a writer
 // killed halfway left behind, for the names the program writes whole there
