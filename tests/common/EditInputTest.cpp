@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "common/ui/input/EditInput.h"
@@ -35,23 +38,23 @@ struct Field {
 };
 
 struct PasteCase {
-    const char* name;
+    std::string name;
     FieldRule rule;
     int cap;
-    const char* pasted;
-    const char* kept;
+    std::string pasted;
+    std::string kept;
 };
 
 // Puts each case's text into an empty field of its rule and cap, by every way
 // a text comes in whole, and expects what the field keeps.
-void expectEveryWayIn(std::initializer_list<PasteCase> cases) {
+void expectEveryWayIn(const std::vector<PasteCase>& cases) {
     for (const TextRoute& route : allTextRoutes()) {
         for (const PasteCase& c : cases) {
             SCOPED_TRACE(::testing::Message() << route.name << " into the " << c.name);
             Field f({.rule = c.rule, .returnTarget = nullptr, .maxLength = c.cap});
             ASSERT_TRUE(showActive(f.window));
             f.edit->setFocus();
-            route.put(f.edit, S(c.pasted));
+            route.put(f.edit, QString::fromStdString(c.pasted));
             EXPECT_EQ(f.edit->text().toStdString(), c.kept);
         }
     }
@@ -99,6 +102,55 @@ TEST(EditInput, BlanksRoundAPasteNeverCostItsOwnCharacters) {
         {"notice days that fit, no-break spaces", FieldRule::Digits, 3, "\u00a030\u00a0", "30"},
         {"amount that fits, no-break spaces", FieldRule::Money, 15, "\u00a012,50\u00a0", "12,50"},
     });
+}
+
+// Phones, mail programs and web pages wrap what they copy in invisible format
+// characters, and some systems copy an accented letter decomposed. Whichever
+// way it comes, the field keeps what it shows: no mark takes the room of a
+// code's last character or ends up stored as "?", and a decomposed letter is
+// the one letter Windows-1252 has, counted once by the cap.
+TEST(EditInput, InvisibleMarksAndDecomposedLettersNeverReachTheField) {
+    struct Mark {
+        const char* kind;
+        const char* before;
+        const char* after;
+    };
+    const Mark marks[] = {
+        {"left-to-right marks", "\u200e", "\u200e"},
+        {"right-to-left marks", "\u200f", "\u200f"},
+        {"an embedding", "\u202a", "\u202c"},
+        {"overrides", "\u202b\u202d\u202e", "\u202c"},
+        {"isolates", "\u2066\u2067\u2068", "\u2069"},
+        {"word joiners", "\u2060", "\u2060"},
+        {"a Mongolian vowel separator", "\u180e", "\u180e"},
+        {"soft hyphens", "\u00ad", "\u00ad"},
+        {"zero-width characters", "\u200c\u200d", "\u200b"},
+        {"byte-order marks", "\ufeff", "\ufeff"},
+    };
+    struct Target {
+        const char* name;
+        FieldRule rule;
+        int cap;
+        std::string value;
+    };
+    const Target targets[] = {
+        {"VAT number", FieldRule::Digits, 11, "12345678901"},
+        {"fiscal code", FieldRule::Code, 16, "RSSMRA80A01H501U"},
+        {"postcode", FieldRule::Digits, 5, "00100"},
+        {"address", FieldRule::Plain, 10, "Via Roma 1"},
+    };
+    std::vector<PasteCase> cases;
+    for (const Target& t : targets) {
+        for (const Mark& m : marks) {
+            // Round the text, and one inside it too.
+            const std::string pasted = m.before + t.value.substr(0, 3) + m.after + t.value.substr(3) + m.after;
+            cases.push_back({std::string(t.name) + ", " + m.kind, t.rule, t.cap, pasted, t.value});
+        }
+    }
+    cases.push_back({"address, no cap, an isolate", FieldRule::Plain, 0, "\u2068Via Roma 1\u2069", "Via Roma 1"});
+    cases.push_back({"address, a decomposed accent", FieldRule::Plain, 40, "Via Forli\u0300 1", "Via Forl\u00ec 1"});
+    cases.push_back({"city at its cap, a decomposed accent", FieldRule::Plain, 5, "Forli\u0300", "Forl\u00ec"});
+    expectEveryWayIn(cases);
 }
 
 // Leaving a number field reads the number whatever blanks are round it; the

@@ -39,6 +39,7 @@ TEST(TextField, StoreTrimsConvertsCutsAndZeroesTheRest) {
         {"no-break space is not trimmed", QStringLiteral("\u00a0x"), 5, QByteArray("\x02\xa0x")},
         {"cut after trimming", QStringLiteral("   abcdefgh"), 5, QByteArray("\x05" "abcde")},
         {"accents in Windows-1252", QStringLiteral("Nicol\u00f2 \u20ac"), 10, QByteArray("\x08Nicol\xf2 \x80")},
+        {"a decomposed letter is its one byte", QStringLiteral("Forli\u0300 1"), 7, QByteArray("\x07" "Forl\xec 1")},
         {"greek letter and emoji are one ? each", QStringLiteral("a\u03b1b\U0001F600c"), 10,
          QByteArray("\x05" "a?b?c")},
         {"cut counts converted characters", QStringLiteral("\U0001F600\U0001F600\U0001F600"), 2,

@@ -25,6 +25,15 @@ TEST(TextHelpers, TrimBlanksRemovesEveryKindOfBlankAtTheEnds) {
     EXPECT_EQ(TrimBlanks(S("\u00e8\u20ac")), S("\u00e8\u20ac"));
 }
 
+// What a field keeps of a text that comes from elsewhere: no format
+// character anywhere, the letters composed; blanks and every visible
+// character stay.
+TEST(TextHelpers, VisibleTextDropsFormatCharactersAndComposes) {
+    EXPECT_EQ(VisibleText(S("\u200e\u202a1\u00ad2\u2066\u2060\u180e\u200d3\u202c\ufeff\U000E0041")), S("123"));
+    EXPECT_EQ(VisibleText(S("Forli\u0300 e\u0301")), S("Forl\u00ec \u00e9"));
+    EXPECT_EQ(VisibleText(S(" \u00a0\u00e8\u20ac \U0001F600\x01")), S(" \u00a0\u00e8\u20ac \U0001F600\x01"));
+}
+
 TEST(TextHelpers, CaseChangesTouchAsciiLettersOnly) {
     EXPECT_EQ(UpperAscii(S("abz èß ABC 1")), S("ABZ èß ABC 1"));
     EXPECT_EQ(LowerAscii(S("ABZ ÈÀ abc")), S("abz ÈÀ abc"));

@@ -23,6 +23,23 @@ QString Trim(const QString& s) { return trimmed(s, isBlankOrControl); }
 
 QString TrimBlanks(const QString& s) { return trimmed(s, isAnyBlank); }
 
+QString VisibleText(const QString& s) {
+    QString out;
+    out.reserve(s.size());
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = s[i].unicode();
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < n && s[i + 1].isLowSurrogate();
+        if (pair) c = QChar::surrogateToUcs4(s[i].unicode(), s[i + 1].unicode());
+        if (QChar::category(c) != QChar::Other_Format) {
+            out += s[i];
+            if (pair) out += s[i + 1];
+        }
+        if (pair) ++i;
+    }
+    return out.normalized(QString::NormalizationForm_C);
+}
+
 QString UpperAscii(const QString& s) {
     QString out = s;
     for (QChar& c : out) {

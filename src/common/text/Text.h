@@ -20,6 +20,14 @@ QString TrimUpper(const QString& s);
 // spreadsheets put round a copied number and QChar does not count.
 QString TrimBlanks(const QString& s);
 
+// A text that comes into a field from elsewhere as the field shows it: the
+// invisible format characters that phones, mail programs and web pages wrap
+// round a copied number (Unicode category Cf: direction marks and isolates,
+// joiners, the soft hyphen, U+200B, U+FEFF) dropped, and letters copied
+// decomposed ("i" and a combining grave accent) composed (NFC), so that
+// Windows-1252 has them.
+QString VisibleText(const QString& s);
+
 // The first n characters of s (all of s when n is at least its length).
 QString LeftStr(const QString& s, std::uint16_t n);
 // Up to count characters of s from the 1-based position start.

@@ -8,9 +8,9 @@
 
 namespace qv {
 
-
 void StoreTextField(char* field, int width, const QString& text) {
-    const QByteArray bytes = EncodeWin1252(Trim(text));
+    // Composed first: a letter typed or set decomposed is one Windows-1252 byte.
+    const QByteArray bytes = EncodeWin1252(Trim(text).normalized(QString::NormalizationForm_C));
     const int length = static_cast<int>(std::min<qsizetype>(bytes.size(), width));
     std::memset(field, 0, static_cast<size_t>(width) + 1);
     field[0] = static_cast<char>(length);

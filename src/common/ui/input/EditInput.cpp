@@ -271,6 +271,9 @@ void AddEditInput(QLineEdit* edit, int cap, PasteForm form) {
 }
 
 QString FittingText(const QLineEdit* edit, QString text, qsizetype replaced) {
+    // What the field will show, before the cap counts it: no invisible marks
+    // to push a code's last character out, letters composed.
+    text = VisibleText(text);
     // One line: what a line edit would make of line breaks.
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const EditRules* rules = rulesOf(edit);

@@ -7,7 +7,8 @@
 // itself (a loaded record, a hand-back, a normaliser) is never cut: a longer
 // text stays whole, can be shortened, and may be typed back up to its length,
 // never past it. A text that comes in whole (a paste, a drop, a tool's
-// insert) first takes the field's paste form (its key-release rule: trimmed,
+// insert) loses the invisible format characters round and in it and is
+// composed (VisibleText), then takes the field's paste form (its key-release rule: trimmed,
 // upper-cased), then what fits the cap goes in: blanks and control
 // characters round it are dropped first when they would not fit with it.
 #include <QString>
@@ -24,7 +25,8 @@ using PasteForm = QString (*)(const QString&);
 // smaller cap holds, and its paste form applies after the first's.
 void AddEditInput(QLineEdit* edit, int cap, PasteForm form);
 
-// A text that comes in whole, as it goes into the edit: on one line, in the
+// A text that comes in whole, as it goes into the edit: as the edit will show
+// it (VisibleText: no format characters, composed), on one line, in the
 // paste form, trimmed when longer than the room the cap leaves once
 // `replaced` characters of the current text make way for it, and cut to
 // that room.

@@ -173,12 +173,11 @@ public:
     }
 
 private:
-    // Fields with a cap or a paste form take pastes themselves: the text in
-    // its paste form, then what fits the room left, where the line edit would
-    // cut it first or the cap would refuse it whole, silently. Key rules never
-    // judge a paste: the normalisers and the save checks catch what it brings.
-    bool takesPastes() const { return spec_.maxLength > 0 || pasteFormOf(spec_.rule); }
-
+    // Fields take pastes themselves: the text as the field will show it (no
+    // invisible format characters, composed), in its paste form, then what
+    // fits the room left, where the line edit would cut it first or the cap
+    // would refuse it whole, silently. Key rules never judge a paste: the
+    // normalisers and the save checks catch what it brings.
     void paste(const QString& text) {
         if (QLineEdit* edit = editOf(field_)) InsertWhole(edit, text);
     }
@@ -187,7 +186,7 @@ private:
     // The X selection's paste, as the line edit's own: at the clicked place.
     bool middleClick(const QMouseEvent& event) {
         QLineEdit* edit = editOf(field_);
-        if (!edit || !takesPastes() || event.button() != Qt::MiddleButton || edit->isReadOnly() ||
+        if (!edit || event.button() != Qt::MiddleButton || edit->isReadOnly() ||
             !xSelection().available() || !edit->rect().contains(event.position().toPoint())) {
             return false;
         }
@@ -198,7 +197,7 @@ private:
 
     bool contextMenu(const QContextMenuEvent& event) {
         QLineEdit* edit = editOf(field_);
-        if (!edit || !takesPastes()) return false;
+        if (!edit) return false;
         QMenu* menu = edit->createStandardContextMenu();
         const auto reconnect = [menu, this](const char* caption, std::function<void()> work) {
             if (QAction* action = StandardEditAction(*menu, caption)) {
@@ -220,7 +219,7 @@ private:
     // edit does the rest of the drop.
     bool drop(QDropEvent& event) {
         QLineEdit* edit = editOf(field_);
-        if (!edit || !takesPastes() || event.source() == edit || !event.mimeData()->hasText()) return false;
+        if (!edit || event.source() == edit || !event.mimeData()->hasText()) return false;
         const QString text = event.mimeData()->text();
         const QString fitting = FittingText(edit, text, 0);  // a drop replaces no selection
         if (fitting == text) return false;
@@ -248,7 +247,7 @@ private:
             }
             return true;  // never reaches a dialog's default button
         }
-        if (event.matches(QKeySequence::Paste) && takesPastes()) {
+        if (event.matches(QKeySequence::Paste)) {
             paste();
             return true;
         }
