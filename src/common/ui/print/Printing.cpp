@@ -3,13 +3,13 @@
 #include "common/platform/SeamSlot.h"
 
 #include <QPageRanges>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
 #include <algorithm>
 #include <functional>
 
 #include "common/reports/PrintCopies.h"
+#include "common/ui/print/PrintDialog.h"
 #include "common/ui/print/ReportPreview.h"
 #include "common/ui/print/ReportRenderer.h"
 #include "common/ui/window/BackgroundFill.h"
@@ -47,20 +47,21 @@ public:
     PrintOutcome print(QWidget* parent, const ReportDocument& doc, BackgroundFill* fill) override {
         QPrinter printer(QPrinter::HighResolution);
         SetUpPrinter(printer, doc);
-        QPrintDialog dialog(&printer, parent);
-        dialog.setObjectName(QStringLiteral("dlgStampa"));
+        PrintDialog dialog(&printer, parent);
         dialog.setMinMax(1, int(doc.pageCount()));
         if (dialogs().exec(dialog) != QDialog::Accepted) return PrintOutcome::Cancelled;
         // The report is drawn in A4 millimetres: whatever paper or orientation
         // the dialog chose, the report's page wins.
         SetUpPrinter(printer, doc);
         if (!printer.outputFileName().isEmpty()) {
-            const QPageRanges ranges = printer.pageRanges();
+            // A file is one job: the chosen pages as many times over as the
+            // copies asked for, one after another.
+            const ReportDocument copies = copiesOf(doc, printer.copyCount(), printer.pageRanges());
             // A range past the last page: nothing to print.
-            if (!ranges.isEmpty() && ranges.firstPage() > doc.pageCount()) return PrintOutcome::Done;
+            if (copies.pageCount() == 0) return PrintOutcome::Done;
             const QString file = printer.outputFileName();
             return drawn(fill, [&] {
-                return WriteReportPdf(doc, file, ranges) ? PrintOutcome::Done : PrintOutcome::FileFailed;
+                return WriteReportPdf(copies, file) ? PrintOutcome::Done : PrintOutcome::FileFailed;
             });
         }
         // Qt lets a worker thread paint on a printer (not on widgets).
@@ -74,8 +75,7 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         SetUpPrinter(printer, doc);
         printer.setCopyCount(copies);
-        QPrintDialog dialog(&printer, parent);
-        dialog.setObjectName(QStringLiteral("dlgStampa"));
+        PrintDialog dialog(&printer, parent);
         // Only pages the printout has can be chosen.
         dialog.setMinMax(1, int(doc.pageCount()));
         // The dialog's own copies box would take up to 999.
