@@ -22,6 +22,7 @@
 #include "common/reports/ReportList.h"
 #include "common/ui/print/ReportPrint.h"
 #include "support/Fakes.h"
+#include "support/NoPrinter.h"
 #include "support/Widgets.h"
 
 namespace qv {
@@ -197,7 +198,7 @@ TEST_F(ReportPreviewTest, PrintGoesThroughThePrintDialogToThePrinter) {
         click(d, "btnStampa");
         EXPECT_TRUE(dialogs.messages.empty());
 
-        dialogs.modalScripts.push_back([](QDialog&) { return int(QDialog::Accepted); });  // no usable printer
+        dialogs.modalScripts.push_back(test::AcceptWithNoUsablePrinter);
         click(d, "btnStampa");
         EXPECT_EQ(dialogs.texts(), QStringList{kPrintFailedMessage});
         EXPECT_TRUE(d.isVisible());

@@ -22,6 +22,7 @@
 #include "common/ui/window/BackgroundFill.h"
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
+#include "support/NoPrinter.h"
 #include "support/WritesFail.h"
 
 namespace qv {
@@ -358,7 +359,7 @@ TEST_F(RealPrintingTest, PrintWithoutAUsablePrinterIsAnErrorAndCancelIsSilent) {
     printList(QStringLiteral("T"), {});
     EXPECT_TRUE(dialogs.messages.empty());
 
-    dialogs.modalScripts.push_back([](QDialog&) { return int(QDialog::Accepted); });
+    dialogs.modalScripts.push_back(test::AcceptWithNoUsablePrinter);
     printList(QStringLiteral("T"), {});
     EXPECT_EQ(dialogs.texts(), QStringList{kPrintFailedMessage});
 }
