@@ -166,7 +166,16 @@ QByteArray xmpMetadata(const ReportDocument& doc) {
 
 void SetUpPrinter(QPrinter& printer, const ReportDocument& doc) {
     printer.setFullPage(true);
-    printer.setPageLayout(layoutOf(doc));
+    // A printer that cannot print to the paper's edge refuses the whole
+    // layout for its margins, and would keep its own paper and orientation (a
+    // list would come out standing, cut): the paper and the orientation are
+    // still the report's, drawn from the paper's corner all the same.
+    const QPageLayout layout = layoutOf(doc);
+    if (!printer.setPageLayout(layout)) {
+        printer.setPageSize(layout.pageSize());
+        printer.setPageOrientation(layout.orientation());
+        printer.setPageMargins(layout.margins(), layout.units());
+    }
     printer.setDocName(doc.name);
 }
 
