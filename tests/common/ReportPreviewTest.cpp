@@ -23,6 +23,7 @@
 #include "common/ui/print/ReportPrint.h"
 #include "support/Fakes.h"
 #include "support/NoPrinter.h"
+#include "support/TabStops.h"
 #include "support/Widgets.h"
 
 namespace qv {
@@ -149,6 +150,29 @@ TEST_F(ReportPreviewTest, PageNavigatorMovesThroughThePagesAndShowsPageOfTotal) 
         ASSERT_NE(view, nullptr);
         view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
         at(count);
+    });
+}
+
+// The preview opens with the focus on the pages' own view: a screen reader
+// says where the reader is, and again as the pages turn, by the buttons or
+// by scrolling.
+TEST_F(ReportPreviewTest, ThePageViewSaysWhichPageItShows) {
+    preview(longList(), [&](QDialog& d, QPrintPreviewWidget& widget) {
+        const int count = widget.pageCount();
+        ASSERT_GE(count, 4);
+        ASSERT_TRUE(test::showActive(d));
+        QWidget* stop = d.focusWidget();
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(stop, widget.findChild<QGraphicsView*>()) << "the pages' view has the focus";
+        const auto said = [&] { return test::stopName(stop); };
+        EXPECT_EQ(said(), QStringLiteral("Pagina 1 di %1").arg(count));
+        click(d, "btnPaginaSuccessiva");
+        EXPECT_EQ(said(), QStringLiteral("Pagina 2 di %1").arg(count));
+        click(d, "btnUltimaPagina");
+        EXPECT_EQ(said(), QStringLiteral("Pagina %1 di %1").arg(count));
+        auto* view = widget.findChild<QGraphicsView*>();
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+        EXPECT_EQ(said(), QStringLiteral("Pagina 1 di %1").arg(count));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "common/ui/print/ReportPreview.h"
 
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <algorithm>
 #include <QIcon>
@@ -51,6 +52,9 @@ ReportPreview::ReportPreview(const ReportDocument& doc, QWidget* parent) : QDial
     preview_->setAccessibleName(QStringLiteral("Pagine del documento"));
     preview_->setZoomMode(QPrintPreviewWidget::FitInView);
     root->addWidget(preview_, 1);
+    // The pages' own view takes the focus when the window opens: a screen
+    // reader says which page it is on (showPageState).
+    pageView_ = preview_->findChild<QGraphicsView*>();
 
     auto add = [this, bar](const char* name, const QString& tip, const QIcon& icon) {
         auto* button = new QToolButton(this);
@@ -149,6 +153,7 @@ void ReportPreview::showPageState() {
         pageBox_->setSuffix(QStringLiteral(" / %1").arg(count));
         pageBox_->setValue(current);
     }
+    if (pageView_) pageView_->setAccessibleName(QStringLiteral("Pagina %1 di %2").arg(current).arg(count));
     first_->setEnabled(current > 1);
     previous_->setEnabled(current > 1);
     next_->setEnabled(current < count);

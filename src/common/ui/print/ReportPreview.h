@@ -31,6 +31,7 @@ private:
     ReportDocument doc_;
     QPrinter printer_{QPrinter::HighResolution};
     QPrintPreviewWidget* preview_ = nullptr;
+    QWidget* pageView_ = nullptr;  // the preview's view of the pages, named after the page shown
     QSpinBox* pageBox_ = nullptr;
     QToolButton* first_ = nullptr;
     QToolButton* previous_ = nullptr;
