@@ -144,8 +144,11 @@ public:
     void message(QWidget*, MessageKind, const QString&) override {}
     bool confirm(QWidget*, const QString&) override { return false; }
     int exec(QDialog& dialog) override {
-        // Qt's own dialogs (the print dialog) are not ours to lay out.
-        if (QByteArray(dialog.metaObject()->className()).startsWith("qv::") && probe) probe(dialog);
+        // Qt's own dialogs (the print dialog, ours only in its name check)
+        // are not ours to lay out.
+        if (QByteArray(dialog.metaObject()->className()).startsWith("qv::") && !dialog.inherits("QPrintDialog") &&
+            probe)
+            probe(dialog);
         return QDialog::Rejected;
     }
     std::optional<QString> inputText(QWidget*, const QString&, const QString&, const QString&) override {
