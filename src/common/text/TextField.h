@@ -12,8 +12,9 @@
 namespace qv {
 
 // Trimmed (code 32 and below at both ends), composed (NFC), converted to
-// Windows-1252 ("?" for what it lacks), cut to the width; the rest of the field is zeroed. `field`
-// points at the length byte and spans width + 1 bytes.
+// Windows-1252 ("?" for what it lacks), cut to the width; the rest of the
+// field is zeroed. `field` points at the length byte and spans width + 1
+// bytes.
 void StoreTextField(char* field, int width, const QString& text);
 // The field's text decoded and trimmed.
 QString LoadTextField(const char* field, int width);

@@ -8,9 +8,10 @@
 // text stays whole, can be shortened, and may be typed back up to its length,
 // never past it. A text that comes in whole (a paste, a drop, a tool's
 // insert) loses the invisible format characters round and in it and is
-// composed (VisibleText), then takes the field's paste form (its key-release rule: trimmed,
-// upper-cased), then what fits the cap goes in: blanks and control
-// characters round it are dropped first when they would not fit with it.
+// composed (VisibleText), then takes the field's paste form (its key-release
+// rule: trimmed, upper-cased), then what fits the cap goes in: blanks and
+// control characters round it are dropped first when they would not fit
+// with it.
 #include <QString>
 
 class QLineEdit;

@@ -31,8 +31,7 @@ PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(prin
     // OK goes to Qt's check of the fields, which opens the chosen file: the
     // name is looked at before, and Qt's check runs only on a name let by.
     auto* buttons = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!buttons) return;
-    if (!QObject::disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields()))) {
+    if (!buttons || !QObject::disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields()))) {
         // A Qt that checks otherwise: no printing to a file rather than an
         // unchecked name.
         setOption(QAbstractPrintDialog::PrintToFile, false);
