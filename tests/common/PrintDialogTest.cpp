@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -35,6 +34,7 @@
 #include "common/ui/window/BackgroundFill.h"
 #include "support/Fakes.h"
 #include "support/HangGuard.h"
+#include "support/RunTool.h"
 #include "support/Widgets.h"
 
 namespace qv {
@@ -99,13 +99,6 @@ ReportDocument listOf(int lines) {
     QStringList texts;
     for (int i = 1; i <= lines; ++i) texts << QStringLiteral("Riga %1").arg(i, 3, 10, QLatin1Char('0'));
     return BuildListReport(QStringLiteral("Clienti da ricontattare"), texts, QStringLiteral("piede"));
-}
-
-QString runTool(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class PrintDialogTest : public test::SeamTest {};
@@ -211,7 +204,7 @@ TEST_F(PrintDialogTest, AListPrintedToAFileHoldsEveryCopyOfThePagesChosen) {
     };
     QStringList printed;
     for (int page = 1; page <= 4; ++page) {
-        const QStringList text = runTool(QStringLiteral("pdftotext"),
+        const QStringList text = test::RunTool(QStringLiteral("pdftotext"),
                                          {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                           QString::number(page), pdf, QStringLiteral("-")})
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -220,7 +213,7 @@ TEST_F(PrintDialogTest, AListPrintedToAFileHoldsEveryCopyOfThePagesChosen) {
                                                               : QStringLiteral("?"));
     }
     EXPECT_EQ(printed, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages: +4\n"))));
+    EXPECT_TRUE(test::RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages: +4\n"))));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // from a PDF, and the print/PDF commands with their failure paths.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QPageRanges>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -23,6 +22,7 @@
 #include "support/FakePrinting.h"
 #include "support/Fakes.h"
 #include "support/NoPrinter.h"
+#include "support/RunTool.h"
 #include "support/WritesFail.h"
 
 namespace qv {
@@ -39,13 +39,6 @@ void printList(const QString& title, const QStringList& lines) {
     QWidget window;
     BackgroundFill fill(&window);
     PrintListReport(nullptr, fill, title, {lines.size(), [&lines](qsizetype row) { return lines[row]; }});
-}
-
-QString runTool(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST(ListReport, EmptyListGivesOnePageWithTitleAndFooter) {
@@ -185,7 +178,7 @@ TEST_F(ReportPrintTest, RenderedPdfReadsBackWithItsTextAndMetadata) {
     const QString pdf = path(QStringLiteral("lista.pdf"));
     ASSERT_TRUE(WriteReportPdf(doc, pdf));
 
-    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text = test::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Riepilogo clienti da ricontattare"))) << text.toStdString();
     // pdftotext re-spaces the words; the columns must still start together.
     const QStringList out = text.split(QLatin1Char('\n'));
@@ -200,14 +193,14 @@ TEST_F(ReportPrintTest, RenderedPdfReadsBackWithItsTextAndMetadata) {
     EXPECT_TRUE(bianchi.contains(QStringLiteral("caffè è città")));
     EXPECT_EQ(rossi.indexOf(QStringLiteral("Tel.")), bianchi.indexOf(QStringLiteral("Tel.")));
     EXPECT_EQ(rossi.indexOf(QStringLiteral("Prod.")), bianchi.indexOf(QStringLiteral("Prod.")));
-    const QString fonts = runTool(QStringLiteral("pdffonts"), {pdf});
+    const QString fonts = test::RunTool(QStringLiteral("pdffonts"), {pdf});
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationMono"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << fonts.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Stampa eseguita in data 05/03/2024")));
 
-    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = test::RunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QStringLiteral("Riepilogo dati"))) << info.toStdString();
-    const QString meta = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf});
+    const QString meta = test::RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf});
     EXPECT_TRUE(meta.contains(QStringLiteral("Brelmont"))) << meta.toStdString();
     EXPECT_TRUE(meta.contains(QStringLiteral("Scheda informativa")));
     QFile file(pdf);
@@ -226,7 +219,7 @@ TEST_F(ReportPrintTest, RenderedCardKeepsLettersAndPrintsAMultiLineValueOnOneLin
     const QString pdf = path(QStringLiteral("scheda.pdf"));
     ASSERT_TRUE(WriteReportPdf(BuildCardReport(spec), pdf));
 
-    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text = test::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Codice fiscale:"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ufficio"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QChar(0xFB01)));  // fi
@@ -236,7 +229,7 @@ TEST_F(ReportPrintTest, RenderedCardKeepsLettersAndPrintsAMultiLineValueOnOneLin
         if (l.contains(QStringLiteral("riga uno")) && l.contains(QStringLiteral("riga due"))) oneLine = true;
     }
     EXPECT_TRUE(oneLine) << text.toStdString();
-    EXPECT_TRUE(runTool(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("LiberationSans")));
+    EXPECT_TRUE(test::RunTool(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("LiberationSans")));
 }
 
 // A page range chosen in the print dialog reaches the renderer through the
@@ -257,8 +250,8 @@ TEST_F(ReportPrintTest, OnlyThePagesInTheDevicesRangeAreDrawn) {
             writer.setPageRanges(ranges);
             ASSERT_TRUE(RenderReport(doc, writer));
         }
-        EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages: +2\n"))));
-        const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_TRUE(test::RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages: +2\n"))));
+        const QString text = test::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         const QString page2 = doc.pages[1].text(QStringLiteral("txtRiepilogo")).section(QLatin1Char('\n'), 0, 0);
         const QString page3 = doc.pages[2].text(QStringLiteral("txtRiepilogo")).section(QLatin1Char('\n'), -1);
         EXPECT_TRUE(text.contains(page2)) << text.toStdString();
